@@ -1,0 +1,12 @@
+# Warnings are errors in all of the project's own code.
+add_library(vellomar_warnings INTERFACE)
+target_compile_options(vellomar_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Werror -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-interference-size>
+    -Wno-missing-field-initializers)
+
+if(VELLOMAR_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

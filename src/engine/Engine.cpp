@@ -1,0 +1,151 @@
+#include "engine/Engine.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcEngine, "vellomar.engine", QtInfoMsg)
+
+namespace vellomar {
+
+Engine::Engine(std::uint64_t seed) : m_random(seed), m_persistent(std::make_unique<Scene>(*this, QStringLiteral("Persistent")))
+{
+}
+
+Engine::~Engine()
+{
+    if (m_active)
+        emit sceneUnloading(m_active.get());
+    m_active.reset();
+    m_persistent.reset();
+}
+
+void Engine::advance(Seconds elapsed)
+{
+    if (elapsed <= Seconds{0})
+        return;
+    while (elapsed > kTimeEpsilon) {
+        const Seconds dt = std::min(elapsed, kMaxStep);
+        step(dt);
+        elapsed -= dt;
+    }
+}
+
+void Engine::forEachComponent(const std::function<void(Component&)>& visit)
+{
+    // Components added while visiting wait for the next frame; destroyed ones are skipped.
+    std::vector<QPointer<Component>> all;
+    for (Scene* scene : {m_persistent.get(), m_active.get()})
+        if (scene)
+            for (const auto& component : scene->components())
+                all.emplace_back(component.get());
+    for (const QPointer<Component>& component : all)
+        if (component && !component->m_destroyPending)
+            visit(*component);
+}
+
+void Engine::step(Seconds dt)
+{
+    dt = std::clamp(dt, Seconds{0}, kMaxStep);
+    m_delta = dt;
+    m_time += dt;
+    ++m_frames;
+    m_input.beginFrame();
+
+    forEachComponent([](Component& c) {
+        if (c.m_enabled && !c.m_started) {
+            c.m_started = true;
+            c.onStart();
+        }
+    });
+    forEachComponent([](Component& c) {
+        if (c.m_enabled && c.m_started)
+            c.onUpdate();
+    });
+    m_scheduler.runDue(m_time);
+    forEachComponent([this](Component& c) { c.runDueCalls(m_time); });
+    m_tweens.step(dt);
+    endOfFrame();
+    m_input.endStep();
+}
+
+void Engine::endOfFrame()
+{
+    while (!m_toDestroy.empty()) {
+        std::vector<Component*> doomed = std::exchange(m_toDestroy, {});
+        for (Component* component : doomed) {
+            std::unique_ptr<Component> owned = component->scene().release(*component);
+            if (!owned)
+                continue;
+            if (owned->m_enabled)
+                owned->onDisable();
+            owned->onDestroy();
+        }
+    }
+    forEachComponent([](Component& c) {
+        c.m_cancelled.clear();
+        c.reapTasks();
+    });
+    if (!m_pendingScene.isEmpty())
+        switchScene(std::exchange(m_pendingScene, {}));
+}
+
+void Engine::registerScene(const QString& name, SceneFactory factory)
+{
+    m_factories[name.toLower()] = {name, std::move(factory)};
+}
+
+bool Engine::hasScene(const QString& name) const { return m_factories.contains(name.toLower()); }
+
+SceneLoad Engine::loadScene(const QString& name)
+{
+    SceneLoad load;
+    if (!hasScene(name)) {
+        qCWarning(lcEngine) << "Scene" << name << "couldn't be loaded: it is not registered";
+        return load;
+    }
+    m_pendingScene = name;
+    m_pendingDone = load.m_done;
+    return load;
+}
+
+void Engine::loadSceneNow(const QString& name) { switchScene(name); }
+
+void Engine::switchScene(const QString& name)
+{
+    const auto found = m_factories.find(name.toLower());
+    if (found == m_factories.end()) {
+        qCWarning(lcEngine) << "Scene" << name << "couldn't be loaded: it is not registered";
+        return;
+    }
+    if (m_active) {
+        emit sceneUnloading(m_active.get());
+        m_active.reset();
+    }
+    m_active = std::make_unique<Scene>(*this, found->second.first);
+    found->second.second(*m_active);
+    qCDebug(lcEngine) << "Scene loaded:" << m_active->name();
+    emit sceneLoaded(m_active.get());
+    if (m_pendingDone)
+        *std::exchange(m_pendingDone, {}) = true;
+}
+
+void Engine::keepAcrossScenes(Component& component)
+{
+    if (&component.scene() == m_persistent.get())
+        return;
+    if (std::unique_ptr<Component> owned = component.scene().release(component)) {
+        owned->m_scene = m_persistent.get();
+        m_persistent->m_components.push_back(std::move(owned));
+    }
+}
+
+void Engine::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    forEachComponent([paused](Component& c) { c.onPause(paused); });
+}
+
+} // namespace vellomar

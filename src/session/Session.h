@@ -1,0 +1,63 @@
+#pragma once
+
+// The state that screens share: the current game, the signed-in user, the loaded card backs.
+// One Session lives for the whole run of an application; screens hand work to the next screen
+// only through it and the local files. Everything starts absent, false or 0.
+
+#include "DataStructs/Records.h"
+#include "session/InsertionOrderedMap.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QObject;
+
+namespace vellomar {
+
+/// What screens share, under the names the game uses for it.
+struct Session {
+    // The current game session
+    std::optional<Game> game;
+    std::optional<CardGrid> grid;
+    QImage cardBack; ///< the current game's card back; null when none has loaded
+    bool isCreator = false;
+    bool isJoiner = false;
+    int selectedCardBack = 0;
+    std::optional<UserStats> userStats;
+    bool gameInviteFromSMS = false;
+    /// Card-back textures and their sprites by card-back id: the built-in backs -18, -19, ...
+    /// first, in their order, then the server's styles.
+    InsertionOrderedMap<int, QImage> cardStyles;
+    InsertionOrderedMap<int, QImage> cardStyleSprites;
+    std::optional<StyleLinkList> styleLinkList;
+
+    // The account session
+    std::optional<UserData> user;
+    std::optional<PlayerData> pd; ///< the user's player in the current game
+    std::optional<UserSettings> settingsUser;
+    QPointer<QObject> threeDCardGlobal; ///< the spinning showcase card kept across scenes
+    std::optional<std::vector<Contact>> contactList;
+    QString appVersion;
+    bool fromLoadingScreen = false;
+    bool suggestToCreateAccount = true;
+
+    // The picture screen's slots, which outlive it
+    int picsCount = 0;
+    std::vector<Picture> picList;
+
+    // A pending invitation carried between scenes
+    QString friendCode;
+    QString gameCode;
+
+    /// The last player list of the current game.
+    std::optional<PlayerListData> pld;
+
+    /// Whether card, game and button sounds may play: a user is signed in and allows them.
+    [[nodiscard]] bool soundEffectsOn() const { return user && settingsUser && settingsUser->soundEffects; }
+};
+
+} // namespace vellomar
