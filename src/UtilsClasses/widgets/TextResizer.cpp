@@ -23,7 +23,9 @@ void TextResizer::onUpdate()
         if (!sizeChanged)
             return;
     }
-    if (!hasReset) {
+    // Only a measured size is applied: during a reset the group waits, rather than taking the
+    // reset's placeholder of 1000 for a size.
+    if (!hasReset && newSize < 1000) {
         // Six comes off twice: once above, once here.
         for (Label* text : m_textItems) {
             text->setBestFit(false);
