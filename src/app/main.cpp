@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
     case CommandLine::Outcome::Error:
         std::fputs(qPrintable(QStringLiteral("vellomar: ") + parsed.message + QLatin1Char('\n')), stderr);
         return 2;
-    case CommandLine::Outcome::Run: break;
+    case CommandLine::Outcome::Run:
+        break;
     }
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace vellomar::testing {
@@ -131,15 +130,21 @@ void WindowDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     settle(50);
 }
 
-void WindowDriver::settle(int ms) { QTest::qWait(ms); }
+void WindowDriver::settle(int ms)
+{
+    QTest::qWait(ms);
+}
 
-QImage WindowDriver::screenshot() const { return m_window->grabWindow(); }
+QImage WindowDriver::screenshot() const
+{
+    return m_window->grabWindow();
+}
 
 QString WindowDriver::save(const QString& fileName) const
 {
     const QString folder = QStringLiteral(VELLOMAR_SCREENSHOT_DIR);
     QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + fileName;
+    QString path = folder + QLatin1Char('/') + fileName;
     screenshot().save(path);
     return path;
 }

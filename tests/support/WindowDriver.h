@@ -15,7 +15,10 @@ namespace vellomar::testing {
 /// types and presses keys, and takes screenshots.
 class WindowDriver {
 public:
-    explicit WindowDriver(QQuickWindow* window) : m_window(window) {}
+    explicit WindowDriver(QQuickWindow* window)
+        : m_window(window)
+    {
+    }
 
     /// The visible item with this accessible name, or null.
     [[nodiscard]] QQuickItem* find(const QString& name) const;

@@ -26,7 +26,8 @@ class KitGallery : public Component {
     Q_PROPERTY(QStringList rows READ rows CONSTANT)
 
 public:
-    explicit KitGallery(Scene& scene) : Component(scene)
+    explicit KitGallery(Scene& scene)
+        : Component(scene)
     {
         m_title.setText(QStringLiteral("Widget kit"));
         m_play.setText(QStringLiteral("Play"));
@@ -46,11 +47,15 @@ public:
         m_name.setCharacterLimit(40);
         m_closeDialog.setText(QStringLiteral("Close"));
         m_closeDialog.onClick([this] { m_dialog.close(); });
-        m_play.onClick([this] { ++plays; m_dialog.show(); });
+        m_play.onClick([this] {
+            ++plays;
+            m_dialog.show();
+        });
     }
     [[nodiscard]] QStringList rows() const
     {
-        return {QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("An exceptionally long player name, forty!")};
+        return {
+            QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("An exceptionally long player name, forty!")};
     }
     int plays = 0;
 

@@ -16,7 +16,7 @@ struct WidgetKitTest : ::testing::Test {
 
     void SetUp() override
     {
-        app = std::make_unique<Application>(Settings{}, 1, orientation);
+        app = std::make_unique<Application>(Settings {}, 1, orientation);
         app->engine().registerScene(QStringLiteral("WidgetKit"), [this](Scene& scene) {
             gallery = &scene.add<KitGallery>();
             scene.setView(QStringLiteral("qrc:/ui/qml/WidgetKit.qml"), *gallery);

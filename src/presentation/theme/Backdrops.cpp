@@ -13,7 +13,10 @@ namespace {
 /// Smooth value noise in [0, 1], the same for the same seed on every machine.
 class ValueNoise {
 public:
-    explicit ValueNoise(std::uint32_t seed) : m_seed(seed) {}
+    explicit ValueNoise(std::uint32_t seed)
+        : m_seed(seed)
+    {
+    }
 
     [[nodiscard]] double at(double x, double y) const
     {
@@ -57,8 +60,8 @@ private:
 
 QColor mix(const QColor& a, const QColor& b, double t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t));
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+        float(a.greenF() + (b.greenF() - a.greenF()) * t), float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
 /// Mottled slate: the theme's two colours from top to bottom, clouded by noise, with a few
@@ -81,7 +84,8 @@ QImage paintStone(QSize size)
             const double cloud = noise.fractal(u, v, 5) - 0.5;
             const double vein = 1 - std::abs(veins.fractal(u * 0.7, v * 0.7, 4) - 0.5) * 2;
             const double light = cloud * 0.22 + std::pow(std::max(0.0, vein), 24) * 0.10;
-            const QColor c = light >= 0 ? mix(base, QColor(0x8a, 0x96, 0xa3), light) : mix(base, QColor(0, 0, 0), -light);
+            const QColor c
+                = light >= 0 ? mix(base, QColor(0x8a, 0x96, 0xa3), light) : mix(base, QColor(0, 0, 0), -light);
             line[x] = c.rgb();
         }
     }
