@@ -18,8 +18,8 @@ void Writer::header(std::int32_t rootId)
     byte(std::uint8_t(RecordType::SerializedStreamHeader));
     i32(rootId);
     i32(-1); // header id
-    i32(1);  // major version
-    i32(0);  // minor version
+    i32(1); // major version
+    i32(0); // minor version
 }
 
 void Writer::library()
@@ -51,7 +51,8 @@ bool Writer::declared(std::int32_t id, const std::string& name, RecordType)
     return true;
 }
 
-void Writer::classHeader(RecordType kind, std::int32_t id, const std::string& name, const std::vector<std::string_view>& members)
+void Writer::classHeader(
+    RecordType kind, std::int32_t id, const std::string& name, const std::vector<std::string_view>& members)
 {
     byte(std::uint8_t(kind));
     i32(id);
@@ -89,10 +90,12 @@ void Writer::little(std::uint64_t value, std::size_t size)
 }
 
 Builder::Builder(const Graph& graph)
-    : m_graph(graph), m_active(graph.nodes.size(), false),
-      // A stream may share one object among several holders, but copying may not take the
-      // result far beyond the stream's own size: that is how a tiny file would fill memory.
-      m_budget(graph.streamSize * 4 + (std::size_t(1) << 20))
+    : m_graph(graph)
+    , m_active(graph.nodes.size(), false)
+    ,
+    // A stream may share one object among several holders, but copying may not take the
+    // result far beyond the stream's own size: that is how a tiny file would fill memory.
+    m_budget(graph.streamSize * 4 + (std::size_t(1) << 20))
 {
 }
 
@@ -104,15 +107,18 @@ void Builder::fail(const std::string& what)
 const Node* Builder::node(const Value& v)
 {
     switch (v.kind) {
-    case Value::Kind::Null: return nullptr;
-    case Value::Kind::Node: return &m_graph.nodes[std::size_t(v.target)];
+    case Value::Kind::Null:
+        return nullptr;
+    case Value::Kind::Node:
+        return &m_graph.nodes[std::size_t(v.target)];
     case Value::Kind::Reference: {
         const auto found = m_graph.nodeById.find(v.target);
         if (found == m_graph.nodeById.end())
             fail("a reference to a missing object");
         return &m_graph.nodes[std::size_t(found->second)];
     }
-    case Value::Kind::Primitive: break;
+    case Value::Kind::Primitive:
+        break;
     }
     fail("expected an object");
 }
@@ -129,19 +135,26 @@ std::int64_t Builder::integer(const Value& v) const
     if (v.kind != Value::Kind::Primitive)
         fail("expected a whole number");
     switch (v.prim) {
-    case Prim::Byte: case Prim::SByte: case Prim::Int16: case Prim::UInt16: case Prim::Int32:
-    case Prim::UInt32: case Prim::Int64:
+    case Prim::Byte:
+    case Prim::SByte:
+    case Prim::Int16:
+    case Prim::UInt16:
+    case Prim::Int32:
+    case Prim::UInt32:
+    case Prim::Int64:
         return static_cast<std::int64_t>(v.bits);
     case Prim::UInt64:
         if (v.bits > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
             fail("number out of range");
         return static_cast<std::int64_t>(v.bits);
-    default: fail("expected a whole number");
+    default:
+        fail("expected a whole number");
     }
 }
 
 Builder::Visit::Visit(Builder& b, const Node& n)
-    : m_builder(b), m_index(std::size_t(&n - b.m_graph.nodes.data()))
+    : m_builder(b)
+    , m_index(std::size_t(&n - b.m_graph.nodes.data()))
 {
     if (b.m_active[m_index])
         fail("an object that contains itself");

@@ -33,8 +33,10 @@
 namespace vellomar {
 namespace nrbf {
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {
+};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {
+};
 template <class T> inline constexpr bool isRecord = boost::describe::has_describe_members<T>::value;
 
 /// The simple name of a type, without its namespaces: the class name written into the stream.
@@ -89,19 +91,32 @@ private:
     }
     template <class T> static constexpr Prim prim()
     {
-        if constexpr (std::is_same_v<T, bool>) return Prim::Boolean;
-        else if constexpr (std::is_same_v<T, std::uint8_t>) return Prim::Byte;
-        else if constexpr (std::is_same_v<T, std::int8_t>) return Prim::SByte;
-        else if constexpr (std::is_same_v<T, std::int16_t>) return Prim::Int16;
-        else if constexpr (std::is_same_v<T, std::uint16_t>) return Prim::UInt16;
-        else if constexpr (std::is_same_v<T, std::int32_t>) return Prim::Int32;
-        else if constexpr (std::is_same_v<T, std::uint32_t>) return Prim::UInt32;
-        else if constexpr (std::is_same_v<T, std::int64_t>) return Prim::Int64;
-        else if constexpr (std::is_same_v<T, std::uint64_t>) return Prim::UInt64;
-        else if constexpr (std::is_same_v<T, float>) return Prim::Single;
-        else if constexpr (std::is_same_v<T, double>) return Prim::Double;
-        else if constexpr (std::is_same_v<T, DateTime>) return Prim::DateTime;
-        else static_assert(sizeof(T) == 0, "no primitive form for this type");
+        if constexpr (std::is_same_v<T, bool>)
+            return Prim::Boolean;
+        else if constexpr (std::is_same_v<T, std::uint8_t>)
+            return Prim::Byte;
+        else if constexpr (std::is_same_v<T, std::int8_t>)
+            return Prim::SByte;
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+            return Prim::Int16;
+        else if constexpr (std::is_same_v<T, std::uint16_t>)
+            return Prim::UInt16;
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return Prim::Int32;
+        else if constexpr (std::is_same_v<T, std::uint32_t>)
+            return Prim::UInt32;
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            return Prim::Int64;
+        else if constexpr (std::is_same_v<T, std::uint64_t>)
+            return Prim::UInt64;
+        else if constexpr (std::is_same_v<T, float>)
+            return Prim::Single;
+        else if constexpr (std::is_same_v<T, double>)
+            return Prim::Double;
+        else if constexpr (std::is_same_v<T, DateTime>)
+            return Prim::DateTime;
+        else
+            static_assert(sizeof(T) == 0, "no primitive form for this type");
     }
 
     /// The class name written for a type: records and enumerations in the game's namespace,
@@ -122,13 +137,20 @@ private:
     }
     template <class E> static constexpr std::string_view systemName()
     {
-        if constexpr (std::is_same_v<E, std::string>) return "System.String";
-        else if constexpr (std::is_same_v<E, bool>) return "System.Boolean";
-        else if constexpr (std::is_same_v<E, std::int32_t>) return "System.Int32";
-        else if constexpr (std::is_same_v<E, std::int64_t>) return "System.Int64";
-        else if constexpr (std::is_same_v<E, float>) return "System.Single";
-        else if constexpr (std::is_same_v<E, double>) return "System.Double";
-        else static_assert(sizeof(E) == 0, "no list form for this element type");
+        if constexpr (std::is_same_v<E, std::string>)
+            return "System.String";
+        else if constexpr (std::is_same_v<E, bool>)
+            return "System.Boolean";
+        else if constexpr (std::is_same_v<E, std::int32_t>)
+            return "System.Int32";
+        else if constexpr (std::is_same_v<E, std::int64_t>)
+            return "System.Int64";
+        else if constexpr (std::is_same_v<E, float>)
+            return "System.Single";
+        else if constexpr (std::is_same_v<E, double>)
+            return "System.Double";
+        else
+            static_assert(sizeof(E) == 0, "no list form for this element type");
     }
 
     /// A record (or enumeration) object with the given id; the class is declared on first use.
@@ -150,9 +172,8 @@ private:
                 std::vector<std::string_view> names;
                 boost::mp11::mp_for_each<Members>([&](auto m) { names.push_back(m.name); });
                 classHeader(RecordType::ClassWithMembersAndTypes, id, name, names);
-                boost::mp11::mp_for_each<Members>([&](auto m) {
-                    byte(std::uint8_t(memberType<std::remove_cvref_t<decltype(value.*m.pointer)>>()));
-                });
+                boost::mp11::mp_for_each<Members>(
+                    [&](auto m) { byte(std::uint8_t(memberType<std::remove_cvref_t<decltype(value.*m.pointer)>>())); });
                 boost::mp11::mp_for_each<Members>(
                     [&](auto m) { typeInfo<std::remove_cvref_t<decltype(value.*m.pointer)>>(); });
                 i32(kLibraryId);
@@ -264,7 +285,7 @@ private:
             byte(std::uint8_t(RecordType::BinaryArray));
             i32(id);
             byte(0); // single
-            i32(1);  // rank
+            i32(1); // rank
             i32(length);
             byte(std::uint8_t(BinaryType::Class));
             text(className<E>());
@@ -279,7 +300,8 @@ private:
     /// Writes a ClassWithId record when the class was declared before; else records the
     /// declaration and leaves the full class record to the caller.
     bool declared(std::int32_t id, const std::string& name, RecordType kind = RecordType::ClassWithMembersAndTypes);
-    void classHeader(RecordType kind, std::int32_t id, const std::string& name, const std::vector<std::string_view>& members);
+    void classHeader(
+        RecordType kind, std::int32_t id, const std::string& name, const std::vector<std::string_view>& members);
     void header(std::int32_t rootId);
     void library();
     void string(const std::string& value);
@@ -291,8 +313,8 @@ private:
     static constexpr std::int32_t kLibraryId = 2;
     static constexpr std::uint64_t kTickMask = (std::uint64_t(1) << 62) - 1;
     static constexpr const char* kLibrary = "Vellomar.Records, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-    static constexpr const char* kCoreLibrary =
-        "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    static constexpr const char* kCoreLibrary
+        = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
     Bytes m_out;
     std::int32_t m_nextId = 1;
@@ -308,7 +330,7 @@ public:
 
     template <class T> T root()
     {
-        T record{};
+        T record {};
         Value v;
         v.kind = Value::Kind::Reference;
         v.target = m_graph.rootId;
@@ -350,8 +372,8 @@ private:
                 return;
             }
             const Node* n = node(v);
-            if (!n || n->kind != Node::Kind::Class || simpleName(meta(*n).name) != typeName<T>() ||
-                meta(*n).members.size() != 1 || meta(*n).members[0] != "value__")
+            if (!n || n->kind != Node::Kind::Class || simpleName(meta(*n).name) != typeName<T>()
+                || meta(*n).members.size() != 1 || meta(*n).members[0] != "value__")
                 fail("expected the enumeration " + std::string(typeName<T>()));
             out = static_cast<T>(checked<std::int32_t>(integer(n->values[0])));
         } else if constexpr (std::is_integral_v<T>) {
@@ -388,7 +410,7 @@ private:
             static_assert(isRecord<T>, "no binary form for this type");
             const Node* n = node(v);
             if (!n) {
-                out = T{}; // an absent nested record reads as one of defaults
+                out = T {}; // an absent nested record reads as one of defaults
                 return;
             }
             if (n->kind != Node::Kind::Class || simpleName(meta(*n).name) != typeName<T>())
@@ -487,12 +509,15 @@ private:
 
     template <class T> static T checked(std::int64_t v)
     {
-        if (v < std::int64_t(std::numeric_limits<T>::min()) ||
-            (v > 0 && std::uint64_t(v) > std::uint64_t(std::numeric_limits<T>::max())))
+        if (v < std::int64_t(std::numeric_limits<T>::min())
+            || (v > 0 && std::uint64_t(v) > std::uint64_t(std::numeric_limits<T>::max())))
             fail("number out of range");
         return static_cast<T>(v);
     }
-    static bool isSigned(Prim p) { return p == Prim::SByte || p == Prim::Int16 || p == Prim::Int32 || p == Prim::Int64; }
+    static bool isSigned(Prim p)
+    {
+        return p == Prim::SByte || p == Prim::Int16 || p == Prim::Int32 || p == Prim::Int64;
+    }
 
     static constexpr std::uint64_t kTicks = (std::uint64_t(1) << 62) - 1;
 

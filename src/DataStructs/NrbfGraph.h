@@ -81,7 +81,7 @@ struct Value {
     Kind kind = Kind::Null;
     Prim prim = Prim::None;
     std::uint64_t bits = 0; ///< integers sign-extended, floats as their IEEE bits, date-times raw
-    double real = 0;        ///< Single and Double
+    double real = 0; ///< Single and Double
     std::int32_t target = 0; ///< object id of a Reference, node index of a Node
     std::uint32_t repeat = 1; ///< a run of nulls in an array
 };
@@ -94,12 +94,12 @@ struct ClassMeta {
 struct Node {
     enum class Kind : std::uint8_t { Class, String, PrimitiveArray, ObjectArray };
     Kind kind = Kind::Class;
-    std::int32_t meta = -1;    ///< index into Graph::metas for a class
+    std::int32_t meta = -1; ///< index into Graph::metas for a class
     std::vector<Value> values; ///< members of a class; elements of an object array (nulls in runs)
-    std::string text;          ///< a string
-    Prim prim = Prim::None;    ///< element type of a primitive array
+    std::string text; ///< a string
+    Prim prim = Prim::None; ///< element type of a primitive array
     std::vector<std::uint8_t> raw; ///< elements of a primitive array, little-endian
-    std::uint32_t length = 0;  ///< element count of an array
+    std::uint32_t length = 0; ///< element count of an array
 };
 
 struct Graph {

@@ -20,7 +20,11 @@ struct Meta {
 
 class Parser {
 public:
-    explicit Parser(std::span<const std::uint8_t> bytes) : m_bytes(bytes) { m_graph.streamSize = bytes.size(); }
+    explicit Parser(std::span<const std::uint8_t> bytes)
+        : m_bytes(bytes)
+    {
+        m_graph.streamSize = bytes.size();
+    }
 
     Graph run()
     {
@@ -50,7 +54,10 @@ public:
     }
 
 private:
-    [[noreturn]] static void fail(const char* what) { throw NrbfError(std::string("unreadable record stream: ") + what); }
+    [[noreturn]] static void fail(const char* what)
+    {
+        throw NrbfError(std::string("unreadable record stream: ") + what);
+    }
 
     [[nodiscard]] std::size_t left() const { return m_bytes.size() - m_pos; }
     void need(std::size_t count) const
@@ -105,9 +112,21 @@ private:
     {
         const auto p = static_cast<Prim>(byte());
         switch (p) {
-        case Prim::Boolean: case Prim::Byte: case Prim::Char: case Prim::Decimal: case Prim::Double:
-        case Prim::Int16: case Prim::Int32: case Prim::Int64: case Prim::SByte: case Prim::Single:
-        case Prim::TimeSpan: case Prim::DateTime: case Prim::UInt16: case Prim::UInt32: case Prim::UInt64:
+        case Prim::Boolean:
+        case Prim::Byte:
+        case Prim::Char:
+        case Prim::Decimal:
+        case Prim::Double:
+        case Prim::Int16:
+        case Prim::Int32:
+        case Prim::Int64:
+        case Prim::SByte:
+        case Prim::Single:
+        case Prim::TimeSpan:
+        case Prim::DateTime:
+        case Prim::UInt16:
+        case Prim::UInt32:
+        case Prim::UInt64:
             return p;
         default:
             fail("unknown primitive type");
@@ -120,16 +139,41 @@ private:
         v.kind = Value::Kind::Primitive;
         v.prim = prim;
         switch (prim) {
-        case Prim::Boolean: v.bits = byte() != 0; break;
-        case Prim::Byte: v.bits = byte(); break;
-        case Prim::SByte: v.bits = std::uint64_t(std::int64_t(std::int8_t(byte()))); break;
-        case Prim::Int16: v.bits = std::uint64_t(std::int64_t(std::int16_t(little(2)))); break;
-        case Prim::UInt16: v.bits = little(2); break;
-        case Prim::Int32: v.bits = std::uint64_t(std::int64_t(std::int32_t(little(4)))); break;
-        case Prim::UInt32: v.bits = little(4); break;
-        case Prim::Int64: case Prim::UInt64: case Prim::TimeSpan: case Prim::DateTime: v.bits = little(8); break;
-        case Prim::Single: v.bits = little(4); v.real = std::bit_cast<float>(std::uint32_t(v.bits)); break;
-        case Prim::Double: v.bits = little(8); v.real = std::bit_cast<double>(v.bits); break;
+        case Prim::Boolean:
+            v.bits = byte() != 0;
+            break;
+        case Prim::Byte:
+            v.bits = byte();
+            break;
+        case Prim::SByte:
+            v.bits = std::uint64_t(std::int64_t(std::int8_t(byte())));
+            break;
+        case Prim::Int16:
+            v.bits = std::uint64_t(std::int64_t(std::int16_t(little(2))));
+            break;
+        case Prim::UInt16:
+            v.bits = little(2);
+            break;
+        case Prim::Int32:
+            v.bits = std::uint64_t(std::int64_t(std::int32_t(little(4))));
+            break;
+        case Prim::UInt32:
+            v.bits = little(4);
+            break;
+        case Prim::Int64:
+        case Prim::UInt64:
+        case Prim::TimeSpan:
+        case Prim::DateTime:
+            v.bits = little(8);
+            break;
+        case Prim::Single:
+            v.bits = little(4);
+            v.real = std::bit_cast<float>(std::uint32_t(v.bits));
+            break;
+        case Prim::Double:
+            v.bits = little(8);
+            v.real = std::bit_cast<double>(v.bits);
+            break;
         case Prim::Char: {
             // One UTF-8 encoded character.
             const std::uint8_t lead = byte();
@@ -142,8 +186,11 @@ private:
             v.bits = c;
             break;
         }
-        case Prim::Decimal: text(); break; // kept as text by the format; no record holds one
-        default: fail("unknown primitive type");
+        case Prim::Decimal:
+            text();
+            break; // kept as text by the format; no record holds one
+        default:
+            fail("unknown primitive type");
         }
         return v;
     }
@@ -191,7 +238,8 @@ private:
         case RecordType::SystemClassWithMembers:
         case RecordType::ClassWithMembers:
         case RecordType::SystemClassWithMembersAndTypes:
-        case RecordType::ClassWithMembersAndTypes: return classRecord(type, depth);
+        case RecordType::ClassWithMembersAndTypes:
+            return classRecord(type, depth);
         case RecordType::BinaryObjectString: {
             const std::int32_t id = i32();
             Node node;
@@ -199,14 +247,16 @@ private:
             node.text = text();
             return nodeValue(addNode(id, std::move(node)));
         }
-        case RecordType::MemberPrimitiveTyped: return primitive(primType());
+        case RecordType::MemberPrimitiveTyped:
+            return primitive(primType());
         case RecordType::MemberReference: {
             Value v;
             v.kind = Value::Kind::Reference;
             v.target = i32();
             return v;
         }
-        case RecordType::ObjectNull: return {};
+        case RecordType::ObjectNull:
+            return {};
         case RecordType::ObjectNullMultiple256: {
             Value v;
             v.repeat = byte();
@@ -217,7 +267,8 @@ private:
             v.repeat = count();
             return v;
         }
-        case RecordType::BinaryArray: return binaryArray(depth);
+        case RecordType::BinaryArray:
+            return binaryArray(depth);
         case RecordType::ArraySinglePrimitive: {
             const std::int32_t id = i32();
             const std::uint32_t length = count();
@@ -229,7 +280,8 @@ private:
             const std::uint32_t length = count();
             return nodeValue(addNode(id, objectArray(length, depth)));
         }
-        default: fail("unknown record type");
+        default:
+            fail("unknown record type");
         }
     }
 
@@ -256,10 +308,18 @@ private:
             for (MemberType& t : meta.types) {
                 switch (t.type) {
                 case BinaryType::Primitive:
-                case BinaryType::PrimitiveArray: t.prim = primType(); break;
-                case BinaryType::SystemClass: text(); break;
-                case BinaryType::Class: text(); i32(); break;
-                default: break;
+                case BinaryType::PrimitiveArray:
+                    t.prim = primType();
+                    break;
+                case BinaryType::SystemClass:
+                    text();
+                    break;
+                case BinaryType::Class:
+                    text();
+                    i32();
+                    break;
+                default:
+                    break;
                 }
             }
         }
@@ -301,7 +361,8 @@ private:
         node.kind = Node::Kind::PrimitiveArray;
         node.prim = prim;
         node.length = length;
-        node.raw.assign(m_bytes.begin() + std::ptrdiff_t(m_pos), m_bytes.begin() + std::ptrdiff_t(m_pos + length * size));
+        node.raw.assign(
+            m_bytes.begin() + std::ptrdiff_t(m_pos), m_bytes.begin() + std::ptrdiff_t(m_pos + length * size));
         m_pos += length * size;
         return node;
     }
@@ -341,13 +402,20 @@ private:
                 return nodeValue(addNode(id, primitiveArray(prim, length)));
             break;
         }
-        case BinaryType::SystemClass: text(); break;
-        case BinaryType::Class: text(); i32(); break;
+        case BinaryType::SystemClass:
+            text();
+            break;
+        case BinaryType::Class:
+            text();
+            i32();
+            break;
         case BinaryType::String:
         case BinaryType::Object:
         case BinaryType::ObjectArray:
-        case BinaryType::StringArray: break;
-        default: fail("unknown member type");
+        case BinaryType::StringArray:
+            break;
+        default:
+            fail("unknown member type");
         }
         return nodeValue(addNode(id, objectArray(length, depth)));
     }
@@ -363,11 +431,25 @@ private:
 std::size_t primSize(Prim prim)
 {
     switch (prim) {
-    case Prim::Boolean: case Prim::Byte: case Prim::SByte: return 1;
-    case Prim::Int16: case Prim::UInt16: return 2;
-    case Prim::Int32: case Prim::UInt32: case Prim::Single: return 4;
-    case Prim::Int64: case Prim::UInt64: case Prim::Double: case Prim::TimeSpan: case Prim::DateTime: return 8;
-    default: return 0;
+    case Prim::Boolean:
+    case Prim::Byte:
+    case Prim::SByte:
+        return 1;
+    case Prim::Int16:
+    case Prim::UInt16:
+        return 2;
+    case Prim::Int32:
+    case Prim::UInt32:
+    case Prim::Single:
+        return 4;
+    case Prim::Int64:
+    case Prim::UInt64:
+    case Prim::Double:
+    case Prim::TimeSpan:
+    case Prim::DateTime:
+        return 8;
+    default:
+        return 0;
     }
 }
 

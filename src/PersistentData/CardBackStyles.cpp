@@ -11,7 +11,8 @@ constexpr int kJpegQuality = 75;
 } // namespace
 
 CardBackStyles::CardBackStyles(const QString& dataFolder)
-    : persDataPath(dataFolder + '/' + kStylesFile), m_files(dataFolder)
+    : persDataPath(dataFolder + '/' + kStylesFile)
+    , m_files(dataFolder)
 {
 }
 

@@ -6,7 +6,8 @@
 namespace vellomar {
 
 DataFolder::DataFolder(QString dataDirOption, QString userDataLocation)
-    : m_dataDir(std::move(dataDirOption)), m_userDataLocation(std::move(userDataLocation))
+    : m_dataDir(std::move(dataDirOption))
+    , m_userDataLocation(std::move(userDataLocation))
 {
 }
 

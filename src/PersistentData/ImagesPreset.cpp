@@ -28,8 +28,10 @@ template <class T> T readOrThrow(const RecordFolder& folder, const QString& file
 } // namespace
 
 ImagesPreset::ImagesPreset(const QString& dataFolder)
-    : persDataPath(dataFolder + '/' + kSetsFolder), persDataFile(dataFolder + '/' + kIndexFile), m_files(dataFolder),
-      m_sets(persDataPath, false)
+    : persDataPath(dataFolder + '/' + kSetsFolder)
+    , persDataFile(dataFolder + '/' + kIndexFile)
+    , m_files(dataFolder)
+    , m_sets(persDataPath, false)
 {
 }
 

@@ -12,7 +12,8 @@ const QString kGameFile = QStringLiteral("prevGameData.dat");
 } // namespace
 
 PlayerDataLoader::PlayerDataLoader(const QString& dataFolder)
-    : persDataPath(dataFolder + '/' + kPlayerFile), m_files(dataFolder)
+    : persDataPath(dataFolder + '/' + kPlayerFile)
+    , m_files(dataFolder)
 {
 }
 
@@ -39,7 +40,8 @@ void PlayerDataLoader::clearPlayerData()
 }
 
 PrevGameDataLoader::PrevGameDataLoader(const QString& dataFolder)
-    : persDataPath(dataFolder + '/' + kGameFile), m_files(dataFolder)
+    : persDataPath(dataFolder + '/' + kGameFile)
+    , m_files(dataFolder)
 {
 }
 
@@ -81,7 +83,7 @@ Game PrevGameDataLoader::makeGenericGameData(const std::string& name)
     g.team_count = 0;
     g.descriptions = true;
     g.card_style = -18;
-    g.card_flip = 9;        // random flip style
+    g.card_flip = 9; // random flip style
     g.match_animation = 13; // random match animation
     g.game_speed = 4;
     g.creator = 1;

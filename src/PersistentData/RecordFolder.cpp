@@ -10,7 +10,8 @@ Q_LOGGING_CATEGORY(lcPersistentData, "vellomar.persistentdata", QtInfoMsg)
 
 namespace vellomar {
 
-RecordFolder::RecordFolder(QString folder, bool create) : m_folder(QDir(folder).absolutePath())
+RecordFolder::RecordFolder(QString folder, bool create)
+    : m_folder(QDir(folder).absolutePath())
 {
     if (create)
         prepareFolder(m_folder);
@@ -32,7 +33,8 @@ void RecordFolder::remove(const QString& fileName) const
 {
     QFile file(path(fileName));
     if (file.exists() && !file.remove())
-        throw StoreError(QStringLiteral("could not delete %1: %2").arg(file.fileName(), file.errorString()).toStdString());
+        throw StoreError(
+            QStringLiteral("could not delete %1: %2").arg(file.fileName(), file.errorString()).toStdString());
 }
 
 void RecordFolder::keepAside(const QString& fileName) const

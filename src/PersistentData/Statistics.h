@@ -35,6 +35,6 @@ int gamesWithFriends(const UserStats& stats);
 int gameScore(const GameStats& game);
 
 /// The earliest date-time: a range from it covers every game.
-inline constexpr DateTime kEarliest{};
+inline constexpr DateTime kEarliest {};
 
 } // namespace vellomar

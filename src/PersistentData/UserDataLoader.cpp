@@ -26,10 +26,16 @@ constexpr int kMaxTextureSide = 8192;
 } // namespace
 
 UserDataLoader::UserDataLoader(const QString& dataFolder, SecretStore& secrets, DateClock now)
-    : persDataPath(dataFolder + '/' + kUserFile), backupPath(dataFolder + '/' + kBackupFile),
-      settingsPath(dataFolder + '/' + kSettingsFile), statPersDataPath(dataFolder + '/' + kStatFile),
-      lastLocationPath(dataFolder + '/' + kLocationFile), friendsPath(dataFolder + '/' + kFriendsFile),
-      adPath(dataFolder + '/' + kAdFile), m_files(dataFolder), m_secrets(secrets), m_now(std::move(now))
+    : persDataPath(dataFolder + '/' + kUserFile)
+    , backupPath(dataFolder + '/' + kBackupFile)
+    , settingsPath(dataFolder + '/' + kSettingsFile)
+    , statPersDataPath(dataFolder + '/' + kStatFile)
+    , lastLocationPath(dataFolder + '/' + kLocationFile)
+    , friendsPath(dataFolder + '/' + kFriendsFile)
+    , adPath(dataFolder + '/' + kAdFile)
+    , m_files(dataFolder)
+    , m_secrets(secrets)
+    , m_now(std::move(now))
 {
 }
 
@@ -95,7 +101,7 @@ void UserDataLoader::saveUserData(const UserData& user)
     m_files.write(kUserFile, stored);
     qCDebug(lcPersistentData) << "saveUserData 3";
     qCDebug(lcPersistentData) << "saveUserData 4";
-    m_files.write(kBackupFile, BackupUser{user.id, user.email, {}});
+    m_files.write(kBackupFile, BackupUser {user.id, user.email, {}});
 }
 
 std::optional<UserData> UserDataLoader::getUserData()

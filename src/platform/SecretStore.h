@@ -6,10 +6,10 @@
 namespace vellomar {
 
 enum class SecretResult {
-    Ok,        ///< done in the platform's secure storage
-    NotFound,  ///< no secret of that name
+    Ok, ///< done in the platform's secure storage
+    NotFound, ///< no secret of that name
     NoKeyring, ///< the platform has no secure storage: the secret is kept for this run only
-    Failed,    ///< the storage is there but refused or broke; nothing is known of the secret
+    Failed, ///< the storage is there but refused or broke; nothing is known of the secret
 };
 
 struct SecretRead {
@@ -32,7 +32,10 @@ public:
 /// keyring).
 class RunSecretStore final : public SecretStore {
 public:
-    explicit RunSecretStore(SecretResult storedAs = SecretResult::NoKeyring) : m_storedAs(storedAs) {}
+    explicit RunSecretStore(SecretResult storedAs = SecretResult::NoKeyring)
+        : m_storedAs(storedAs)
+    {
+    }
 
     SecretResult store(const std::string& name, const std::string& secret) override
     {

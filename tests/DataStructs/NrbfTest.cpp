@@ -1,4 +1,5 @@
 #include "DataStructs/Nrbf.h"
+
 #include "DataStructs/Records.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +35,9 @@ struct Tree {
     Colour colour = Colour::Red;
     DateTime when;
     Leaf first;
-    Leaf none{9, "unset", {}};
+    Leaf none {9, "unset", {}};
     std::vector<Leaf> leaves;
-    std::vector<Leaf> empty{Leaf{}};
+    std::vector<Leaf> empty {Leaf {}};
 };
 BOOST_DESCRIBE_STRUCT(Tree, (), (count, ratio, flag, text, absent, same, colour, when, first, none, leaves, empty))
 
@@ -60,16 +61,16 @@ TEST(Nrbf, ReadsTheIndependentWritersSample)
     EXPECT_EQ(tree.none.id, 0);
     EXPECT_EQ(tree.none.label, "");
     EXPECT_EQ(tree.colour, Colour::Blue);
-    EXPECT_EQ(tree.when, (DateTime{637185788550000000, DateTimeKind::Utc})); // 2020-02-29 13:14:15
+    EXPECT_EQ(tree.when, (DateTime {637185788550000000, DateTimeKind::Utc})); // 2020-02-29 13:14:15
     EXPECT_EQ(tree.first.id, 1);
     EXPECT_EQ(tree.first.label, "one");
-    EXPECT_EQ(tree.first.data, (Bytes{0, 127, 255}));
+    EXPECT_EQ(tree.first.data, (Bytes {0, 127, 255}));
     ASSERT_EQ(tree.leaves.size(), 5u); // the list's spare capacity is not read as items
     for (int n = 2; n <= 6; ++n) {
         const Leaf& leaf = tree.leaves[std::size_t(n - 2)];
         EXPECT_EQ(leaf.id, n);
         EXPECT_EQ(leaf.label, "leaf" + std::to_string(n));
-        EXPECT_EQ(leaf.data, Bytes{std::uint8_t(n)});
+        EXPECT_EQ(leaf.data, Bytes {std::uint8_t(n)});
     }
     EXPECT_TRUE(tree.empty.empty());
 }
@@ -79,7 +80,7 @@ TEST(Nrbf, WritesTheFormatByteForByte)
     // A stream worked out by hand from the format: header, library, the root class with its
     // member names, types and values, the end record.
     const Bytes expected = [] {
-        Bytes b{0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0, 0x0c, 2, 0, 0, 0};
+        Bytes b {0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0, 0x0c, 2, 0, 0, 0};
         const std::string library = "Vellomar.Records, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
         b.push_back(std::uint8_t(library.size()));
         b.insert(b.end(), library.begin(), library.end());
@@ -128,10 +129,10 @@ TEST(Nrbf, RecordsComeBackAsWritten)
     set.description = "pets";
     EXPECT_EQ(fromNrbf<PicturesWithThumb>(toNrbf(set)), set);
 
-    FriendInviteMult ids{7, {1, -2, 300000}};
+    FriendInviteMult ids {7, {1, -2, 300000}};
     const auto back = fromNrbf<FriendInviteMult>(toNrbf(ids));
     EXPECT_EQ(back.id_list, ids.id_list);
-    Contact contact{1, "A", "B", "C", true, {"555", ""}, {}};
+    Contact contact {1, "A", "B", "C", true, {"555", ""}, {}};
     EXPECT_EQ(fromNrbf<Contact>(toNrbf(contact)).phoneList, contact.phoneList);
 }
 
@@ -140,7 +141,7 @@ TEST(Nrbf, AnotherRecordIsUnreadable)
     Game game;
     game.id = 3;
     EXPECT_THROW(fromNrbf<UserData>(toNrbf(game)), NrbfError);
-    EXPECT_THROW(fromNrbf<UserSettings>(toNrbf(BackupUser{})), NrbfError);
+    EXPECT_THROW(fromNrbf<UserSettings>(toNrbf(BackupUser {})), NrbfError);
 }
 
 TEST(Nrbf, EveryTruncationIsUnreadable)
@@ -152,8 +153,8 @@ TEST(Nrbf, EveryTruncationIsUnreadable)
 
 // Sample offsets of records that the cases below rewrite.
 constexpr std::size_t kFirstReference = 0x2ba; // root member `first`: reference to object 5
-constexpr std::size_t kItemsLength = 0x3d3;    // length of the leaves' item array (8)
-constexpr std::size_t kTextLength = 0x1b9;     // the two-byte length of the shared string
+constexpr std::size_t kItemsLength = 0x3d3; // length of the leaves' item array (8)
+constexpr std::size_t kTextLength = 0x1b9; // the two-byte length of the shared string
 
 void put32(Bytes& b, std::size_t at, std::uint32_t v)
 {
@@ -190,7 +191,7 @@ TEST(Nrbf, HostileStreamsAreUnreadable)
 TEST(Nrbf, DeepNestingIsUnreadable)
 {
     // Objects nested in place, each holding the next, far deeper than any record.
-    Bytes b{0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
+    Bytes b {0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
     const std::string head = "\x04\x01\x00\x00\x00\x01N\x01\x00\x00\x00\x01n\x02"s;
     b.insert(b.end(), head.begin(), head.end());
     for (int id = 2; id < 100000; ++id) {
@@ -212,7 +213,7 @@ TEST(Nrbf, DeepNestingIsUnreadable)
 TEST(Nrbf, SharedObjectsCannotMultiplyMemory)
 {
     // A list whose items all name one list of the same items: ten levels would copy 10^10.
-    Bytes b{0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
+    Bytes b {0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
     const auto i32 = [&](std::int32_t v) {
         for (int i = 0; i < 4; ++i)
             b.push_back(std::uint8_t(v >> (8 * i)));

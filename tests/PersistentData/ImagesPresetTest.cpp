@@ -1,28 +1,25 @@
 #include "PersistentData/ImagesPreset.h"
-#include "PersistentData/StoreError.h"
 
-#include <gtest/gtest.h>
+#include "PersistentData/StoreError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace vellomar::PersistentData {
 namespace {
 
 class PictureSets : public ::testing::Test {
 protected:
-    PictureSets()
-    {
-        strip.fill(Qt::blue);
-    }
+    PictureSets() { strip.fill(Qt::blue); }
     [[nodiscard]] QString folder() const { return m_dir.path(); }
     [[nodiscard]] QStringList setFiles() const { return QDir(folder() + "/imagesPresets").entryList(QDir::Files); }
 
     QTemporaryDir m_dir;
-    ImagesPreset store{m_dir.path()};
-    QImage strip{310, 100, QImage::Format_RGB32};
-    std::vector<Picture> pictures{{"", "the dog", {0xff, 0xd8, 1}}, {"", "the lake", {0xff, 0xd8, 2}}};
+    ImagesPreset store {m_dir.path()};
+    QImage strip {310, 100, QImage::Format_RGB32};
+    std::vector<Picture> pictures {{"", "the dog", {0xff, 0xd8, 1}}, {"", "the lake", {0xff, 0xd8, 2}}};
 };
 
 TEST_F(PictureSets, SavedSetsAreListedAndLoaded)

@@ -6,12 +6,11 @@
 #include "PersistentData/UserDataLoader.h"
 #include "platform/SecretStore.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
@@ -27,7 +26,7 @@ public:
     }
     SecretRead read(const std::string& name) override
     {
-        return failReads ? SecretRead{SecretResult::Failed, {}} : m_run.read(name);
+        return failReads ? SecretRead {SecretResult::Failed, {}} : m_run.read(name);
     }
     SecretResult remove(const std::string& name) override
     {
@@ -39,15 +38,18 @@ public:
     bool failWrites = false;
 
 private:
-    RunSecretStore m_run{SecretResult::Ok};
+    RunSecretStore m_run {SecretResult::Ok};
 };
 
-constexpr DateTime kNow{637000000000000000, DateTimeKind::Local};
+constexpr DateTime kNow {637000000000000000, DateTimeKind::Local};
 
 class Loaders : public ::testing::Test {
 protected:
     [[nodiscard]] QString folder() const { return m_dir.path() + "/data"; }
-    UserDataLoader users() { return UserDataLoader(folder(), keyring, [] { return kNow; }); }
+    UserDataLoader users()
+    {
+        return UserDataLoader(folder(), keyring, [] { return kNow; });
+    }
     [[nodiscard]] QByteArray file(const QString& name) const
     {
         QFile f(folder() + '/' + name);
@@ -88,10 +90,10 @@ TEST_F(Loaders, UserComesBackWithItsSecretsWhichNoFileHolds)
     EXPECT_EQ(users().getUserData(), user("correct horse battery"));
     const std::optional<BackupUser> backup = users().getBackupData();
     ASSERT_TRUE(backup);
-    EXPECT_EQ(*backup, (BackupUser{17, "mira@example.org", "correct horse battery"}));
+    EXPECT_EQ(*backup, (BackupUser {17, "mira@example.org", "correct horse battery"}));
 
     // Folder and files are the owner's only.
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(QFile::encodeName(folder()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(QFile::encodeName(loader.persDataPath).constData(), &info), 0);
@@ -238,7 +240,7 @@ TEST_F(Loaders, RecordsComeBackAsSaved)
     UserDataLoader loader = users();
     loader.saveLastLocData(LastLoc(52.5f, 13.25f));
     EXPECT_EQ(loader.getLastLocation(), LastLoc(52.5f, 13.25f));
-    FriendList friends{{{4, "C0DE", "Bee"}}};
+    FriendList friends {{{4, "C0DE", "Bee"}}};
     loader.saveFriendsList(friends);
     EXPECT_EQ(loader.getFriendsList(), friends);
     loader.clearFriendListData();

@@ -5,7 +5,10 @@
 namespace vellomar {
 namespace {
 
-constexpr DateTime at(std::int64_t ticks) { return {ticks, DateTimeKind::Local}; }
+constexpr DateTime at(std::int64_t ticks)
+{
+    return {ticks, DateTimeKind::Local};
+}
 constexpr DateTime kEnd = at(1000);
 
 GameStats game(int cardCount, int players, int pictures, bool won)
@@ -26,17 +29,16 @@ TEST(Statistics, WorkedScores)
         int expected;
     };
     const Case cases[] = {
-        {game(12, 2, 6, true), 30},  // 19.725... + 8.585... + 2
-        {game(12, 2, 6, false), 28},
-        {game(6, 1, 0, true), 8},    // the win bonus 6 * 1 / 10 is 0
+        {game(12, 2, 6, true), 30}, // 19.725... + 8.585... + 2
+        {game(12, 2, 6, false), 28}, {game(6, 1, 0, true), 8}, // the win bonus 6 * 1 / 10 is 0
         {game(56, 5, 28, true), 207}, // 125.26... + 54.52... + 28
     };
     for (const Case& c : cases) {
         EXPECT_EQ(gameScore(c.game), c.expected) << c.game.cardCount << " " << c.game.didWin;
-        const UserStats stats{at(0), {c.game}};
+        const UserStats stats {at(0), {c.game}};
         EXPECT_EQ(score(stats, kEarliest, kEnd, 0), c.expected);
     }
-    const UserStats both{at(0), {game(12, 2, 6, true), game(12, 2, 6, false)}};
+    const UserStats both {at(0), {game(12, 2, 6, true), game(12, 2, 6, false)}};
     EXPECT_EQ(score(both, kEarliest, kEnd, 0), 58); // summed as whole numbers
 }
 
@@ -91,7 +93,7 @@ TEST(Statistics, DatedQueriesFilterByRangeAndCardCount)
     // Both ends count; a tick past the end does not.
     EXPECT_EQ(gamesPlayed(stats, at(100), at(300), 0), 3);
     EXPECT_EQ(gamesPlayed(stats, at(101), at(299), 0), 1);
-    EXPECT_EQ(gamesPlayed(UserStats{}, kEarliest, kEnd, 0), 0);
+    EXPECT_EQ(gamesPlayed(UserStats {}, kEarliest, kEnd, 0), 0);
 }
 
 TEST(Statistics, FaultyGamesAreLeftOutOfTheRates)
@@ -101,19 +103,19 @@ TEST(Statistics, FaultyGamesAreLeftOutOfTheRates)
     faulty.turns = 4;
     faulty.captionsCorrect = 3;
     faulty.matchesMadeWithCaptions = 2;
-    EXPECT_EQ(matchRate(UserStats{{}, {faulty}}, kEarliest, kEnd, 0), 0.0f);
-    EXPECT_EQ(captionMatchRate(UserStats{{}, {faulty}}, kEarliest, kEnd, 0), 0.0f);
-    EXPECT_FALSE(gamesWithCaptions(UserStats{{}, {faulty}}, kEarliest, kEnd, 0));
+    EXPECT_EQ(matchRate(UserStats {{}, {faulty}}, kEarliest, kEnd, 0), 0.0f);
+    EXPECT_EQ(captionMatchRate(UserStats {{}, {faulty}}, kEarliest, kEnd, 0), 0.0f);
+    EXPECT_FALSE(gamesWithCaptions(UserStats {{}, {faulty}}, kEarliest, kEnd, 0));
 
     GameStats idle = game(12, 1, 0, false); // no turns, no matches: passes, adds nothing
-    EXPECT_EQ(matchRate(UserStats{{}, {idle}}, kEarliest, kEnd, 0), 0.0f);
+    EXPECT_EQ(matchRate(UserStats {{}, {idle}}, kEarliest, kEnd, 0), 0.0f);
 
     GameStats good = game(12, 1, 0, false);
     good.matchesMade = 3;
     good.turns = 6;
     good.captionsCorrect = 1;
     good.matchesMadeWithCaptions = 4;
-    const UserStats mixed{{}, {faulty, good}};
+    const UserStats mixed {{}, {faulty, good}};
     EXPECT_FLOAT_EQ(matchRate(mixed, kEarliest, kEnd, 0), 0.5f);
     EXPECT_FLOAT_EQ(captionMatchRate(mixed, kEarliest, kEnd, 0), 0.25f);
     EXPECT_TRUE(gamesWithCaptions(mixed, kEarliest, kEnd, 0));

@@ -1,12 +1,11 @@
 #include "platform/desktop/KeychainSecretStore.h"
 
-#include <qt6keychain/keychain.h>
-
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <qt6keychain/keychain.h>
 
 Q_LOGGING_CATEGORY(lcPlatform, "vellomar.platform", QtInfoMsg)
 
@@ -54,7 +53,8 @@ bool keyringReachable()
 } // namespace
 
 KeychainSecretStore::KeychainSecretStore(QString service)
-    : m_service(std::move(service)), m_withoutKeyring(!keyringReachable())
+    : m_service(std::move(service))
+    , m_withoutKeyring(!keyringReachable())
 {
     if (m_withoutKeyring)
         qCInfo(lcPlatform) << "no keyring: passwords are kept for this run only";

@@ -1,12 +1,12 @@
-#include "PersistentData/UserDataLoader.h"
 #include "platform/desktop/KeychainSecretStore.h"
 
-#include <gtest/gtest.h>
+#include "PersistentData/UserDataLoader.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace vellomar {
 namespace {
