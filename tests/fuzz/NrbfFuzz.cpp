@@ -16,8 +16,9 @@ template <class T> void probe(std::span<const std::uint8_t> bytes)
     } catch (const vellomar::NrbfError&) {
         return;
     }
-    const vellomar::Bytes again = vellomar::toNrbf(*record);
-    if (!(vellomar::fromNrbf<T>(again) == *record))
+    // Compared as written bytes: a float field may hold a NaN, which equals nothing.
+    const vellomar::Bytes written = vellomar::toNrbf(*record);
+    if (vellomar::toNrbf(vellomar::fromNrbf<T>(written)) != written)
         std::abort();
 }
 
