@@ -4,10 +4,14 @@
 #include "engine/Engine.h"
 #include "platform/desktop/QtHttpClient.h"
 
+#include "TestCertificates.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpServer>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,11 +26,22 @@ public:
     std::function<std::string(const std::string& request)> respond;
     std::vector<std::string> requests;
 
-    Responder()
+    /// Plain, or over TLS with the test certificate for this machine.
+    explicit Responder(bool tls = false)
     {
-        server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection()) {
+        if (tls) {
+            auto secure = std::make_unique<QSslServer>();
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setLocalCertificate(QSslCertificate(QByteArray(test::kLocalhostCertificate)));
+            config.setPrivateKey(QSslKey(QByteArray(test::kLocalhostKey), QSsl::Ec));
+            secure->setSslConfiguration(config);
+            server = std::move(secure);
+        } else {
+            server = std::make_unique<QTcpServer>();
+        }
+        server->listen(QHostAddress::LocalHost);
+        QObject::connect(server.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* socket = server->nextPendingConnection()) {
                 auto buffer = std::make_shared<std::string>();
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
                     *buffer += socket->readAll().toStdString();
@@ -48,7 +63,8 @@ public:
             }
         });
     }
-    [[nodiscard]] std::string address() const { return "http://127.0.0.1:" + std::to_string(server.serverPort()); }
+    [[nodiscard]] std::string address() const { return "http://127.0.0.1:" + std::to_string(server->serverPort()); }
+    [[nodiscard]] std::string secureAddress() const { return "https://localhost:" + std::to_string(server->serverPort()); }
 
     static std::string answer(int status, const std::string& body, const std::string& extraHeaders = {})
     {
@@ -57,7 +73,7 @@ public:
     }
 
 private:
-    QTcpServer server;
+    std::unique_ptr<QTcpServer> server;
 };
 
 Task receive(Pending<HttpReply> pending, HttpReply* out)
@@ -183,6 +199,38 @@ TEST_F(Loopback, ARedirectAwayFromThisMachineIsNotFollowed)
         return std::string("HTTP/1.1 302 Found\r\nLocation: http://example.invalid/\r\nContent-Length: 0\r\n\r\n");
     };
     EXPECT_EQ(fetch({.url = responder.address() + "/a"}).failure, HttpReply::Failure::Refused);
+}
+
+TEST_F(WithApplication, CertificatesAreVerifiedAgainstTheSystemAndTheNamedAuthority)
+{
+    Engine engine{3};
+    Responder responder(true);
+    responder.respond = [](const std::string&) { return Responder::answer(200, "\"1.4\""); };
+    QTemporaryDir folder;
+    const QString authority = folder.filePath("authority.pem");
+    QFile file(authority);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(test::kTestAuthority);
+    file.close();
+
+    auto fetchWith = [&](QString extraCaFile) {
+        QtHttpClient http(engine.scheduler(), {.extraCaFile = std::move(extraCaFile)});
+        HttpReply reply;
+        Task task = receive(http.send({.url = responder.secureAddress() + "/version/"}), &reply);
+        QElapsedTimer clock;
+        clock.start();
+        while (!task.done() && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            engine.step(1.0s / 60);
+        }
+        return reply;
+    };
+    const HttpReply untrusted = fetchWith({});
+    EXPECT_EQ(untrusted.failure, HttpReply::Failure::Network) << untrusted.errorText;
+    EXPECT_TRUE(responder.requests.empty());
+    const HttpReply trusted = fetchWith(authority);
+    EXPECT_TRUE(trusted.answered()) << trusted.errorText;
+    EXPECT_EQ(trusted.body, "\"1.4\"");
 }
 
 } // namespace
