@@ -4,9 +4,8 @@
 // version and the chip shop. The bodies of these operations carry passwords and sessions: none
 // is ever written to the log.
 
-#include "com/Requests.h"
-
 #include "DataStructs/Records.h"
+#include "com/Requests.h"
 
 namespace vellomar {
 
@@ -27,7 +26,8 @@ public:
     Task easyLogin(UserData user, std::string session, Callback runWhenDone, Dialog* connectionWarning);
 
 private:
-    Task send(HttpRequest request, Callback runWhenDone, bool trailingFrame, Dialog* connectionWarning, Check check = {});
+    Task send(
+        HttpRequest request, Callback runWhenDone, bool trailingFrame, Dialog* connectionWarning, Check check = {});
 
     RequestFrame& m_frame;
     const std::string m_playerURL;
@@ -41,7 +41,7 @@ public:
 
     Task login(std::string email, std::string pass, Callback runWhenDone, Dialog* connectionWarning);
     Task resetPass(int userID, std::string email, std::string oldPass, std::string newPass, Callback runWhenDone,
-                   Dialog* connectionWarning);
+        Dialog* connectionWarning);
     /// Asks for a reset mail; an HTTP error reaches the callback with its status and no failure.
     Task forgotPassword(std::string email, StatusCallback runWhenDone, Dialog* connectionWarning);
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "com/Requests.h"
-
 #include "DataStructs/Records.h"
+#include "com/Requests.h"
 
 namespace vellomar {
 
@@ -19,7 +18,7 @@ public:
 
 private:
     Task post(int gameID, std::string path, std::string body, int recipient, bool team, ChatCallback runWhenDone,
-              Dialog* connectionWarning);
+        Dialog* connectionWarning);
 
     RequestFrame& m_frame;
     const std::string m_gameURL;

@@ -8,7 +8,7 @@ using namespace form;
 
 namespace {
 
-constexpr Seconds kRequestPoll{10};
+constexpr Seconds kRequestPoll {10};
 
 std::function<void(const HttpReply&)> logsStatus(const char* text)
 {
@@ -18,33 +18,38 @@ std::function<void(const HttpReply&)> logsStatus(const char* text)
 } // namespace
 
 FriendCom::FriendCom(RequestFrame& frame, Session& session, const std::string& serverURL)
-    : m_frame(frame), m_session(session), m_friendURL(serverURL + "/friend/"), m_unfriendURL(serverURL + "/friend/unfriend/"),
-      m_inviteURL(serverURL + "/user/invite/"), m_listFriendsURL(m_friendURL + "user/")
+    : m_frame(frame)
+    , m_session(session)
+    , m_friendURL(serverURL + "/friend/")
+    , m_unfriendURL(serverURL + "/friend/unfriend/")
+    , m_inviteURL(serverURL + "/user/invite/")
+    , m_listFriendsURL(m_friendURL + "user/")
 {
 }
 
-Task FriendCom::run(std::function<HttpRequest()> request, std::function<void(const Answer&)> done, Dialog* connectionWarning,
-                    Check check, std::function<void(const HttpReply&)> onAttempt)
+Task FriendCom::run(std::function<HttpRequest()> request, std::function<void(const Answer&)> done,
+    Dialog* connectionWarning, Check check, std::function<void(const HttpReply&)> onAttempt)
 {
     return m_frame.run({.request = std::move(request),
-                        .onAttempt = std::move(onAttempt),
-                        .check = std::move(check),
-                        .done = std::move(done),
-                        .trailingFrame = true},
-                       connectionWarning);
+                           .onAttempt = std::move(onAttempt),
+                           .check = std::move(check),
+                           .done = std::move(done),
+                           .trailingFrame = true},
+        connectionWarning);
 }
 
 Task FriendCom::getFriends(int userID, Callback runWhenDone, Dialog* connectionWarning)
 {
     return run(always(get(m_listFriendsURL + id(userID) + "/")), standard(std::move(runWhenDone)), connectionWarning,
-               parsesWrapped<FriendListData>("friends"));
+        parsesWrapped<FriendListData>("friends"));
 }
 
-Task FriendCom::makeFriendRequest(int userID, std::string friendID, StatusOnlyCallback runWhenDone, Dialog* connectionWarning)
+Task FriendCom::makeFriendRequest(
+    int userID, std::string friendID, StatusOnlyCallback runWhenDone, Dialog* connectionWarning)
 {
-    const FriendInvite invite{.sender = userID, .friend_code = std::move(friendID)};
-    return run(always(post(m_friendURL + "request/", toJson(invite))), statusOnly(std::move(runWhenDone)), connectionWarning,
-               {}, logsStatus("Friend request response code:"));
+    const FriendInvite invite {.sender = userID, .friend_code = std::move(friendID)};
+    return run(always(post(m_friendURL + "request/", toJson(invite))), statusOnly(std::move(runWhenDone)),
+        connectionWarning, {}, logsStatus("Friend request response code:"));
 }
 
 Task FriendCom::makeFriendRequestOther(std::string friendID, StatusOnlyCallback runWhenDone, Dialog* connectionWarning)
@@ -52,46 +57,48 @@ Task FriendCom::makeFriendRequestOther(std::string friendID, StatusOnlyCallback 
     qCInfo(lcCom).noquote() << "makeFriendRequestOther:" << QString::fromStdString(friendID);
     // The user's own code is read afresh for every attempt.
     auto request = [this, friendID] {
-        const FriendInviteOther invite{.my_code = m_session.user ? m_session.user->friend_code : "", .their_code = friendID};
+        const FriendInviteOther invite {
+            .my_code = m_session.user ? m_session.user->friend_code : "", .their_code = friendID};
         return post(m_friendURL + "request/other/", toJson(invite));
     };
     return run(request, statusOnly(std::move(runWhenDone)), connectionWarning, {},
-               logsStatus("Friend request other response code:"));
+        logsStatus("Friend request other response code:"));
 }
 
-Task FriendCom::makeFriendRequestMultiple(int userID, std::vector<std::int32_t> ids, StatusOnlyCallback runWhenDone,
-                                          Dialog* connectionWarning)
+Task FriendCom::makeFriendRequestMultiple(
+    int userID, std::vector<std::int32_t> ids, StatusOnlyCallback runWhenDone, Dialog* connectionWarning)
 {
-    const FriendInviteMult invite{.sender_id = userID, .id_list = std::move(ids)};
+    const FriendInviteMult invite {.sender_id = userID, .id_list = std::move(ids)};
     return run(always(post(m_friendURL + "request/multiple/", toJson(invite))), statusOnly(std::move(runWhenDone)),
-               connectionWarning, {}, logsStatus("Friend request response code:"));
+        connectionWarning, {}, logsStatus("Friend request response code:"));
 }
 
 Task FriendCom::getFriendRequests(int userID, Callback runWhenDone, Dialog* connectionWarning)
 {
     if (userID == 0)
         return m_frame.noRequest({}, false);
-    return run(always(get(m_listFriendsURL + id(userID) + "/request/")), standard(std::move(runWhenDone)), connectionWarning,
-               parsesWrapped<FriendRequests>("friendRequests"));
+    return run(always(get(m_listFriendsURL + id(userID) + "/request/")), standard(std::move(runWhenDone)),
+        connectionWarning, parsesWrapped<FriendRequests>("friendRequests"));
 }
 
 Task FriendCom::processFriendRequest(int requestID, bool accept, Callback runWhenDone, Dialog* connectionWarning)
 {
-    return run(always(post(m_friendURL + id(requestID) + "/process/", accept ? "{\"accept\":true}" : "{\"accept\":false}")),
-               standard(std::move(runWhenDone)), connectionWarning);
+    return run(
+        always(post(m_friendURL + id(requestID) + "/process/", accept ? "{\"accept\":true}" : "{\"accept\":false}")),
+        standard(std::move(runWhenDone)), connectionWarning);
 }
 
 Task FriendCom::inviteToGame(GameInvite gi, Callback runWhenDone, Dialog* connectionWarning)
 {
-    const std::string body =
-        "{\"game\":" + id(gi.game.id) + ", \"sender\":" + id(gi.sender) + ", \"recipient\":" + id(gi.recipient) + "}";
+    const std::string body
+        = "{\"game\":" + id(gi.game.id) + ", \"sender\":" + id(gi.sender) + ", \"recipient\":" + id(gi.recipient) + "}";
     return run(always(post(m_inviteURL, body)), standard(std::move(runWhenDone)), connectionWarning);
 }
 
 Task FriendCom::unfriend(int userID, Callback runWhenDone, Dialog* connectionWarning)
 {
     auto request = [this, userID] {
-        const Unfriend ending{.user = m_session.user ? m_session.user->id : 0, .enemy = userID};
+        const Unfriend ending {.user = m_session.user ? m_session.user->id : 0, .enemy = userID};
         return post(m_unfriendURL, toJson(ending));
     };
     return run(request, standard(std::move(runWhenDone)), connectionWarning);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "com/Requests.h"
-
 #include "DataStructs/Records.h"
+#include "com/Requests.h"
 #include "session/Session.h"
 
 namespace vellomar {
@@ -18,8 +17,8 @@ public:
     Task makeFriendRequest(int userID, std::string friendID, StatusOnlyCallback runWhenDone, Dialog* connectionWarning);
     /// As makeFriendRequest, from the signed-in user's friend code.
     Task makeFriendRequestOther(std::string friendID, StatusOnlyCallback runWhenDone, Dialog* connectionWarning);
-    Task makeFriendRequestMultiple(int userID, std::vector<std::int32_t> ids, StatusOnlyCallback runWhenDone,
-                                   Dialog* connectionWarning);
+    Task makeFriendRequestMultiple(
+        int userID, std::vector<std::int32_t> ids, StatusOnlyCallback runWhenDone, Dialog* connectionWarning);
     /// Sends nothing for a user the server does not know yet (0).
     Task getFriendRequests(int userID, Callback runWhenDone, Dialog* connectionWarning);
     Task processFriendRequest(int requestID, bool accept, Callback runWhenDone, Dialog* connectionWarning);
@@ -33,7 +32,7 @@ public:
 
 private:
     Task run(std::function<HttpRequest()> request, std::function<void(const Answer&)> done, Dialog* connectionWarning,
-             Check check = {}, std::function<void(const HttpReply&)> onAttempt = {});
+        Check check = {}, std::function<void(const HttpReply&)> onAttempt = {});
     bool gotFriendRequests(const std::string& data, bool error);
 
     RequestFrame& m_frame;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "com/Requests.h"
-
 #include "DataStructs/Records.h"
+#include "com/Requests.h"
 #include "platform/Location.h"
 #include "session/Session.h"
 
@@ -35,7 +34,7 @@ public:
     Task leaveGame(int gameID, int playerID, Callback runWhenDone, Dialog* connectionWarning);
     /// A full team (412) calls `onTeamIsFull` in place of the callback.
     Task joinTeam(Game game, int playerID, int team, Callback runWhenDone, std::function<void()> onTeamIsFull,
-                  Dialog* connectionWarning);
+        Dialog* connectionWarning);
     Task checkForGameInvites(int userID, Callback runWhenDone, Dialog* connectionWarning);
     Task declineInvite(int inviteID, Callback runWhenDone, Dialog* connectionWarning);
     /// No callback: a good answer ends the run, an error fails it.
@@ -51,11 +50,12 @@ public:
     Task flipCard(Game game, int turn, int card, int col, int row, Callback runWhenDone, Dialog* connectionWarning);
     /// The awaited player ran out of time (417): `playerTimedOut(false)` in place of the callback.
     Task waitForCardToTurn(Game game, int turn, int card, bool skipPlayer, Callback runWhenDone,
-                           std::function<void(bool)> playerTimedOut, Dialog* connectionWarning);
+        std::function<void(bool)> playerTimedOut, Dialog* connectionWarning);
     Task getPictures(Game game, bool isWatcher, Callback runWhenDone, Dialog* connectionWarning);
     Task guessPicture(int playerID, int turnID, PictureGuess guess, Callback runWhenDone, Dialog* connectionWarning);
     /// Hands the caption form back with the answer; an HTTP error ends the run normally.
-    Task waitForGuess(Game game, int turnID, QPointer<QObject> immageForm, FormCallback runWhenDone, Dialog* connectionWarning);
+    Task waitForGuess(
+        Game game, int turnID, QPointer<QObject> immageForm, FormCallback runWhenDone, Dialog* connectionWarning);
     /// Reports a picture as offensive.
     Task reportXXX(int userID, int pictureID, Callback runWhenDone, Dialog* connectionWarning);
     Task getWinner(Game game, Callback runWhenDone, Dialog* connectionWarning);
@@ -63,8 +63,8 @@ public:
     Task waitForReady(Game game, Callback runWhenDone, Dialog* connectionWarning);
     Task playerReady(int id, Callback runWhenDone, Dialog* connectionWarning);
     /// Sends nothing without a game; the dialog may be null.
-    Task getPlayers(int playerId, int watcherId, int lastMessageID, std::optional<Game> game, StatusCallback runWhenDone,
-                    Dialog* connectionWarning);
+    Task getPlayers(int playerId, int watcherId, int lastMessageID, std::optional<Game> game,
+        StatusCallback runWhenDone, Dialog* connectionWarning);
     Task watch(Game game, int userID, Callback runWhenDone, Dialog* connectionWarning);
 
     /// The game family's address, which the game search also builds on.

@@ -16,18 +16,20 @@ std::optional<std::string> userReads(std::string_view text)
 } // namespace
 
 NotifCom::NotifCom(RequestFrame& frame, const std::string& serverURL)
-    : m_frame(frame), m_createUserURL(serverURL + "/user/create/"), m_updateUserPart1(serverURL + "/user/")
+    : m_frame(frame)
+    , m_createUserURL(serverURL + "/user/create/")
+    , m_updateUserPart1(serverURL + "/user/")
 {
 }
 
 Task NotifCom::send(HttpRequest request, Callback runWhenDone, Dialog* connectionWarning)
 {
     return m_frame.run({.budget = Operation::Budget::None,
-                        .request = always(std::move(request)),
-                        .rewrite = rewritePhoneType,
-                        .check = userReads,
-                        .done = standard(std::move(runWhenDone))},
-                       connectionWarning);
+                           .request = always(std::move(request)),
+                           .rewrite = rewritePhoneType,
+                           .check = userReads,
+                           .done = standard(std::move(runWhenDone))},
+        connectionWarning);
 }
 
 Task NotifCom::createUser(CreateUser user, Callback runWhenDone, Dialog* connectionWarning)
@@ -44,7 +46,7 @@ Task NotifCom::updateUser(int id, CreateUser user, Callback runWhenDone, Dialog*
     logged.sponsor_password.clear();
     qCInfo(lcCom).noquote() << "Update User:" << QString::fromStdString(toJson(logged));
     return send(form::post(m_updateUserPart1 + vellomar::id(id) + "/update/", toJson(user)), std::move(runWhenDone),
-                connectionWarning);
+        connectionWarning);
 }
 
 Task NotifCom::getUser(int id, Callback runWhenDone, Dialog* connectionWarning)

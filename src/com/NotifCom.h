@@ -1,8 +1,7 @@
 #pragma once
 
-#include "com/Requests.h"
-
 #include "DataStructs/Records.h"
+#include "com/Requests.h"
 
 namespace vellomar {
 

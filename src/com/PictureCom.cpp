@@ -11,7 +11,7 @@ namespace vellomar {
 
 namespace {
 
-constexpr Seconds kSetCheck{0.1};
+constexpr Seconds kSetCheck {0.1};
 constexpr int kRandomBacks = 32;
 constexpr int kFirstBuiltInBack = -18;
 constexpr int kLastBuiltInBack = -50;
@@ -20,14 +20,19 @@ bool isWebAddress(const std::string& address)
 {
     const QUrl url(QString::fromStdString(address));
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
 } // namespace
 
 PictureCom::PictureCom(RequestFrame& frame, Session& session, const std::string& serverURL)
-    : m_frame(frame), m_session(session), m_pictureURL(serverURL + "/game/picture/"), m_picturesURL(serverURL + "/game/pictures/"),
-      m_cardStyleSaveURL(serverURL + "/style/save/"), m_cardStyleURL(serverURL + "/style/")
+    : m_frame(frame)
+    , m_session(session)
+    , m_pictureURL(serverURL + "/game/picture/")
+    , m_picturesURL(serverURL + "/game/pictures/")
+    , m_cardStyleSaveURL(serverURL + "/style/save/")
+    , m_cardStyleURL(serverURL + "/style/")
 {
 }
 
@@ -50,25 +55,28 @@ QImage PictureCom::decodePicture(std::string_view bytes)
 Task PictureCom::addPictures2(std::vector<Picture> pictures, Callback runWhenDone, Dialog* connectionWarning)
 {
     if (pictures.empty())
-        return m_frame.noRequest([runWhenDone] {
-            if (runWhenDone)
-                runWhenDone("confirmZero", true);
-        }, false);
-    const Pictures upload{.game = m_session.game ? m_session.game->id : 0,
-                          .player_id = m_session.pd ? m_session.pd->id : 0,
-                          .pictures = std::move(pictures)};
+        return m_frame.noRequest(
+            [runWhenDone] {
+                if (runWhenDone)
+                    runWhenDone("confirmZero", true);
+            },
+            false);
+    const Pictures upload {.game = m_session.game ? m_session.game->id : 0,
+        .player_id = m_session.pd ? m_session.pd->id : 0,
+        .pictures = std::move(pictures)};
     return m_frame.run({.warning = "DeleteGame",
-                        .request = always(form::post(m_picturesURL, toJson(upload))),
-                        .done = standard(std::move(runWhenDone)),
-                        .failOnError = false},
-                       connectionWarning);
+                           .request = always(form::post(m_picturesURL, toJson(upload))),
+                           .done = standard(std::move(runWhenDone)),
+                           .failOnError = false},
+        connectionWarning);
 }
 
 Task PictureCom::getPicture(PictureLink link, PictureCallback runWhenDone, Dialog* connectionWarning)
 {
     if (!isWebAddress(link.picture))
         return refuse(std::move(link), std::move(runWhenDone));
-    HttpRequest request{.method = "GET", .url = link.picture, .headers = {{"Accept", "image/*"}}, .maxBytes = kCaps.bytes};
+    HttpRequest request {
+        .method = "GET", .url = link.picture, .headers = {{"Accept", "image/*"}}, .maxBytes = kCaps.bytes};
     auto done = [runWhenDone, link](const Answer& answer) {
         if (answer.error) {
             qCInfo(lcCom) << "HTTP error";
@@ -86,12 +94,13 @@ Task PictureCom::getPicture(PictureLink link, PictureCallback runWhenDone, Dialo
             runWhenDone(texture, link.id, "", false);
     };
     return m_frame.run({.warning = "DeleteGame",
-                        .request = always(std::move(request)),
-                        .notFoundTries = kNotFoundTries,
-                        .done = std::move(done),
-                        .failureText = [address = link.picture](const Answer& answer) { return address + " Error: " + answer.text; },
-                        .trailingFrame = true},
-                       connectionWarning);
+                           .request = always(std::move(request)),
+                           .notFoundTries = kNotFoundTries,
+                           .done = std::move(done),
+                           .failureText = [address = link.picture](
+                                              const Answer& answer) { return address + " Error: " + answer.text; },
+                           .trailingFrame = true},
+        connectionWarning);
 }
 
 Task PictureCom::refuse(PictureLink link, PictureCallback runWhenDone)
@@ -102,8 +111,8 @@ Task PictureCom::refuse(PictureLink link, PictureCallback runWhenDone)
     co_return;
 }
 
-Task PictureCom::loadPictures(PictureLinkList linkList, PictureSetCallback runWhenDone, Component& component,
-                              Dialog* connectionWarning)
+Task PictureCom::loadPictures(
+    PictureLinkList linkList, PictureSetCallback runWhenDone, Component& component, Dialog* connectionWarning)
 {
     // Each load has its own tally, so that a download of an earlier load cannot count here.
     auto set = std::make_shared<PictureSet>();
@@ -137,10 +146,10 @@ Task PictureCom::loadPictures(PictureLinkList linkList, PictureSetCallback runWh
 Task PictureCom::getSponsorCardStyles(int userId, Callback runWhenDone, Dialog* connectionWarning)
 {
     return m_frame.run({.warning = "DeleteGame",
-                        .request = always(form::get(m_cardStyleURL + id(userId) + "/all/")),
-                        .check = parsesWrapped<StyleLinkList>("styleLinks"),
-                        .done = standard(std::move(runWhenDone))},
-                       connectionWarning);
+                           .request = always(form::get(m_cardStyleURL + id(userId) + "/all/")),
+                           .check = parsesWrapped<StyleLinkList>("styleLinks"),
+                           .done = standard(std::move(runWhenDone))},
+        connectionWarning);
 }
 
 Task PictureCom::loadCardBack(std::optional<PlayerData> player, DoneCallback doneLoading, Dialog* connectionWarning)
@@ -190,9 +199,9 @@ void PictureCom::addTextureAndSprite(int id, const QImage& texture)
 Task PictureCom::addPicture(Picture picture, Callback runWhenDone, Dialog* connectionWarning)
 {
     return m_frame.run({.warning = "DeleteGame",
-                        .request = always(form::post(m_pictureURL, toJson(picture))),
-                        .done = standard(std::move(runWhenDone))},
-                       connectionWarning);
+                           .request = always(form::post(m_pictureURL, toJson(picture))),
+                           .done = standard(std::move(runWhenDone))},
+        connectionWarning);
 }
 
 Task PictureCom::addPictures(std::vector<Picture> pictures, Callback runWhenDone, Dialog* connectionWarning)
@@ -217,7 +226,8 @@ Task PictureCom::addPictures(std::vector<Picture> pictures, Callback runWhenDone
         m_hasError ? runWhenDone("Errors saving pictures", true) : runWhenDone("", false);
 }
 
-Task PictureCom::loadPicturesSequentially(PictureLinkList linkList, PictureSetCallback runWhenDone, Dialog* connectionWarning)
+Task PictureCom::loadPicturesSequentially(
+    PictureLinkList linkList, PictureSetCallback runWhenDone, Dialog* connectionWarning)
 {
     auto set = std::make_shared<PictureSet>();
     m_set = set;
@@ -241,28 +251,28 @@ Task PictureCom::loadPicturesSequentially(PictureLinkList linkList, PictureSetCa
 Task PictureCom::addCardStyle(CardStyle style, Callback runWhenDone, Dialog* connectionWarning)
 {
     return m_frame.run({.warning = "DeleteGame",
-                        .request = always(form::post(m_cardStyleSaveURL, toJson(style))),
-                        .done = standard(std::move(runWhenDone))},
-                       connectionWarning);
+                           .request = always(form::post(m_cardStyleSaveURL, toJson(style))),
+                           .done = standard(std::move(runWhenDone))},
+        connectionWarning);
 }
 
-Task PictureCom::getCardStyle(int id, std::function<bool(const StyleLink&, int, const std::string&, bool)> runWhenDone,
-                              Dialog* connectionWarning)
+Task PictureCom::getCardStyle(
+    int id, std::function<bool(const StyleLink&, int, const std::string&, bool)> runWhenDone, Dialog* connectionWarning)
 {
     auto done = [runWhenDone = std::move(runWhenDone), id](const Answer& answer) {
         if (!runWhenDone)
             return;
         if (answer.error)
-            runWhenDone(StyleLink{}, id, answer.text, true);
+            runWhenDone(StyleLink {}, id, answer.text, true);
         else
             runWhenDone(fromJson<StyleLink>(answer.text), id, "", false);
     };
     return m_frame.run({.warning = "DeleteGame",
-                        .request = always(form::get(m_cardStyleURL + vellomar::id(id) + "/")),
-                        .check = parses<StyleLink>(),
-                        .done = std::move(done),
-                        .failOnError = false},
-                       connectionWarning);
+                           .request = always(form::get(m_cardStyleURL + vellomar::id(id) + "/")),
+                           .check = parses<StyleLink>(),
+                           .done = std::move(done),
+                           .failOnError = false},
+        connectionWarning);
 }
 
 Task PictureCom::loadCardStyles(Callback runWhenDone, Dialog* connectionWarning)
@@ -271,12 +281,12 @@ Task PictureCom::loadCardStyles(Callback runWhenDone, Dialog* connectionWarning)
         if (m_session.cardStyles.contains(styleId))
             continue;
         std::optional<StyleLink> found;
-        std::function<bool(const StyleLink&, int, const std::string&, bool)> gotLink =
-            [&found](const StyleLink& style, int, const std::string&, bool error) {
-                if (!error)
-                    found = style;
-                return true;
-            };
+        std::function<bool(const StyleLink&, int, const std::string&, bool)> gotLink
+            = [&found](const StyleLink& style, int, const std::string&, bool error) {
+                  if (!error)
+                      found = style;
+                  return true;
+              };
         co_await getCardStyle(styleId, gotLink, connectionWarning);
         if (!found)
             continue;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "com/Requests.h"
-
 #include "DataStructs/Records.h"
+#include "com/Requests.h"
 #include "session/Session.h"
 
 #include <memory>
@@ -21,7 +20,7 @@ public:
         int side;
         std::int64_t pixels;
     };
-    static constexpr Caps kCaps{.bytes = 8 * 1024 * 1024, .side = 8192, .pixels = 4096LL * 4096};
+    static constexpr Caps kCaps {.bytes = 8 * 1024 * 1024, .side = 8192, .pixels = 4096LL * 4096};
     /// A picture that keeps answering 404 has failed after this many tries.
     static constexpr int kNotFoundTries = 3;
 
@@ -42,7 +41,8 @@ public:
     Task getPicture(PictureLink link, PictureCallback runWhenDone, Dialog* connectionWarning);
     /// Downloads every picture side by side, each as a task of `component`, and calls back once
     /// all have ended, with the pictures that arrived and every caption.
-    Task loadPictures(PictureLinkList linkList, PictureSetCallback runWhenDone, Component& component, Dialog* connectionWarning);
+    Task loadPictures(
+        PictureLinkList linkList, PictureSetCallback runWhenDone, Component& component, Dialog* connectionWarning);
     Task getSponsorCardStyles(int userId, Callback runWhenDone, Dialog* connectionWarning);
     /// Sets the session's card back: the player's own, or one of the table's at random. Always
     /// calls `doneLoading`.
@@ -57,7 +57,7 @@ public:
     Task addCardStyle(CardStyle style, Callback runWhenDone, Dialog* connectionWarning);
     /// An HTTP error only calls back.
     Task getCardStyle(int id, std::function<bool(const StyleLink&, int, const std::string&, bool)> runWhenDone,
-                      Dialog* connectionWarning);
+        Dialog* connectionWarning);
     /// Fetches the built-in card backs -18 to -50 that the session's table lacks.
     Task loadCardStyles(Callback runWhenDone, Dialog* connectionWarning);
 

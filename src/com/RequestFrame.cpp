@@ -40,14 +40,14 @@ Task RequestFrame::attempts(Operation op, QPointer<Dialog> dialog)
             co_await op.prepare();
         Pending<HttpReply> pending = m_http.send(op.request());
         Seconds budget = kConnectingTime;
-        Seconds waited{0};
+        Seconds waited {0};
         bool shown = false;
         bool timedOut = false;
         while (!pending.ready()) {
             const Seconds step = m_engine.deltaTime();
             budget -= step;
             waited += step;
-            if (counted && budget < Seconds{0} && !shown) {
+            if (counted && budget < Seconds {0} && !shown) {
                 shown = true;
                 if (!op.warning.empty())
                     qCInfo(lcCom).noquote() << QString::fromStdString(op.warning) << "ConnectionWarning";
@@ -62,7 +62,7 @@ Task RequestFrame::attempts(Operation op, QPointer<Dialog> dialog)
         }
         if (timedOut) {
             Pending<HttpReply> abandoned = std::move(pending); // aborts the request
-            reply = HttpReply{.failure = HttpReply::Failure::Network, .errorText = "no answer in time"};
+            reply = HttpReply {.failure = HttpReply::Failure::Network, .errorText = "no answer in time"};
         } else {
             reply = co_await pending;
         }
@@ -75,11 +75,12 @@ Task RequestFrame::attempts(Operation op, QPointer<Dialog> dialog)
         if (!shouldRepeat(reply, notFound, op.notFoundTries))
             break;
         qCDebug(lcCom).noquote() << QString::fromStdString(op.warning) << "repeats after"
-                                 << QString::fromStdString(reply.failure == HttpReply::Failure::None ? "404" : reply.errorText);
+                                 << QString::fromStdString(
+                                        reply.failure == HttpReply::Failure::None ? "404" : reply.errorText);
         co_await wait(kFailDelay);
     }
 
-    Answer answer{.text = std::move(reply.body), .error = true, .status = reply.status};
+    Answer answer {.text = std::move(reply.body), .error = true, .status = reply.status};
     std::string problem;
     if (!reply.answered()) {
         // Refused or too large: no repetition can mend it.
@@ -100,8 +101,8 @@ Task RequestFrame::attempts(Operation op, QPointer<Dialog> dialog)
         const std::optional<std::string> unreadable = op.check ? op.check(answer.text) : std::nullopt;
         answer.error = unreadable.has_value();
         if (unreadable) {
-            qCWarning(lcCom).noquote() << QString::fromStdString(op.warning) << "answer does not read:"
-                                       << QString::fromStdString(*unreadable);
+            qCWarning(lcCom).noquote() << QString::fromStdString(op.warning)
+                                       << "answer does not read:" << QString::fromStdString(*unreadable);
             problem = "unreadable answer: " + *unreadable;
         }
     }

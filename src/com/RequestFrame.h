@@ -30,14 +30,14 @@
 namespace vellomar {
 
 /// The wait before a failed attempt is repeated; screens also use it as a plain pause.
-inline constexpr Seconds kFailDelay{2.5};
+inline constexpr Seconds kFailDelay {2.5};
 /// How long an attempt waits before the connection warning shows.
-inline constexpr Seconds kConnectingTime{10};
+inline constexpr Seconds kConnectingTime {10};
 
 /// How a run ended, as its completion call sees it.
 struct Answer {
-    std::string text;       ///< the answer text, rewritten
-    bool error = false;     ///< an HTTP error, or a good status whose answer does not read
+    std::string text; ///< the answer text, rewritten
+    bool error = false; ///< an HTTP error, or a good status whose answer does not read
     std::int64_t status = 0;
 };
 
@@ -51,7 +51,7 @@ public:
 struct Operation {
     enum class Budget {
         Counted, ///< the warning budget runs; the dialog shows when it runs out and closes at the end
-        None,    ///< the request is awaited directly: no budget, no log, the dialog untouched
+        None, ///< the request is awaited directly: no budget, no log, the dialog untouched
     };
 
     /// Written to the log with " ConnectionWarning" when an attempt's budget runs out; empty: no log.
@@ -87,7 +87,11 @@ struct Operation {
 /// Runs operations on one engine's clock over one HTTP client.
 class RequestFrame {
 public:
-    RequestFrame(Engine& engine, HttpClient& http) : m_engine(engine), m_http(http) {}
+    RequestFrame(Engine& engine, HttpClient& http)
+        : m_engine(engine)
+        , m_http(http)
+    {
+    }
 
     /// A run of `operation`. The dialog may be null: then nothing is shown or closed.
     Task run(Operation operation, Dialog* connectionWarning);

@@ -12,8 +12,11 @@ namespace form {
 
 HttpRequest post(std::string url, std::string body)
 {
-    return {.method = "POST", .url = std::move(url), .headers = {{"Content-Type", "application/json"}},
-            .body = std::move(body), .hasBody = true};
+    return {.method = "POST",
+        .url = std::move(url),
+        .headers = {{"Content-Type", "application/json"}},
+        .body = std::move(body),
+        .hasBody = true};
 }
 
 HttpRequest postNoBody(std::string url)
@@ -115,9 +118,10 @@ std::size_t skipSpace(std::string_view text, std::size_t i)
     return i;
 }
 
-const std::map<std::string_view, int> kCardSelections{{"NONE", 0}, {"RANDOM", 1}, {"NUMBERED", 2}, {"FACE", 3}, {"SUITS", 4}};
-const std::map<std::string_view, int> kSuits{{"HEART", 1}, {"CLUB", 2}, {"DIAMOND", 3}, {"SPADE", 4}};
-const std::map<std::string_view, int> kPhoneTypes{{"NONE", 0}, {"IPHONE", 1}, {"ANDROID", 2}};
+const std::map<std::string_view, int> kCardSelections {
+    {"NONE", 0}, {"RANDOM", 1}, {"NUMBERED", 2}, {"FACE", 3}, {"SUITS", 4}};
+const std::map<std::string_view, int> kSuits {{"HEART", 1}, {"CLUB", 2}, {"DIAMOND", 3}, {"SPADE", 4}};
+const std::map<std::string_view, int> kPhoneTypes {{"NONE", 0}, {"IPHONE", 1}, {"ANDROID", 2}};
 
 } // namespace
 
@@ -157,9 +161,18 @@ std::string rewriteMember(std::string_view text, std::string_view member, const 
     return out;
 }
 
-std::string rewriteCardSelection(std::string text) { return rewriteMember(text, "card_range", kCardSelections); }
-std::string rewriteSuit(std::string text) { return wrap("grid", rewriteMember(text, "suit", kSuits)); }
-std::string rewritePhoneType(std::string text) { return rewriteMember(text, "device_type", kPhoneTypes); }
+std::string rewriteCardSelection(std::string text)
+{
+    return rewriteMember(text, "card_range", kCardSelections);
+}
+std::string rewriteSuit(std::string text)
+{
+    return wrap("grid", rewriteMember(text, "suit", kSuits));
+}
+std::string rewritePhoneType(std::string text)
+{
+    return rewriteMember(text, "device_type", kPhoneTypes);
+}
 
 std::string jsonString(std::string_view text)
 {
@@ -171,7 +184,7 @@ std::string jsonString(std::string_view text)
 
 std::string generalNumber(float value)
 {
-    std::array<char, 32> text{};
+    std::array<char, 32> text {};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 7);
     return {text.data(), written.ptr};
 }

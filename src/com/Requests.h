@@ -3,9 +3,8 @@
 // The pieces an operation is written with: request forms, completion-call forms, answer checks
 // and answer rewrites.
 
-#include "com/RequestFrame.h"
-
 #include "DataStructs/Json.h"
+#include "com/RequestFrame.h"
 
 #include <QImage>
 #include <QPointer>
@@ -26,11 +25,15 @@ using StatusOnlyCallback = std::function<bool(std::int64_t status, bool error)>;
 using ChatCallback = std::function<bool(const std::string& answer, int recipientOrTeam, bool team, bool error)>;
 using FormCallback = std::function<bool(const std::string& answer, bool error, QPointer<QObject> form)>;
 using PictureCallback = std::function<bool(const QImage& texture, int id, const std::string& errorText, bool error)>;
-using PictureSetCallback = std::function<bool(const std::map<int, QImage>& pictures, const std::map<int, std::string>& captions)>;
+using PictureSetCallback
+    = std::function<bool(const std::map<int, QImage>& pictures, const std::map<int, std::string>& captions)>;
 using DoneCallback = std::function<bool()>;
 
 /// The decimal text of a number, as addresses and hand-built bodies write it.
-inline std::string id(std::int64_t value) { return std::to_string(value); }
+inline std::string id(std::int64_t value)
+{
+    return std::to_string(value);
+}
 
 namespace form {
 /// POST with the body uploaded raw and "Content-Type: application/json".

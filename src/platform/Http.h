@@ -19,7 +19,7 @@ struct HttpRequest {
     std::string url;
     /// Exactly the headers the request carries besides those the transport itself needs.
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;   ///< uploaded raw; empty for none
+    std::string body; ///< uploaded raw; empty for none
     bool hasBody = false;
     /// A reply longer than this is abandoned and reported as TooLarge; 0 for no cap.
     std::size_t maxBytes = 0;
@@ -29,15 +29,15 @@ struct HttpRequest {
 
 struct HttpReply {
     enum class Failure {
-        None,         ///< an answer came; `status` and `body` hold it
-        Network,      ///< no answer: no connection, name not resolved, silent too long, bad certificate
-        Refused,      ///< not sent: an address that the client does not fetch
-        TooLarge,     ///< the answer passed the request's cap
+        None, ///< an answer came; `status` and `body` hold it
+        Network, ///< no answer: no connection, name not resolved, silent too long, bad certificate
+        Refused, ///< not sent: an address that the client does not fetch
+        TooLarge, ///< the answer passed the request's cap
     };
     Failure failure = Failure::None;
     std::int64_t status = 0; ///< the HTTP status code, 0 without an answer
-    std::string body;        ///< the answer's bytes
-    std::string errorText;   ///< why there is no answer
+    std::string body; ///< the answer's bytes
+    std::string errorText; ///< why there is no answer
 
     [[nodiscard]] bool answered() const { return failure == Failure::None; }
     [[nodiscard]] bool httpError() const { return answered() && status >= 400; }

@@ -23,10 +23,10 @@ public:
 class NoLocation final : public LocationService {
 public:
     [[nodiscard]] bool isEnabledByUser() const override { return false; }
-    void start(float, float) override {}
+    void start(float, float) override { }
     [[nodiscard]] Status status() const override { return Status::Stopped; }
     [[nodiscard]] Fix lastFix() const override { return {}; }
-    void stop() override {}
+    void stop() override { }
 };
 
 } // namespace vellomar

@@ -6,7 +6,8 @@ namespace {
 LogCapture* g_capture = nullptr; // the message handler of Qt is a plain function
 } // namespace
 
-LogCapture::LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::handler))
+LogCapture::LogCapture()
+    : m_previous(qInstallMessageHandler(&LogCapture::handler))
 {
     g_capture = this;
     QLoggingCategory::setFilterRules(QStringLiteral("vellomar.com.debug=true"));
@@ -27,9 +28,13 @@ void LogCapture::handler(QtMsgType, const QMessageLogContext&, const QString& me
 
 int LogCapture::count(const QString& text) const
 {
-    return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(), [&](const QString& line) { return line.contains(text); }));
+    return static_cast<int>(
+        std::count_if(m_lines.begin(), m_lines.end(), [&](const QString& line) { return line.contains(text); }));
 }
 
-bool LogCapture::mentions(const QString& text) const { return count(text) > 0; }
+bool LogCapture::mentions(const QString& text) const
+{
+    return count(text) > 0;
+}
 
 } // namespace vellomar::test

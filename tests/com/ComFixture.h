@@ -14,7 +14,6 @@
 
 #include <QLoggingCategory>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -33,12 +32,15 @@ public:
         bool answered = false;
     };
 
-    explicit FakeHttp(Scheduler& scheduler) : m_scheduler(scheduler) {}
+    explicit FakeHttp(Scheduler& scheduler)
+        : m_scheduler(scheduler)
+    {
+    }
 
     Pending<HttpReply> send(HttpRequest request) override
     {
         auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        Sent& sent = m_sent.emplace_back(Sent{std::move(request), resolver});
+        Sent& sent = m_sent.emplace_back(Sent {std::move(request), resolver});
         resolver.onAbandon([aborted = sent.aborted] { *aborted = true; });
         if (autoReply) {
             resolver.resolve(autoReply(sent.request));
@@ -56,7 +58,7 @@ public:
         reply.body = std::move(body);
         resolveNext(std::move(reply));
     }
-    void networkError() { resolveNext(HttpReply{.failure = HttpReply::Failure::Network, .errorText = "no route"}); }
+    void networkError() { resolveNext(HttpReply {.failure = HttpReply::Failure::Network, .errorText = "no route"}); }
 
     [[nodiscard]] std::size_t count() const { return m_sent.size(); }
     [[nodiscard]] const HttpRequest& last() const { return m_sent.back().request; }
@@ -146,20 +148,20 @@ public:
 inline const std::string kServer = "https://game.test";
 
 struct ComTest : ::testing::Test {
-    Engine engine{7};
-    FakeHttp http{engine.scheduler()};
-    RequestFrame frame{engine, http};
+    Engine engine {7};
+    FakeHttp http {engine.scheduler()};
+    RequestFrame frame {engine, http};
     Session session;
     FakeLocation location;
-    GameCom games{frame, session, kServer, location};
-    ChatCom chat{frame, kServer};
-    PictureCom pictures{frame, session, kServer};
-    PlayerCom players{frame, kServer};
-    SponsorCom sponsor{frame, kServer};
-    VersionCom version{frame, kServer};
-    ShopCom shop{frame, kServer};
-    NotifCom notif{frame, kServer};
-    FriendCom friends{frame, session, kServer};
+    GameCom games {frame, session, kServer, location};
+    ChatCom chat {frame, kServer};
+    PictureCom pictures {frame, session, kServer};
+    PlayerCom players {frame, kServer};
+    SponsorCom sponsor {frame, kServer};
+    VersionCom version {frame, kServer};
+    ShopCom shop {frame, kServer};
+    NotifCom notif {frame, kServer};
+    FriendCom friends {frame, session, kServer};
     Dialog warning;
     QPointer<Screen> screen;
     LogCapture log;

@@ -9,7 +9,7 @@ struct JoinGame : ComTest {
     Calls calls;
     JoinGame()
     {
-        session.user = UserData{};
+        session.user = UserData {};
         session.user->id = 5;
         session.user->login_name = "Ann";
     }
@@ -82,15 +82,17 @@ struct FriendPoll : ComTest {
     std::vector<int> handed;
     FriendPoll()
     {
-        session.user = UserData{};
+        session.user = UserData {};
         session.user->id = 5;
     }
     void poll()
     {
-        screen->run(friends.checkForRequests([this](const FriendRequest& request) {
-            handed.push_back(request.id);
-            return true;
-        }, &warning));
+        screen->run(friends.checkForRequests(
+            [this](const FriendRequest& request) {
+                handed.push_back(request.id);
+                return true;
+            },
+            &warning));
     }
 };
 
@@ -106,11 +108,11 @@ TEST_F(FriendPoll, HandsOverTheFirstPendingRequestInEveryPass)
     ASSERT_EQ(http.count(), 2U);
     http.answer(200, R"([{"id":31,"friender":8},{"id":32,"friender":9}])");
     frames(2);
-    EXPECT_EQ(handed, std::vector<int>{31});
+    EXPECT_EQ(handed, std::vector<int> {31});
     advance(10.1s);
     http.answer(200, R"([{"id":31,"friender":8}])");
     frames(2);
-    EXPECT_EQ(handed, (std::vector<int>{31, 31}));
+    EXPECT_EQ(handed, (std::vector<int> {31, 31}));
 }
 
 TEST_F(FriendPoll, AUserWithoutServerIdAsksNothingUntilItHasOne)

@@ -1,10 +1,9 @@
 // The real network client against a small responder on a loopback socket.
 
+#include "TestCertificates.h"
 #include "com/GameCom.h"
 #include "engine/Engine.h"
 #include "platform/desktop/QtHttpClient.h"
-
-#include "TestCertificates.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,7 +11,6 @@
 #include <QSslServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,7 +47,8 @@ public:
                     if (headersEnd == std::string::npos)
                         return;
                     std::size_t length = 0;
-                    if (const std::size_t at = buffer->find("Content-Length: "); at != std::string::npos && at < headersEnd)
+                    if (const std::size_t at = buffer->find("Content-Length: ");
+                        at != std::string::npos && at < headersEnd)
                         length = std::stoul(buffer->substr(at + 16));
                     if (buffer->size() < headersEnd + 4 + length)
                         return;
@@ -64,7 +63,10 @@ public:
         });
     }
     [[nodiscard]] std::string address() const { return "http://127.0.0.1:" + std::to_string(server->serverPort()); }
-    [[nodiscard]] std::string secureAddress() const { return "https://localhost:" + std::to_string(server->serverPort()); }
+    [[nodiscard]] std::string secureAddress() const
+    {
+        return "https://localhost:" + std::to_string(server->serverPort());
+    }
 
     static std::string answer(int status, const std::string& body, const std::string& extraHeaders = {})
     {
@@ -95,9 +97,9 @@ struct WithApplication : ::testing::Test {
 };
 
 struct Loopback : WithApplication {
-    Engine engine{3};
+    Engine engine {3};
     Responder responder;
-    QtHttpClient http{engine.scheduler(), {.silence = std::chrono::milliseconds(300)}};
+    QtHttpClient http {engine.scheduler(), {.silence = std::chrono::milliseconds(300)}};
 
     /// Runs the event loop and the frame clock together until `done` or five seconds pass.
     template <class Done> bool runUntil(Done done)
@@ -125,7 +127,8 @@ struct Loopback : WithApplication {
 TEST_F(Loopback, AnOperationRoundTripsOverARealSocket)
 {
     responder.respond = [](const std::string&) {
-        return Responder::answer(200, R"({"id":12,"name":"FACE","card_range":"FACE"})", "Set-Cookie: track=1; Path=/\r\n");
+        return Responder::answer(
+            200, R"({"id":12,"name":"FACE","card_range":"FACE"})", "Set-Cookie: track=1; Path=/\r\n");
     };
     RequestFrame frame(engine, http);
     Session session;
@@ -183,7 +186,8 @@ TEST_F(Loopback, AnAnswerPastTheCapIsRefused)
 
 TEST_F(Loopback, OnlyHttpsOrHttpToThisMachineIsFetched)
 {
-    for (const char* address : {"http://example.invalid/game/", "ftp://127.0.0.1/x", "file:///etc/passwd", "not an address"}) {
+    for (const char* address :
+        {"http://example.invalid/game/", "ftp://127.0.0.1/x", "file:///etc/passwd", "not an address"}) {
         SCOPED_TRACE(address);
         EXPECT_EQ(fetch({.url = address}).failure, HttpReply::Failure::Refused);
     }
@@ -203,7 +207,7 @@ TEST_F(Loopback, ARedirectAwayFromThisMachineIsNotFollowed)
 
 TEST_F(WithApplication, CertificatesAreVerifiedAgainstTheSystemAndTheNamedAuthority)
 {
-    Engine engine{3};
+    Engine engine {3};
     Responder responder(true);
     responder.respond = [](const std::string&) { return Responder::answer(200, "\"1.4\""); };
     QTemporaryDir folder;

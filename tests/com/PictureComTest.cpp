@@ -79,7 +79,7 @@ TEST_F(PictureComTest, WhatIsNotAPictureWithinTheCapsHasFailed)
         std::string answer;
         std::size_t requests;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"bytes that do not decode", "https://cdn.test/a.png", "<html>not found</html>", 1},
         {"wider than the cap", "https://cdn.test/b.png", png(PictureCom::kCaps.side + 1, 1), 1},
         {"a local file", "file:///etc/passwd", "", 0},
@@ -103,12 +103,15 @@ TEST_F(PictureComTest, WhatIsNotAPictureWithinTheCapsHasFailed)
 TEST_F(PictureComTest, ASetLoadEndsWithThePicturesThatArrivedAndEveryCaption)
 {
     std::optional<std::pair<std::map<int, QImage>, std::map<int, std::string>>> result;
-    PictureLinkList list{{link(1, "https://cdn.test/1.png", "one"), link(2, "https://cdn.test/2.png", "two"),
-                          link(3, "https://cdn.test/3.png", "three")}};
-    screen->run(pictures.loadPictures(list, [&result](const std::map<int, QImage>& textures, const std::map<int, std::string>& captions) {
-        result.emplace(textures, captions);
-        return true;
-    }, *screen, &warning));
+    PictureLinkList list {{link(1, "https://cdn.test/1.png", "one"), link(2, "https://cdn.test/2.png", "two"),
+        link(3, "https://cdn.test/3.png", "three")}};
+    screen->run(pictures.loadPictures(
+        list,
+        [&result](const std::map<int, QImage>& textures, const std::map<int, std::string>& captions) {
+            result.emplace(textures, captions);
+            return true;
+        },
+        *screen, &warning));
     frames(3);
     ASSERT_EQ(http.count(), 3U);
     http.answer(200, png(4, 4));
@@ -118,16 +121,19 @@ TEST_F(PictureComTest, ASetLoadEndsWithThePicturesThatArrivedAndEveryCaption)
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->first.size(), 2U);
     EXPECT_TRUE(result->first.contains(1) && result->first.contains(3));
-    EXPECT_EQ(result->second, (std::map<int, std::string>{{1, "one"}, {2, "two"}, {3, "three"}}));
+    EXPECT_EQ(result->second, (std::map<int, std::string> {{1, "one"}, {2, "two"}, {3, "three"}}));
 }
 
 TEST_F(PictureComTest, AnEmptySetCallsBackAtItsFirstCheck)
 {
     bool called = false;
-    screen->run(pictures.loadPictures({}, [&called](const auto& textures, const auto& captions) {
-        called = textures.empty() && captions.empty();
-        return true;
-    }, *screen, &warning));
+    screen->run(pictures.loadPictures(
+        {},
+        [&called](const auto& textures, const auto& captions) {
+            called = textures.empty() && captions.empty();
+            return true;
+        },
+        *screen, &warning));
     EXPECT_TRUE(called);
 }
 
@@ -138,7 +144,8 @@ TEST_F(PictureComTest, TheCardBackIsThePlayersOwnOrOneOfTheTableAtRandom)
     int done = 0;
     PlayerData player;
     player.card_back_url = "https://cdn.test/back.png";
-    screen->run(pictures.loadCardBack(player, [&done] { return ++done, true; }, &warning));
+    screen->run(pictures.loadCardBack(
+        player, [&done] { return ++done, true; }, &warning));
     http.answer(200, png(8, 12));
     frames(1);
     EXPECT_EQ(session.cardBack.size(), QSize(8, 12));
@@ -146,7 +153,8 @@ TEST_F(PictureComTest, TheCardBackIsThePlayersOwnOrOneOfTheTableAtRandom)
     EXPECT_EQ(done, 1);
 
     // A failed download keeps the card back and still ends the load.
-    screen->run(pictures.loadCardBack(player, [&done] { return ++done, true; }, &warning));
+    screen->run(pictures.loadCardBack(
+        player, [&done] { return ++done, true; }, &warning));
     http.answer(500, "no");
     frames(3);
     EXPECT_EQ(done, 2);
@@ -154,7 +162,8 @@ TEST_F(PictureComTest, TheCardBackIsThePlayersOwnOrOneOfTheTableAtRandom)
 
     // Without an address of its own: one of the table's 20, or unchanged when the draw passes them.
     for (int i = 0; i < 10; ++i)
-        screen->run(pictures.loadCardBack(std::nullopt, [&done] { return ++done, true; }, &warning));
+        screen->run(pictures.loadCardBack(
+            std::nullopt, [&done] { return ++done, true; }, &warning));
     EXPECT_EQ(done, 12);
     EXPECT_TRUE(session.cardBack.size() == QSize(1, 1) || session.cardBack.size() == QSize(8, 12));
 }
@@ -170,14 +179,14 @@ TEST_F(PictureComTest, ATextureAddedTwiceKeepsTheFirst)
 
 TEST_F(PictureComTest, AnUploadReachesTheCallbackWithoutAFailure)
 {
-    session.game = Game{};
+    session.game = Game {};
     session.game->id = 12;
     Calls calls;
-    Task upload = pictures.addPictures2({Picture{}}, calls.callback(), &warning);
+    Task upload = pictures.addPictures2({Picture {}}, calls.callback(), &warning);
     EXPECT_EQ(fromJson<Pictures>(http.last().body).player_id, 0) << "the creator who only watches has no player";
     http.answer(500, "full");
     frames(1);
-    EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>>{{"full", true}}));
+    EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>> {{"full", true}}));
     EXPECT_TRUE(upload.done() && !upload.failed());
 }
 

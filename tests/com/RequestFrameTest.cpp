@@ -148,7 +148,7 @@ TEST_F(RequestFrameTest, ARunAwaitedInsideAnotherTaskStillWaitsBeforeRepeating)
 TEST_F(RequestFrameTest, ATrailingFrameEndsTheRunOneFrameAfterTheCallback)
 {
     Task trailing = getGame();
-    Task prompt = players.updateUser(UserData{}, calls.callback(), &warning);
+    Task prompt = players.updateUser(UserData {}, calls.callback(), &warning);
     http.answer(200, kGameAnswer);
     http.answer(200, "{}");
     frames(1);
@@ -161,7 +161,7 @@ TEST_F(RequestFrameTest, ATrailingFrameEndsTheRunOneFrameAfterTheCallback)
 
 TEST_F(RequestFrameTest, AnOutageOfHoursHoldsNoMoreMemoryThanOneOfAMinute)
 {
-    http.autoReply = [](const HttpRequest&) { return HttpReply{.failure = HttpReply::Failure::Network}; };
+    http.autoReply = [](const HttpRequest&) { return HttpReply {.failure = HttpReply::Failure::Network}; };
     screen->run(getGame());
     auto inUse = [this] {
         http.clear();
@@ -182,7 +182,7 @@ TEST_F(RequestFrameTest, AnOutageOfHoursHoldsNoMoreMemoryThanOneOfAMinute)
 
 TEST_F(RequestFrameTest, WithoutBudgetNothingIsShownLoggedOrClosed)
 {
-    screen->run(notif.createUser(CreateUser{}, calls.callback(), &warning));
+    screen->run(notif.createUser(CreateUser {}, calls.callback(), &warning));
     advance(30s);
     EXPECT_FALSE(warning.isVisible());
     warning.show();
@@ -196,7 +196,7 @@ TEST_F(RequestFrameTest, WithoutBudgetNothingIsShownLoggedOrClosed)
 
 TEST_F(RequestFrameTest, AnAttemptWithoutAnswerInTimeIsAbandonedAndRepeated)
 {
-    screen->run(games.guessPicture(9, 4, PictureGuess{}, calls.callback(), &warning));
+    screen->run(games.guessPicture(9, 4, PictureGuess {}, calls.callback(), &warning));
     advance(10.1s);
     EXPECT_TRUE(warning.isVisible());
     advance(10s);
@@ -223,13 +223,15 @@ TEST_F(RequestFrameTest, SpecialStatusesGoToTheirHandlerInsteadOfTheCallback)
 {
     int full = 0;
     std::vector<bool> timedOut;
-    Task team = games.joinTeam(game, 9, 2, calls.callback(), [&full] { ++full; }, &warning);
-    Task flip = games.waitForCardToTurn(game, 4, 1, false, calls.callback(), [&timedOut](bool flag) { timedOut.push_back(flag); }, &warning);
+    Task team = games.joinTeam(
+        game, 9, 2, calls.callback(), [&full] { ++full; }, &warning);
+    Task flip = games.waitForCardToTurn(
+        game, 4, 1, false, calls.callback(), [&timedOut](bool flag) { timedOut.push_back(flag); }, &warning);
     http.answer(412, "full");
     http.answer(417, "too slow");
     frames(2);
     EXPECT_EQ(full, 1);
-    EXPECT_EQ(timedOut, std::vector<bool>{false});
+    EXPECT_EQ(timedOut, std::vector<bool> {false});
     EXPECT_TRUE(calls.got.empty());
     EXPECT_TRUE(team.done() && !team.failed());
     EXPECT_TRUE(flip.done() && !flip.failed());
@@ -239,26 +241,29 @@ TEST_F(RequestFrameTest, NoFailureOperationsHandTheErrorToTheCallbackAndEndNorma
 {
     Task leave = games.leaveGame(12, 9, calls.callback(), &warning);
     std::vector<std::tuple<std::string, bool, std::int64_t>> statuses;
-    Task forgot = sponsor.forgotPassword("a@b.c", [&statuses](const std::string& text, bool error, std::int64_t status) {
-        statuses.emplace_back(text, error, status);
-        return true;
-    }, &warning);
+    Task forgot = sponsor.forgotPassword(
+        "a@b.c",
+        [&statuses](const std::string& text, bool error, std::int64_t status) {
+            statuses.emplace_back(text, error, status);
+            return true;
+        },
+        &warning);
     http.answer(500, "no");
     http.answer(404);
     frames(1);
     advance(2.6s);
     http.answer(400, "unknown address");
     frames(2);
-    EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>>{{"no", true}}));
+    EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>> {{"no", true}}));
     EXPECT_TRUE(leave.done() && !leave.failed());
-    EXPECT_EQ(statuses, (std::vector<std::tuple<std::string, bool, std::int64_t>>{{"unknown address", true, 400}}));
+    EXPECT_EQ(statuses, (std::vector<std::tuple<std::string, bool, std::int64_t>> {{"unknown address", true, 400}}));
     EXPECT_TRUE(forgot.done() && !forgot.failed());
     EXPECT_TRUE(log.mentions("Error: 400"));
 }
 
 TEST_F(RequestFrameTest, FailureTextsNameWhatFailed)
 {
-    session.pd = PlayerData{.id = 9};
+    session.pd = PlayerData {.id = 9};
     Task flip = games.flipCard(game, 4, 1, 2, 3, calls.callback(), &warning);
     Task login = sponsor.login("a@b.c", "pw", calls.callback(), &warning);
     http.answer(409, "not your turn");
@@ -270,10 +275,10 @@ TEST_F(RequestFrameTest, FailureTextsNameWhatFailed)
 
 TEST_F(RequestFrameTest, ARepetitionReadsThePlayerAfresh)
 {
-    session.pd = PlayerData{.id = 9};
+    session.pd = PlayerData {.id = 9};
     screen->run(games.flipCard(game, 4, 1, 2, 3, calls.callback(), &warning));
     http.networkError();
-    session.pd = PlayerData{.id = 10};
+    session.pd = PlayerData {.id = 10};
     advance(2.6s);
     EXPECT_EQ(http.last().url, kServer + "/game/12/player/10/turn/4/");
 }
@@ -290,23 +295,28 @@ TEST_F(RequestFrameTest, ChatCallbacksCarryTheRecipientOrTeam)
     http.answer(200, "ok");
     http.answer(403, "not in that team");
     frames(1);
-    EXPECT_EQ(got, (std::vector<std::tuple<std::string, int, bool, bool>>{{"ok", 3, false, false}, {"not in that team", 0, true, true}}));
+    EXPECT_EQ(got,
+        (std::vector<std::tuple<std::string, int, bool, bool>> {
+            {"ok", 3, false, false}, {"not in that team", 0, true, true}}));
     EXPECT_TRUE(teamLine.failed());
 }
 
 TEST_F(RequestFrameTest, OperationsThatSendNothing)
 {
     std::vector<std::tuple<std::string, bool, std::int64_t>> statuses;
-    screen->run(players.addDeviceToUser(UserData{}, calls.callback(), &warning));
+    screen->run(players.addDeviceToUser(UserData {}, calls.callback(), &warning));
     screen->run(pictures.addPictures2({}, calls.callback(), &warning));
-    screen->run(games.getPlayers(9, 0, 0, std::nullopt, [&statuses](const std::string& t, bool e, std::int64_t s) {
-        statuses.emplace_back(t, e, s);
-        return true;
-    }, &warning));
+    screen->run(games.getPlayers(
+        9, 0, 0, std::nullopt,
+        [&statuses](const std::string& t, bool e, std::int64_t s) {
+            statuses.emplace_back(t, e, s);
+            return true;
+        },
+        &warning));
     screen->run(friends.getFriendRequests(0, calls.callback(), &warning));
     frames(3);
     EXPECT_EQ(http.count(), 0U);
-    EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>>{{"user.id = 0", true}, {"confirmZero", true}}));
+    EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>> {{"user.id = 0", true}, {"confirmZero", true}}));
     EXPECT_TRUE(statuses.empty());
     EXPECT_EQ(screen->runningTasks(), 0U);
 }
@@ -314,15 +324,18 @@ TEST_F(RequestFrameTest, OperationsThatSendNothing)
 TEST_F(RequestFrameTest, FriendRequestsLogEveryAttemptsStatus)
 {
     std::vector<std::pair<std::int64_t, bool>> got;
-    screen->run(friends.makeFriendRequest(5, "BOB", [&got](std::int64_t status, bool error) {
-        got.emplace_back(status, error);
-        return true;
-    }, &warning));
+    screen->run(friends.makeFriendRequest(
+        5, "BOB",
+        [&got](std::int64_t status, bool error) {
+            got.emplace_back(status, error);
+            return true;
+        },
+        &warning));
     http.answer(404);
     advance(2.6s);
     http.answer(406, "already friends");
     frames(2);
-    EXPECT_EQ(got, (std::vector<std::pair<std::int64_t, bool>>{{406, true}}));
+    EXPECT_EQ(got, (std::vector<std::pair<std::int64_t, bool>> {{406, true}}));
     EXPECT_EQ(log.count("Friend request response code: 404"), 1);
     EXPECT_EQ(log.count("Friend request response code: 406"), 1);
 }
@@ -333,7 +346,7 @@ TEST_F(RequestFrameTest, NoPasswordSessionOrPushTokenReachesTheLog)
     user.id = 5;
     user.password = "pw-secret";
     user.current_session = "session-secret";
-    CreateUser registration{.login_name = "Ann", .device_id = "token-secret"};
+    CreateUser registration {.login_name = "Ann", .device_id = "token-secret"};
     screen->run(sponsor.login("a@b.c", "pw-secret", calls.callback(), &warning));
     screen->run(sponsor.resetPass(5, "a@b.c", "pw-secret", "pw-secret2", calls.callback(), &warning));
     screen->run(players.createAccount(5, "a@b.c", "pw-secret", calls.callback(), &warning));

@@ -35,7 +35,9 @@ HttpReply failed(HttpReply::Failure failure, std::string text)
 } // namespace
 
 QtHttpClient::QtHttpClient(Scheduler& scheduler, Options options)
-    : m_scheduler(scheduler), m_options(std::move(options)), m_ssl(QSslConfiguration::defaultConfiguration())
+    : m_scheduler(scheduler)
+    , m_options(std::move(options))
+    , m_ssl(QSslConfiguration::defaultConfiguration())
 {
     m_manager.setCookieJar(new NoCookies(&m_manager));
     m_manager.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -84,12 +86,13 @@ Pending<HttpReply> QtHttpClient::send(HttpRequest request)
     auto refusal = std::make_shared<HttpReply::Failure>(HttpReply::Failure::None);
     const std::size_t cap = request.maxBytes;
     if (cap > 0) {
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, refusal, cap](qint64 received, qint64 total) {
-            if (std::cmp_greater(received, cap) || std::cmp_greater(total, cap)) {
-                *refusal = HttpReply::Failure::TooLarge;
-                reply->abort();
-            }
-        });
+        QObject::connect(
+            reply, &QNetworkReply::downloadProgress, reply, [reply, refusal, cap](qint64 received, qint64 total) {
+                if (std::cmp_greater(received, cap) || std::cmp_greater(total, cap)) {
+                    *refusal = HttpReply::Failure::TooLarge;
+                    reply->abort();
+                }
+            });
     }
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, refusal](const QUrl& target) {
         if (fetchable(target)) {

@@ -19,7 +19,7 @@ class QtHttpClient final : public HttpClient {
 public:
     struct Options {
         QString extraCaFile; ///< PEM file of a private server's authority; empty for none
-        std::chrono::milliseconds silence{60'000};
+        std::chrono::milliseconds silence {60'000};
     };
 
     QtHttpClient(Scheduler& scheduler, Options options);
