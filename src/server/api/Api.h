@@ -61,6 +61,9 @@ public:
     /// now and then; `handle` calls it too.
     void sweep(Millis now);
 
+    /// Where pictures are served from, once the listening address is known.
+    void setPublicUrl(std::string url) { m_config.publicUrl = std::move(url); }
+
     [[nodiscard]] const ServerGame* game(std::int32_t id) const;
     [[nodiscard]] const Account* account(std::int32_t id) const;
 
