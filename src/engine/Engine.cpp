@@ -77,6 +77,7 @@ void Engine::endOfFrame()
             std::unique_ptr<Component> owned = component->scene().release(*component);
             if (!owned)
                 continue;
+            emit componentRemoved(owned.get());
             if (owned->m_enabled)
                 owned->onDisable();
             owned->onDestroy();

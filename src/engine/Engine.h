@@ -75,6 +75,9 @@ signals:
     void sceneLoaded(vellomar::Scene* scene);
     /// A scene is about to be destroyed.
     void sceneUnloading(vellomar::Scene* scene);
+    /// A component was added to a scene, or is about to go; the window shows popups this way.
+    void componentAdded(vellomar::Component* component);
+    void componentRemoved(vellomar::Component* component);
 
 private:
     friend class Component;

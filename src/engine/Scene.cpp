@@ -18,6 +18,7 @@ void Scene::adopt(std::unique_ptr<Component> component)
     added.onCreate();
     if (added.m_enabled && !added.m_destroyPending)
         added.onEnable();
+    emit m_engine.componentAdded(&added);
 }
 
 std::unique_ptr<Component> Scene::release(Component& component)
@@ -36,6 +37,7 @@ void Scene::destroyAll()
     while (!m_components.empty()) {
         std::unique_ptr<Component> component = std::move(m_components.back());
         m_components.pop_back();
+        emit m_engine.componentRemoved(component.get());
         if (component->m_enabled)
             component->onDisable();
         component->onDestroy();
