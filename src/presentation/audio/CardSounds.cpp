@@ -84,54 +84,67 @@ void CardSounds::playGated(Sound sound) const
         play(sound);
 }
 
-void CardSounds::playFlipSound(int flipStyle)
+void CardSounds::playFlipSound(FlipSound sequence)
 {
-    switch (flipStyle) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
+    switch (sequence) {
+    case FlipSound::EnlargeThenTurn:
         playSoundEnlargeThenTurn();
         break;
-    case 4:
-        playSoundEarlyCelebration();
-        break;
-    case 5:
+    case FlipSound::Helicopter:
         playSoundHelicopter();
         break;
-    case 6:
+    case FlipSound::EarlyCelebration:
+        playSoundEarlyCelebration();
+        break;
+    case FlipSound::Teleporter:
         playSoundTeleporter();
         break;
-    case 7:
+    case FlipSound::Crumble:
         playSoundCrumble();
         break;
-    case 8:
+    case FlipSound::Vaporize:
         playSoundVaporize();
-        break;
-    default:
         break;
     }
 }
 
-void CardSounds::playMatchSound(int matchAnimation)
+void CardSounds::playMatchSound(MatchSound sound)
 {
-    constexpr void (CardSounds::*kByAnimation[])() = {
-        &CardSounds::playSoundGlassBreaking, // Confetti
-        &CardSounds::playSoundExplosion, // Teleport
-        &CardSounds::playSoundBurnAway, // Burn Away
-        &CardSounds::playSoundSplode, // 'Splode
-        &CardSounds::playSoundSparkler, // Sparkler
-        &CardSounds::playSoundSparkler, // Tentacles
-        &CardSounds::playSoundAbducted, // Ascend
-        &CardSounds::playSoundAurora, // Aurora
-        &CardSounds::playSoundTornado, // Tornado
-        &CardSounds::playSoundAbducted, // Abducted
-        &CardSounds::playSoundFadeAway, // Fade Away
-        &CardSounds::playSoundFlyUp, // Fly Up
-        &CardSounds::playSoundPowerDown, // Shrink
-    };
-    if (matchAnimation >= 0 && matchAnimation < int(std::size(kByAnimation)))
-        (this->*kByAnimation[matchAnimation])();
+    switch (sound) {
+    case MatchSound::GlassBreaking:
+        playSoundGlassBreaking();
+        break;
+    case MatchSound::Explosion:
+        playSoundExplosion();
+        break;
+    case MatchSound::BurnAway:
+        playSoundBurnAway();
+        break;
+    case MatchSound::Splode:
+        playSoundSplode();
+        break;
+    case MatchSound::Sparkler:
+        playSoundSparkler();
+        break;
+    case MatchSound::Aurora:
+        playSoundAurora();
+        break;
+    case MatchSound::Tornado:
+        playSoundTornado();
+        break;
+    case MatchSound::Abducted:
+        playSoundAbducted();
+        break;
+    case MatchSound::FadeAway:
+        playSoundFadeAway();
+        break;
+    case MatchSound::FlyUp:
+        playSoundFlyUp();
+        break;
+    case MatchSound::PowerDown:
+        playSoundPowerDown();
+        break;
+    }
 }
 
 void CardSounds::playSoundGlassBreaking()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "presentation/audio/CardSoundCues.h"
 #include "presentation/audio/SoundBank.h"
+#include "presentation/cards/CardSoundCues.h"
 
 #include <array>
 #include <memory>
@@ -25,8 +25,8 @@ public:
     CardSounds(Scene& scene, const Session& session, SoundBank& sounds);
     ~CardSounds() override;
 
-    void playFlipSound(int flipStyle) override;
-    void playMatchSound(int matchAnimation) override;
+    void playFlipSound(FlipSound sequence) override;
+    void playMatchSound(MatchSound sound) override;
 
     // One-shots of the match animations
     void playSoundGlassBreaking();
