@@ -1,6 +1,7 @@
 #include "presentation/ArtProvider.h"
 
 #include "presentation/theme/Backdrops.h"
+#include "presentation/theme/WidgetArt.h"
 
 #include <QMutexLocker>
 
@@ -9,6 +10,7 @@ namespace vellomar {
 ArtProvider::ArtProvider() : QQuickImageProvider(QQuickImageProvider::Image)
 {
     addKind(QStringLiteral("backdrop"), &paintBackdrop);
+    addKind(QStringLiteral("widget"), &paintWidgetArt);
 }
 
 void ArtProvider::addKind(const QString& kind, Painter painter)

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vellomar {
 
@@ -41,6 +44,35 @@ struct AlContext {
 };
 
 namespace {
+
+/// Standard error sent nowhere while it lives. The sound libraries write their own complaints
+/// there when a machine has no sound output; the game says so in one line of its own instead.
+class QuietStandardError {
+public:
+    QuietStandardError()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere >= 0) {
+            ::dup2(nowhere, STDERR_FILENO);
+            ::close(nowhere);
+        }
+    }
+    ~QuietStandardError()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_saved = -1;
+};
 
 class AlClip final : public AudioClip {
 public:
@@ -168,9 +200,12 @@ OpenAlAudio::~OpenAlAudio() = default;
 std::unique_ptr<OpenAlAudio> OpenAlAudio::open()
 {
     auto context = std::make_shared<AlContext>();
-    context->device = alcOpenDevice(nullptr);
-    if (context->device)
-        context->context = alcCreateContext(context->device, nullptr);
+    {
+        const QuietStandardError quiet;
+        context->device = alcOpenDevice(nullptr);
+        if (context->device)
+            context->context = alcCreateContext(context->device, nullptr);
+    }
     if (!context->context) {
         qCInfo(lcPlatform) << "No sound output device: the game plays without sound";
         return nullptr;

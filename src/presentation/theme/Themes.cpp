@@ -89,4 +89,12 @@ Theme themeByNumber(int number)
     return stoneTheme();
 }
 
+Theme themeNamed(const QString& name)
+{
+    for (const Theme& theme : {cartoonTheme(), woodTheme(), sciFiTheme()})
+        if (theme.name == name)
+            return theme;
+    return stoneTheme();
+}
+
 } // namespace vellomar

@@ -13,5 +13,7 @@ Theme sciFiTheme();
 
 /// The theme of a number: 1 cartoon, 2 wood, 3 sci-fi, and stone for any other.
 Theme themeByNumber(int number);
+/// The theme of a name ("stone", "cartoon", "wood", "scifi"); stone for any other.
+Theme themeNamed(const QString& name);
 
 } // namespace vellomar
