@@ -1,4 +1,5 @@
 #include "platform/desktop/KeychainSecretStore.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -7,7 +8,6 @@
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
 
-Q_LOGGING_CATEGORY(lcPlatform, "vellomar.platform", QtInfoMsg)
 
 namespace vellomar {
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/desktop/QtHttpClient.h"
+#include "platform/Log.h"
 
 #include <QHostAddress>
 #include <QLoggingCategory>
@@ -10,7 +11,6 @@
 
 #include <memory>
 
-Q_LOGGING_CATEGORY(lcPlatform, "vellomar.platform", QtInfoMsg)
 
 namespace vellomar {
 
