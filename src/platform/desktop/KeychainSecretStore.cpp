@@ -1,4 +1,5 @@
 #include "platform/desktop/KeychainSecretStore.h"
+
 #include "platform/Log.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
-
 
 namespace vellomar {
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/desktop/QtHttpClient.h"
+
 #include "platform/Log.h"
 
 #include <QHostAddress>
@@ -10,7 +11,6 @@
 #include <QUrl>
 
 #include <memory>
-
 
 namespace vellomar {
 
