@@ -32,12 +32,18 @@ public:
     /// Loads the first scene.
     void start();
 
+    /// What keeps the game from starting (the local server would not run), for the first
+    /// screen to show; empty when all is well.
+    void setStartupProblem(QString problem) { m_startupProblem = std::move(problem); }
+    [[nodiscard]] const QString& startupProblem() const { return m_startupProblem; }
+
 private:
     Settings m_settings;
     Engine m_engine;
     Session m_session;
     ThemeLook m_theme;
     OrientationSensor& m_orientation;
+    QString m_startupProblem;
     SoundBank m_sounds;
 };
 

@@ -2,7 +2,9 @@
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "app/Window.h"
+#include "platform/desktop/LocalServer.h"
 #include "platform/desktop/OpenAlAudio.h"
+#include "platform/desktop/QuitOnSignal.h"
 #include "platform/desktop/WindowOrientation.h"
 
 #include <QApplication>
@@ -53,6 +55,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vellomar"));
     QApplication::setOrganizationName(QStringLiteral("vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    const QuitOnSignal quitOnSignal;
 
     Settings settings = Settings::load(parsed.line.settingsFile);
     if (!parsed.line.server.isEmpty())
@@ -60,9 +63,19 @@ int main(int argc, char* argv[])
     if (!parsed.line.dataDir.isEmpty())
         settings.dataDir = parsed.line.dataDir;
 
+    // With no server address set, the game plays through a server of its own on this machine.
+    LocalServer localServer(LocalServer::defaultFolder(),
+        settings.serverProgram.isEmpty() ? LocalServer::defaultProgram() : settings.serverProgram);
+    QString startupProblem;
+    if (settings.serverUrl.isEmpty()) {
+        settings.serverUrl = localServer.connect();
+        startupProblem = localServer.error();
+    }
+
     LateOrientation orientation;
     const std::unique_ptr<AudioDevice> audio = openAudioOrSilence();
     Application app(settings, QRandomGenerator::system()->generate64(), orientation, *audio);
+    app.setStartupProblem(startupProblem);
     app.start();
     Window window(app);
     orientation.attach(window.quickWindow());
