@@ -12,6 +12,8 @@ T.Switch {
     enabled: widget ? widget.interactable : true
     onToggled: if (widget) widget.setIsOn(checked)
     implicitHeight: Theme.target
+    leftPadding: 0 // the label lines up with the texts above and below it
+    rightPadding: 0
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.name: name
