@@ -25,6 +25,11 @@ public:
     ThemeLook& theme() { return m_theme; }
     OrientationSensor& orientation() { return m_orientation; }
 
+    /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
+    /// without a window.
+    [[nodiscard]] const double& canvasScale() const { return m_canvasScale; }
+    void setCanvasScale(double scale) { m_canvasScale = scale > 0 ? scale : 1.0; }
+
     /// Loads the first scene.
     void start();
 
@@ -34,6 +39,7 @@ private:
     Session m_session;
     ThemeLook m_theme;
     OrientationSensor& m_orientation;
+    double m_canvasScale = 1.0;
 };
 
 } // namespace vellomar

@@ -1,3 +1,4 @@
+#include "UtilsClasses/widgets/TextResizer.h"
 #include "app/Application.h"
 #include "app/Window.h"
 #include "platform/desktop/WindowOrientation.h"
@@ -20,6 +21,7 @@ struct WidgetKitTest : ::testing::Test {
         app = std::make_unique<Application>(Settings {}, 1, orientation);
         app->engine().registerScene(QStringLiteral("WidgetKit"), [this](Scene& scene) {
             gallery = &scene.add<KitGallery>();
+            scene.add<TextResizer>(std::vector<Label*> {gallery->fitShort(), gallery->fitLong()}, app->canvasScale());
             scene.setView(QStringLiteral("qrc:/ui/qml/WidgetKit.qml"), *gallery);
         });
         app->engine().loadSceneNow(QStringLiteral("WidgetKit"));
@@ -67,6 +69,22 @@ TEST_F(WidgetKitTest, EveryWidgetShowsAndAnswers)
     // A disabled button takes no clicks.
     EXPECT_TRUE(driver.click(QStringLiteral("Unavailable")));
     EXPECT_EQ(gallery->plays, 1);
+}
+
+TEST_F(WidgetKitTest, FittedTextsReportTheirSizeAndAGroupTakesOne)
+{
+    WarningGuard guard;
+    WindowDriver driver(window->quickWindow());
+    Label& shortText = *gallery->fitShort();
+    Label& longText = *gallery->fitLong();
+    // The group applies twelve below the smallest fit, once both have been measured.
+    ASSERT_TRUE(driver.waitUntil([&] { return !shortText.bestFit() && !longText.bestFit(); }));
+    const int smaller = std::min(shortText.fittedSize(), longText.fittedSize());
+    EXPECT_GT(shortText.fittedSize(), longText.fittedSize()); // the short word fits larger
+    EXPECT_LE(shortText.fittedSize(), 40); // the top of the range
+    EXPECT_GT(smaller, 14);
+    EXPECT_EQ(shortText.fontSize(), smaller - 12);
+    EXPECT_EQ(longText.fontSize(), smaller - 12);
 }
 
 TEST_F(WidgetKitTest, DesktopInputIsTheDevicesInput)

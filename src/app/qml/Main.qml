@@ -21,6 +21,8 @@ Window {
     color: Theme.backdropBottom
 
     Component.onCompleted: Theme.look = shell.theme
+    Binding { target: Theme; property: "canvasScale"; value: window.canvasScale }
+    Binding { target: window.shell; property: "canvasScale"; value: window.canvasScale }
 
     Connections {
         target: window.shell

@@ -25,6 +25,7 @@ QtObject {
     readonly property string backdrop: current ? current.backdrop : ""
 
     // Layout units of the 540 by 960 design; screens scale them with the window.
+    property real canvasScale: 1 // how much the window enlarges the design; the window sets it
     readonly property int margin: 24
     readonly property int gap: 12
     readonly property int target: 48
