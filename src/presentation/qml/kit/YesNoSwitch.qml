@@ -47,7 +47,7 @@ T.Switch {
             width: 26
             height: 26
             radius: 13
-            color: control.down ? Qt.darker(Theme.text, 1.2) : control.hovered ? "#ffffff" : Theme.text
+            color: control.down ? Qt.darker(Theme.text, 1.2) : control.hovered ? Qt.tint(Theme.text, Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.3)) : Theme.text
             Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
         }
     }
