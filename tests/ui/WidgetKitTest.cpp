@@ -1,3 +1,4 @@
+#include "UtilsClasses/PopupBox.h"
 #include "UtilsClasses/widgets/TextResizer.h"
 #include "app/Application.h"
 #include "app/Window.h"
@@ -69,6 +70,19 @@ TEST_F(WidgetKitTest, EveryWidgetShowsAndAnswers)
     // A disabled button takes no clicks.
     EXPECT_TRUE(driver.click(QStringLiteral("Unavailable")));
     EXPECT_EQ(gallery->plays, 1);
+
+    // A popup made by the game shows over the screen and goes with its OK button.
+    bool dismissed = false;
+    PopupBox::show(*app->engine().activeScene(), QStringLiteral("Your pictures are saved."), [&] {
+        dismissed = true;
+        return true;
+    });
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("OK")));
+    driver.settle(400);
+    driver.save(QStringLiteral("widget-kit-popup.png"));
+    EXPECT_TRUE(driver.click(QStringLiteral("OK")));
+    EXPECT_TRUE(dismissed);
+    EXPECT_TRUE(driver.waitUntil([&] { return app->engine().activeScene()->find<PopupBox>() == nullptr; }));
 }
 
 TEST_F(WidgetKitTest, FittedTextsReportTheirSizeAndAGroupTakesOne)

@@ -50,13 +50,17 @@ Window {
             focus: true
         }
 
+        // The popups of the scene. A repeater makes items only: each popup sits in one.
         Repeater {
             model: window.shell.popups
-            PopupMessage {
+            Item {
+                id: holder
                 required property var modelData
-                widget: modelData.dialog
-                message: modelData.text
-                ok: modelData.ok
+                PopupMessage {
+                    widget: holder.modelData.dialog
+                    message: holder.modelData.text
+                    ok: holder.modelData.ok
+                }
             }
         }
     }
