@@ -179,6 +179,16 @@ TEST_F(WidgetsTest, YesNoSliderAndUpperCase)
     EXPECT_EQ(code.text(), "AB12X");
 }
 
+TEST(InputField, LimitCutsWholeCharacters)
+{
+    InputField field;
+    field.setCharacterLimit(3);
+    field.setText(QStringLiteral("ab\U0001F98A")); // a fox emoji takes two units
+    EXPECT_EQ(field.text(), "ab");
+    field.setText(QStringLiteral("a\U0001F98Ab"));
+    EXPECT_EQ(field.text(), QStringLiteral("a\U0001F98A"));
+}
+
 TEST(ScreenScaler, FitsTheCameraToNineBySixteen)
 {
     struct Case {
