@@ -29,6 +29,11 @@ public:
     /// The game's sounds on the audio device; every sound component plays from it.
     SoundBank& sounds() { return m_sounds; }
 
+    /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
+    /// without a window.
+    [[nodiscard]] const double& canvasScale() const { return m_canvasScale; }
+    void setCanvasScale(double scale) { m_canvasScale = scale > 0 ? scale : 1.0; }
+
     /// Loads the first scene.
     void start();
 
@@ -45,6 +50,7 @@ private:
     OrientationSensor& m_orientation;
     QString m_startupProblem;
     SoundBank m_sounds;
+    double m_canvasScale = 1.0;
 };
 
 } // namespace vellomar
