@@ -15,8 +15,9 @@
 namespace vellomar {
 namespace {
 
-// A saved picture set of 28 pictures is a few megabytes; nothing the game writes comes near.
-constexpr qint64 kMaxFileSize = qint64(512) << 20;
+// A saved picture set of 28 pictures is a few megabytes; nothing the game writes comes near,
+// and a larger file is refused before it is parsed.
+constexpr qint64 kMaxFileSize = qint64(64) << 20;
 
 [[noreturn]] void failed(const QString& path, const char* step, int error)
 {
