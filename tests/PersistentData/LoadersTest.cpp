@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -231,6 +232,17 @@ TEST_F(Loaders, AFileOfAnotherRecordIsUnreadable)
     EXPECT_FALSE(users().getUserData());
     EXPECT_FALSE(files().contains("userData.dat"));
     EXPECT_TRUE(users().getBackupData()); // the next start goes on from the back-up
+}
+
+TEST_F(Loaders, AFileThatCannotBeReadAtAllIsLeftInPlace)
+{
+    UserDataLoader loader = users();
+    ASSERT_TRUE(QDir(folder()).mkdir("userData.dat")); // opens, but reads as nothing
+    ASSERT_TRUE(QDir(folder()).mkdir("userSettings.dat"));
+    EXPECT_FALSE(loader.getUserData());
+    EXPECT_TRUE(loader.getUserSettings().soundEffects);
+    EXPECT_TRUE(QFileInfo(folder() + "/userData.dat").isDir());
+    EXPECT_TRUE(QFileInfo(folder() + "/userSettings.dat").isDir());
 }
 
 TEST_F(Loaders, FirstStartDefaults)
