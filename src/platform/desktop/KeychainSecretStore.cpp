@@ -13,14 +13,16 @@ namespace vellomar {
 namespace {
 
 /// Runs a job to its end. The loaders ask for secrets synchronously, from the main thread, at
-/// start-up and on saves; the keyring answers over D-Bus within the nested loop.
+/// start-up and on saves; the keyring answers over D-Bus within the nested loop. (QtKeychain
+/// keeps one queue of jobs for the process, bound to the thread that first used it, so the jobs
+/// cannot move to a thread of their own; the engine skips a frame started inside a frame.)
 QKeychain::Error run(QKeychain::Job& job)
 {
     job.setAutoDelete(false);
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
-    loop.exec();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
         qCInfo(lcPlatform) << "keyring:" << job.errorString();
     return job.error();
