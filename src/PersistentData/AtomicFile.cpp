@@ -100,6 +100,9 @@ std::optional<Bytes> readWhole(const QString& path)
 
 void prepareFolder(const QString& path)
 {
+    // A folder that is there already (one named by --data-dir) keeps the access it has.
+    if (QFileInfo(path).isDir())
+        return;
     if (!QDir().mkpath(path))
         throw StoreError(QStringLiteral("could not create the folder %1").arg(path).toStdString());
     if (::chmod(QFile::encodeName(path).constData(), S_IRWXU) != 0)
