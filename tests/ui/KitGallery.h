@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/Widgets.h"
 
 #include <QStringList>
@@ -58,6 +59,17 @@ public:
             QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("An exceptionally long player name, forty!")};
     }
     int plays = 0;
+    int touches = 0;
+    int backKeys = 0;
+    bool paused = false;
+
+protected:
+    void onUpdate() override
+    {
+        touches += int(engine().input().touches().size());
+        backKeys += engine().input().backKeyDown() ? 1 : 0;
+    }
+    void onPause(bool isPaused) override { paused = isPaused; }
 
 private:
     ToggleGroup m_counts;

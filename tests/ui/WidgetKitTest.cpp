@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Window.h"
+#include "platform/Audio.h"
+#include "platform/desktop/WindowOrientation.h"
 #include "support/WindowDriver.h"
 #include "ui/KitGallery.h"
 
@@ -10,13 +12,14 @@ namespace {
 
 struct WidgetKitTest : ::testing::Test {
     FixedOrientation orientation;
+    SilentAudio audio;
     std::unique_ptr<Application> app;
     std::unique_ptr<Window> window;
     KitGallery* gallery = nullptr;
 
     void SetUp() override
     {
-        app = std::make_unique<Application>(Settings {}, 1, orientation);
+        app = std::make_unique<Application>(Settings {}, 1, orientation, audio);
         app->engine().registerScene(QStringLiteral("WidgetKit"), [this](Scene& scene) {
             gallery = &scene.add<KitGallery>();
             scene.setView(QStringLiteral("qrc:/ui/qml/WidgetKit.qml"), *gallery);
@@ -68,14 +71,35 @@ TEST_F(WidgetKitTest, EveryWidgetShowsAndAnswers)
     EXPECT_EQ(gallery->plays, 1);
 }
 
-TEST_F(WidgetKitTest, EscapeIsTheBackKey)
+TEST_F(WidgetKitTest, DesktopInputIsTheDevicesInput)
 {
     WarningGuard guard;
     WindowDriver driver(window->quickWindow());
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Play")));
+
+    // A press that a control takes is not a touch; one on the bare screen is.
+    driver.click(QStringLiteral("Settings"));
+    driver.settle(100);
+    EXPECT_EQ(gallery->touches, 0);
+    driver.clickAt({270, 945});
+    EXPECT_TRUE(driver.waitUntil([&] { return gallery->touches == 1; }));
+
     driver.key(Qt::Key_Escape);
-    // The key reaches the engine as this frame's back key.
-    EXPECT_TRUE(driver.waitUntil([&] { return app->engine().frameCount() > 0; }));
+    EXPECT_TRUE(driver.waitUntil([&] { return gallery->backKeys == 1; }));
+
+    // Wider than tall is landscape.
+    WindowOrientation sensor(window->quickWindow());
+    EXPECT_EQ(sensor.orientation(), DeviceOrientation::Portrait);
+    window->quickWindow()->resize(960, 540);
+    driver.settle(100);
+    EXPECT_EQ(sensor.orientation(), DeviceOrientation::LandscapeLeft);
+
+    // Minimising pauses the game, and it goes on when the window comes back.
+    window->quickWindow()->setWindowStates(Qt::WindowMinimized);
+    emit window->quickWindow()->windowStateChanged(Qt::WindowMinimized); // no window manager here
+    EXPECT_TRUE(gallery->paused);
+    emit window->quickWindow()->windowStateChanged(Qt::WindowNoState);
+    EXPECT_FALSE(gallery->paused);
 }
 
 } // namespace
