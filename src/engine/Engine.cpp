@@ -24,8 +24,16 @@ Engine::~Engine()
 
 void Engine::advance(Seconds elapsed)
 {
-    if (elapsed <= Seconds {0})
+    // A frame that waits inside itself on the outside world (a save asks the desktop keyring,
+    // which answers through a nested event loop) lets the frame timer fire again: that time is
+    // left to the next frame rather than run as a frame inside this one.
+    if (elapsed <= Seconds {0} || m_advancing)
         return;
+    m_advancing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done {m_advancing};
     while (elapsed > kTimeEpsilon) {
         const Seconds dt = std::min(elapsed, kMaxStep);
         step(dt);

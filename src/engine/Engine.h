@@ -44,7 +44,8 @@ public:
     explicit Engine(std::uint64_t seed);
     ~Engine() override;
 
-    /// Advances the clock by `elapsed`, in steps of at most kMaxStep.
+    /// Advances the clock by `elapsed`, in steps of at most kMaxStep. A call made while a frame
+    /// runs does nothing.
     void advance(Seconds elapsed);
     /// One frame step of `dt` (at most kMaxStep).
     void step(Seconds dt);
@@ -93,6 +94,7 @@ private:
     Seconds m_delta {0};
     std::uint64_t m_frames = 0;
     bool m_paused = false;
+    bool m_advancing = false;
     Scheduler m_scheduler;
     Tweener m_tweens;
     Input m_input;

@@ -57,6 +57,12 @@ public:
         co_await nextFrame();
         log->push_back("never");
     }
+    Task advancesInside()
+    {
+        co_await nextFrame();
+        engine().advance(1s); // as a frame timer firing in a nested event loop would
+        log->push_back("after");
+    }
     Task awaitsPending(Pending<int> pending)
     {
         const int value = co_await pending;
@@ -120,6 +126,17 @@ TEST_F(TaskTest, LongFrameIsCutIntoBoundedSteps)
     EXPECT_EQ(engine.frameCount() - before, 15U);
     EXPECT_LE(engine.deltaTime(), kMaxStep);
     EXPECT_NEAR(engine.time().count(), 0.5, 1e-9);
+}
+
+TEST_F(TaskTest, AFrameStartedInsideAFrameIsSkipped)
+{
+    probe->run(probe->advancesInside());
+    const auto before = engine.frameCount();
+    engine.advance(1.0s / 60);
+    EXPECT_EQ(log, (std::vector<std::string> {"after"}));
+    EXPECT_EQ(engine.frameCount() - before, 1U);
+    engine.advance(1.0s / 60);
+    EXPECT_EQ(engine.frameCount() - before, 2U);
 }
 
 TEST_F(TaskTest, AwaitingATaskWaitsForItsEnd)
