@@ -104,6 +104,21 @@ TEST_F(RequestFrameTest, AGoodStatusWhoseAnswerDoesNotReadIsTheOperationsError)
     EXPECT_TRUE(run.failed());
 }
 
+TEST_F(RequestFrameTest, ARefusedOrOversizedRequestIsAnErrorThatNoRepetitionMends)
+{
+    for (const auto failure : {HttpReply::Failure::Refused, HttpReply::Failure::TooLarge}) {
+        calls.got.clear();
+        http.clear();
+        http.autoReply
+            = [failure](const HttpRequest&) { return HttpReply {.failure = failure, .errorText = "not fetched"}; };
+        Task run = getGame();
+        advance(10s);
+        EXPECT_EQ(http.count(), 1U);
+        EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>> {{"not fetched", true}}));
+        EXPECT_TRUE(run.failed());
+    }
+}
+
 TEST_F(RequestFrameTest, ClosingTheScreenDuringTheWaitEndsTheRunWithoutACall)
 {
     screen->run(getGame());
