@@ -2,7 +2,9 @@
 
 #include "app/Settings.h"
 #include "engine/Engine.h"
+#include "platform/Audio.h"
 #include "platform/Orientation.h"
+#include "presentation/audio/SoundBank.h"
 #include "presentation/theme/Theme.h"
 #include "session/Session.h"
 
@@ -14,7 +16,7 @@ namespace vellomar {
 /// services. It runs with or without a window; a test can hold several side by side.
 class Application {
 public:
-    Application(Settings settings, std::uint64_t seed, OrientationSensor& orientation);
+    Application(Settings settings, std::uint64_t seed, OrientationSensor& orientation, AudioDevice& audio);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -24,6 +26,8 @@ public:
     Session& session() { return m_session; }
     ThemeLook& theme() { return m_theme; }
     OrientationSensor& orientation() { return m_orientation; }
+    /// The game's sounds on the audio device; every sound component plays from it.
+    SoundBank& sounds() { return m_sounds; }
 
     /// Loads the first scene.
     void start();
@@ -34,6 +38,7 @@ private:
     Session m_session;
     ThemeLook m_theme;
     OrientationSensor& m_orientation;
+    SoundBank m_sounds;
 };
 
 } // namespace vellomar
