@@ -116,6 +116,10 @@ TEST_F(RealServer, AUserCreatesAGameJoinsItAndReadsItBack)
     EXPECT_EQ(player.user, session.user->id);
     EXPECT_EQ(player.game, created.id);
 
+    got = {};
+    runToEnd(games.playerReady(player.id, into(got), nullptr)); // a POST without a body
+    EXPECT_TRUE(got.called && !got.error) << got.text;
+
     runToEnd(games.getGame(created, into(got), nullptr));
     ASSERT_FALSE(got.error) << got.text;
     EXPECT_EQ(fromJson<Game>(got.text).card_range, CardSelection::RANDOM);
