@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace vellomar::server::test {
@@ -32,10 +34,16 @@ template <class T> std::vector<T> listFrom(const std::string& text)
 }
 
 class TestServer {
+    std::filesystem::path m_folder;
+    std::string m_path;
+
 public:
-    explicit TestServer(std::string path = ":memory:", std::uint64_t seed = 7)
-        : store(std::make_unique<Store>(path)), rng(seed), m_path(std::move(path))
+    /// A server on a database file of its own, removed again at the end.
+    explicit TestServer(std::uint64_t seed = 7)
+        : m_folder(freshFolder()), rng(seed)
     {
+        m_path = (m_folder / "test.sqlite").string();
+        store = std::make_unique<Store>(m_path);
         config.publicUrl = "https://game.test";
         config.designerKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
         config.mailer = [this](const std::string& to, const std::string&, const std::string& text) {
@@ -112,8 +120,28 @@ public:
     std::unique_ptr<Api> api;
     std::vector<std::pair<std::string, std::string>> mails;
 
+    ~TestServer()
+    {
+        api.reset();
+        store.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    [[nodiscard]] const std::string& databasePath() const { return m_path; }
+
 private:
-    std::string m_path;
+    static std::filesystem::path freshFolder()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::random_device entropy;
+        const std::string name = std::string("vellomar-") + (info ? info->name() : "test") + "-" + std::to_string(entropy());
+        auto folder = std::filesystem::temp_directory_path() / name;
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
 };
 
 } // namespace vellomar::server::test
