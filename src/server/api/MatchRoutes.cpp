@@ -190,6 +190,8 @@ Response Routes::roster(RouteContext& context)
     if (watcherQuery(context)) {
         if (const Watcher* watcher = rules::findWatcherByUser(g, id))
             device = watcher->id;
+        else if (id != 0 && id == g.game.creator)
+            presence(context, g.game.id).creatorSeenAt = context.now; // a creator about to watch
     } else if ((seat = rules::findSeat(g, id))) {
         if (seat->removed && g.phase == Phase::Waiting)
             return reply::error(410, "You were removed from this game.");
