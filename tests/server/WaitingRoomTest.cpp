@@ -343,3 +343,28 @@ TEST(Roster, ATeamOfItsSizeIsFull)
 
 } // namespace
 } // namespace vellomar::server::test
+
+namespace vellomar::server::test {
+namespace {
+
+TEST(Sweep, AGameUntouchedForAWeekIsDeletedWithItsPictures)
+{
+    TestServer server;
+    const UserData ana = server.createUser("Ana");
+    Game wanted = simple(2);
+    wanted.pics_required = true;
+    const Game game = server.createGame(ana, wanted);
+    const PlayerData seat = server.join(game.id, ana);
+    server.post("/game/pictures/", toJson(Pictures{game.id, seat.id, {Picture{"", "sea", fakeJpeg(4)}}}));
+    const std::string address = server.listOf<PictureLink>("/game/" + std::to_string(game.id) + "/picture/0/").front().picture;
+    server.now += 6LL * 24 * 3600 * 1000;
+    EXPECT_EQ(server.get("/game/" + std::to_string(game.id) + "/").status, 200);
+    server.now += 2LL * 24 * 3600 * 1000;
+    EXPECT_EQ(server.get("/game/" + std::to_string(game.id) + "/").status, 410);
+    EXPECT_EQ(server.get(address.substr(std::string("https://game.test").size())).status, 410);
+    server.restart();
+    EXPECT_EQ(server.get("/game/" + std::to_string(game.id) + "/").status, 410);
+}
+
+} // namespace
+} // namespace vellomar::server::test

@@ -40,16 +40,6 @@ bool watcherQuery(const RouteContext& context)
     return value == "true";
 }
 
-ServerGame* gameOfSeat(RouteContext& context, std::int32_t seatId)
-{
-    if (seatId == 0)
-        return nullptr;
-    for (auto& [id, g] : Routes::games(context))
-        if (rules::findSeat(g, seatId))
-            return &g;
-    return nullptr;
-}
-
 /// A finished match pays its chips; a change is stored.
 void settled(RouteContext& context, ServerGame& g, Phase before)
 {
@@ -135,7 +125,7 @@ Response Routes::waitForReady(RouteContext& context)
 Response Routes::playerReady(RouteContext& context)
 {
     const auto seatId = static_cast<std::int32_t>(context.args[0]);
-    ServerGame* g = gameOfSeat(context, seatId);
+    ServerGame* g = Routes::gameOfSeat(context, seatId);
     if (!g)
         return reply::ok();
     const Seat* seat = rules::findSeat(*g, seatId);
@@ -161,7 +151,7 @@ Response Routes::watch(RouteContext& context)
         return reply::conflict("Only the game's creator watches it.");
     const Watcher* watcher = rules::findWatcherByUser(g, user->id);
     if (!watcher) {
-        g.watchers.push_back(Watcher{freshPlayerId(context), user->id});
+        g.watchers.push_back(Watcher{freshPlayerId(context, g.game.id), user->id});
         watcher = &g.watchers.back();
         changed(context, g);
     }
@@ -332,7 +322,7 @@ Response Routes::flipPoll(RouteContext& context)
 Response Routes::guess(RouteContext& context)
 {
     const auto seatId = static_cast<std::int32_t>(context.args[0]);
-    ServerGame* g = gameOfSeat(context, seatId);
+    ServerGame* g = Routes::gameOfSeat(context, seatId);
     if (!g)
         return reply::notFound();
     const auto request = body<PictureGuess>(context);
