@@ -1,3 +1,4 @@
+#include "UtilsClasses/widgets/TextResizer.h"
 #include "engine/Engine.h"
 #include "presentation/theme/Backdrops.h"
 #include "presentation/theme/ThemeHandler.h"
@@ -13,6 +14,8 @@ namespace vellomar {
 namespace {
 
 struct ThemeTest : ::testing::Test {
+    Label header; // outlives the scenes that hold it
+    const double canvasScale = 1;
     Engine engine {1};
     Session session;
     ThemeLook look;
@@ -57,6 +60,26 @@ TEST_F(ThemeTest, APreviewRestylesTheShowingScreenAndTheUsersThemeComesBack)
     handler->ChangeTheme(session.settingsUser->theme);
     EXPECT_EQ(look.current(), woodTheme());
     EXPECT_EQ(restyled, 2);
+}
+
+TEST_F(ThemeTest, TextsBroughtToOneSizeAreMeasuredAgainInTheNewFonts)
+{
+    TextResizer* group = nullptr;
+    engine.registerScene("Screen", [&](Scene& scene) {
+        handler = &scene.add<ThemeHandler>(session, look);
+        group = &scene.add<TextResizer>(std::vector<Label*> {&header}, canvasScale);
+    });
+    engine.loadSceneNow("Screen");
+    engine.step(1.0s / 60);
+    group->sizeChanged = true;
+    group->hasReset = true;
+    group->newSize = 18;
+    handler->ChangeTheme(3);
+    EXPECT_FALSE(group->hasReset);
+    EXPECT_EQ(group->newSize, 1000);
+    for (int i = 0; i < 15; ++i)
+        engine.step(1.0s / 60);
+    EXPECT_FALSE(group->sizeChanged);
 }
 
 TEST_F(ThemeTest, ANumberOutsideTheFourGivesStone)
