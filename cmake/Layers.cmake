@@ -34,9 +34,16 @@ function(vellomar_layer)
     add_library(${L_NAME} STATIC ${L_SOURCES})
     target_include_directories(${L_NAME} PUBLIC ${includes})
     target_link_libraries(${L_NAME} PUBLIC ${L_DEPENDS} ${L_LIBS})
+    target_compile_options(${L_NAME} PRIVATE ${VELLOMAR_WARNING_FLAGS})
     list(FILTER L_SOURCES INCLUDE REGEX "\\.cpp$")
     set_source_files_properties(${L_SOURCES} TARGET_DIRECTORY ${L_NAME}
-        PROPERTIES COMPILE_OPTIONS "${VELLOMAR_WARNING_FLAGS}")
+        PROPERTIES COMPILE_OPTIONS "${VELLOMAR_OWN_SOURCE_FLAGS}")
+
+    # The headers nearly every file of a Qt layer reads, compiled once.
+    if(L_LIBS MATCHES "Qt6::" OR L_DEPENDS)
+        target_precompile_headers(${L_NAME} PRIVATE
+            <QObject> <QString> <QPointer> <QImage> <functional> <memory> <optional> <string> <vector>)
+    endif()
 
     if(L_QML_URI)
         file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/qml/*.qml)

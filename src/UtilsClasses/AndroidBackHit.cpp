@@ -6,7 +6,10 @@
 namespace vellomar {
 
 AndroidBackHit::AndroidBackHit(Scene& scene, Dialog* modal, Button& clickButton, bool nonModal)
-    : Component(scene), m_modal(modal), m_clickButton(clickButton), m_nonModal(nonModal)
+    : Component(scene)
+    , m_modal(modal)
+    , m_clickButton(clickButton)
+    , m_nonModal(nonModal)
 {
 }
 

@@ -5,7 +5,8 @@
 
 namespace vellomar {
 
-PopupBox::PopupBox(Scene& scene) : Component(scene)
+PopupBox::PopupBox(Scene& scene)
+    : Component(scene)
 {
     m_ok.setText(tr("OK"));
     m_ok.onClick([this] { okClick(); });
@@ -29,7 +30,10 @@ void PopupBox::okClick()
         callback();
 }
 
-void PopupBox::startClose() { run(closeLater()); }
+void PopupBox::startClose()
+{
+    run(closeLater());
+}
 
 Task PopupBox::closeLater()
 {

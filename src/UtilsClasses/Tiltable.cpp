@@ -5,14 +5,21 @@
 
 namespace vellomar {
 
-Tiltable::Tiltable(Scene& scene, const OrientationSensor& sensor) : Component(scene), m_sensor(sensor) {}
+Tiltable::Tiltable(Scene& scene, const OrientationSensor& sensor)
+    : Component(scene)
+    , m_sensor(sensor)
+{
+}
 
 QString Tiltable::baseName(QString scene)
 {
     return scene.remove(QStringLiteral("Landscape")).remove(QStringLiteral("Portrait"));
 }
 
-QString Tiltable::sceneWithTilt(QString scene) { return baseName(std::move(scene)) + QStringLiteral("Portrait"); }
+QString Tiltable::sceneWithTilt(QString scene)
+{
+    return baseName(std::move(scene)) + QStringLiteral("Portrait");
+}
 
 void Tiltable::onStart()
 {

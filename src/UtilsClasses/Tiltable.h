@@ -15,7 +15,7 @@ class Tiltable : public Component {
     Q_OBJECT
 
 public:
-    static constexpr Seconds CHECK_DELAY{0.5};
+    static constexpr Seconds CHECK_DELAY {0.5};
 
     Tiltable(Scene& scene, const OrientationSensor& sensor);
 

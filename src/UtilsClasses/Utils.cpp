@@ -16,6 +16,9 @@ Task goToScene(Engine& engine, QString scene)
     }
 }
 
-void goToScene(Component& owner, const QString& scene) { owner.run(goToScene(owner.engine(), scene)); }
+void goToScene(Component& owner, const QString& scene)
+{
+    owner.run(goToScene(owner.engine(), scene));
+}
 
 } // namespace vellomar::Utils

@@ -17,10 +17,11 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, const QStri
         QStringLiteral("URL"));
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"), QStringLiteral("Where to keep the local files."), QStringLiteral("DIR"));
-    const QCommandLineOption settings(
-        QStringLiteral("settings"), QStringLiteral("Settings file to read instead of vellomar.ini."), QStringLiteral("FILE"));
+    const QCommandLineOption settings(QStringLiteral("settings"),
+        QStringLiteral("Settings file to read instead of vellomar.ini."), QStringLiteral("FILE"));
     parser.addOptions({help, version, server, dataDir, settings});
-    parser.addPositionalArgument(QStringLiteral("LINK"), QStringLiteral("An invitation link to open."), QStringLiteral("[LINK]"));
+    parser.addPositionalArgument(
+        QStringLiteral("LINK"), QStringLiteral("An invitation link to open."), QStringLiteral("[LINK]"));
 
     Parsed result;
     if (!parser.parse(arguments)) {
@@ -30,7 +31,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, const QStri
     }
     if (parser.isSet(help)) {
         result.outcome = Outcome::Help;
-        result.message = parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: vellomar"));
+        result.message = parser.helpText().replace(
+            QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: vellomar"));
         return result;
     }
     if (parser.isSet(version)) {

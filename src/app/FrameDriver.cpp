@@ -10,7 +10,9 @@ namespace {
 constexpr qint64 kLongestCatchUpNs = 1'000'000'000;
 } // namespace
 
-FrameDriver::FrameDriver(Engine& engine, QObject* parent) : QObject(parent), m_engine(engine)
+FrameDriver::FrameDriver(Engine& engine, QObject* parent)
+    : QObject(parent)
+    , m_engine(engine)
 {
     m_pump.setTimerType(Qt::PreciseTimer);
     m_pump.setInterval(16);
@@ -24,7 +26,10 @@ void FrameDriver::start()
     m_pump.start();
 }
 
-void FrameDriver::stop() { m_pump.stop(); }
+void FrameDriver::stop()
+{
+    m_pump.stop();
+}
 
 void FrameDriver::tick()
 {

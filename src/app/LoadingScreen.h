@@ -11,7 +11,11 @@ class LoadingScreen : public Component {
     WIDGET(Label, status)
 
 public:
-    explicit LoadingScreen(Scene& scene) : Component(scene) { m_status.setText(tr("Getting the cards ready…")); }
+    explicit LoadingScreen(Scene& scene)
+        : Component(scene)
+    {
+        m_status.setText(tr("Getting the cards ready…"));
+    }
 };
 
 } // namespace vellomar

@@ -6,7 +6,10 @@
 namespace vellomar {
 
 namespace {
-QString view(const char* file) { return QStringLiteral("qrc:/qt/qml/Vellomar/App/qml/") + QLatin1String(file); }
+QString view(const char* file)
+{
+    return QStringLiteral("qrc:/qt/qml/Vellomar/App/qml/") + QLatin1String(file);
+}
 } // namespace
 
 void registerScenes(Application& app)

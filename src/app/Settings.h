@@ -16,13 +16,13 @@ struct Settings {
     QString dataDir;
     /// An extra certificate authority for a private server, as a PEM file.
     QString caFile;
-    QString webSite;       ///< the product's web site; invitation links use it when set
-    QString documentHost;  ///< host of the help guide, privacy policy and terms of use
-    QString helpVideo;     ///< the help video's address
-    QString storePage;     ///< the application store's page
+    QString webSite; ///< the product's web site; invitation links use it when set
+    QString documentHost; ///< host of the help guide, privacy policy and terms of use
+    QString helpVideo; ///< the help video's address
+    QString storePage; ///< the application store's page
     QString designerAccessValue; ///< the card-back designer's access value
-    QString accessPassword;      ///< the main screen's access password; empty: never asked
-    QString contactsFile;        ///< a vCard file or folder that stands for the address book
+    QString accessPassword; ///< the main screen's access password; empty: never asked
+    QString contactsFile; ///< a vCard file or folder that stands for the address book
     /// A fixed position for the location service, "latitude,longitude"; empty: the device's.
     QString fixedLocation;
     QString serverProgram; ///< the local server's program; empty: beside this one

@@ -14,14 +14,18 @@ Q_LOGGING_CATEGORY(lcApp, "vellomar.app", QtInfoMsg)
 
 namespace vellomar {
 
-WindowShell::WindowShell(Application& app) : m_app(app)
+WindowShell::WindowShell(Application& app)
+    : m_app(app)
 {
     Engine& engine = app.engine();
     connect(&engine, &Engine::componentAdded, this, &WindowShell::onComponentAdded);
     connect(&engine, &Engine::componentRemoved, this, &WindowShell::onComponentRemoved);
 }
 
-QObject* WindowShell::theme() const { return &m_app.theme(); }
+QObject* WindowShell::theme() const
+{
+    return &m_app.theme();
+}
 
 QVariantList WindowShell::popups() const
 {
@@ -38,8 +42,14 @@ QString WindowShell::sceneName() const
     return scene ? scene->name() : QString();
 }
 
-void WindowShell::touch(double x, double y) { m_app.engine().input().queueTouch({x, y}); }
-void WindowShell::back() { m_app.engine().input().queueKey(Input::Key::Back); }
+void WindowShell::touch(double x, double y)
+{
+    m_app.engine().input().queueTouch({x, y});
+}
+void WindowShell::back()
+{
+    m_app.engine().input().queueKey(Input::Key::Back);
+}
 
 void WindowShell::onComponentAdded(Component* component)
 {
@@ -55,7 +65,10 @@ void WindowShell::onComponentRemoved(Component* component)
         emit popupsChanged();
 }
 
-Window::Window(Application& app) : m_app(app), m_shell(app), m_driver(app.engine())
+Window::Window(Application& app)
+    : m_app(app)
+    , m_shell(app)
+    , m_driver(app.engine())
 {
     m_qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_qml.addImageProvider(QStringLiteral("art"), new ArtProvider); // the engine owns it

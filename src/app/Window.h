@@ -5,11 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QVariantList>
 
 #include <memory>
-
-#include <QQuickWindow>
 
 namespace vellomar {
 

@@ -6,9 +6,16 @@
 
 namespace vellomar {
 
-Scene::Scene(Engine& engine, QString name) : m_engine(engine), m_name(std::move(name)) {}
+Scene::Scene(Engine& engine, QString name)
+    : m_engine(engine)
+    , m_name(std::move(name))
+{
+}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene()
+{
+    destroyAll();
+}
 
 void Scene::adopt(std::unique_ptr<Component> component)
 {
@@ -23,7 +30,8 @@ void Scene::adopt(std::unique_ptr<Component> component)
 
 std::unique_ptr<Component> Scene::release(Component& component)
 {
-    auto it = std::find_if(m_components.begin(), m_components.end(), [&](const auto& c) { return c.get() == &component; });
+    auto it
+        = std::find_if(m_components.begin(), m_components.end(), [&](const auto& c) { return c.get() == &component; });
     if (it == m_components.end())
         return nullptr;
     std::unique_ptr<Component> released = std::move(*it);

@@ -103,7 +103,10 @@ void Button::click()
     emit clicked();
 }
 
-Toggle::~Toggle() { setGroup(nullptr); }
+Toggle::~Toggle()
+{
+    setGroup(nullptr);
+}
 
 void Toggle::setIsOnWithoutNotify(bool on)
 {

@@ -20,12 +20,15 @@
 #include <vector>
 
 /// A widget member `m_<name>` and a constant QML property `<name>` that points at it.
-#define WIDGET(Type, name)                                                                                   \
-    Q_PROPERTY(Type* name READ name CONSTANT)                                                                \
-public:                                                                                                      \
-    Type* name() { return &m_##name; }                                                                       \
-                                                                                                             \
-private:                                                                                                     \
+#define WIDGET(Type, name)                                                                                             \
+    Q_PROPERTY(Type* name READ name CONSTANT)                                                                          \
+public:                                                                                                                \
+    Type* name()                                                                                                       \
+    {                                                                                                                  \
+        return &m_##name;                                                                                              \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
     Type m_##name;
 
 namespace vellomar {
@@ -298,7 +301,7 @@ signals:
 
 private:
     QString m_source;
-    QColor m_tint{Qt::white};
+    QColor m_tint {Qt::white};
 };
 
 /// Named triggers that QML turns into looks (a panel sliding out on "Leave"). Triggers decide

@@ -7,7 +7,8 @@
 
 namespace vellomar {
 
-ArtProvider::ArtProvider() : QQuickImageProvider(QQuickImageProvider::Image)
+ArtProvider::ArtProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
 {
     addKind(QStringLiteral("backdrop"), &paintBackdrop);
     addKind(QStringLiteral("widget"), &paintWidgetArt);
@@ -16,7 +17,7 @@ ArtProvider::ArtProvider() : QQuickImageProvider(QQuickImageProvider::Image)
 void ArtProvider::addKind(const QString& kind, Painter painter)
 {
     QMutexLocker lock(&m_lock);
-    m_painters.insert(kind, std::move(painter));
+    m_painters.insert(kind, painter);
 }
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)

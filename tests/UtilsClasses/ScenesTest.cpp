@@ -10,8 +10,8 @@ namespace vellomar {
 namespace {
 
 struct ScenesTest : ::testing::Test {
-    Engine engine{3};
-    FixedOrientation device{DeviceOrientation::Portrait};
+    Engine engine {3};
+    FixedOrientation device {DeviceOrientation::Portrait};
     int loads = 0;
 
     void SetUp() override

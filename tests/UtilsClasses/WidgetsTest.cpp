@@ -13,7 +13,7 @@ struct WidgetsTest : ::testing::Test {
     Label a;
     Label b;
     Label small;
-    Engine engine{5};
+    Engine engine {5};
     Scene* scene = nullptr;
     void SetUp() override
     {
@@ -34,7 +34,7 @@ TEST_F(WidgetsTest, TextGroupTakesTwelveBelowTheSmallestQualifyingFit)
     b.setFittedSize(24);
     small.setFittedSize(14); // not above 14: takes no part
     const double scale = 1.0;
-    auto& group = scene->add<TextResizer>(std::vector<Label*>{&a, &b, &small}, scale);
+    auto& group = scene->add<TextResizer>(std::vector<Label*> {&a, &b, &small}, scale);
     frames(2);
     EXPECT_EQ(a.fontSize(), 12);
     EXPECT_EQ(b.fontSize(), 12);
@@ -53,7 +53,7 @@ TEST_F(WidgetsTest, TextGroupThatNeverQualifiesIsLeftAlone)
     a.setBestFit(true);
     a.setFittedSize(12);
     const double scale = 1.0;
-    scene->add<TextResizer>(std::vector<Label*>{&a}, scale);
+    scene->add<TextResizer>(std::vector<Label*> {&a}, scale);
     frames(10);
     EXPECT_TRUE(a.bestFit());
     EXPECT_EQ(a.fontSize(), 17);
@@ -63,7 +63,7 @@ TEST_F(WidgetsTest, HeadersShareTheirSmallestFitAfterSixFrames)
 {
     a.setFittedSize(40);
     b.setFittedSize(22);
-    auto& headers = scene->add<ResizeHeadersScript>(std::vector<Label*>{&a, &b});
+    auto& headers = scene->add<ResizeHeadersScript>(std::vector<Label*> {&a, &b});
     frames(5);
     EXPECT_FALSE(headers.gotHeaderSizes);
     frames(2);
@@ -119,7 +119,7 @@ TEST_F(WidgetsTest, YesNoSliderAndUpperCase)
     scene->add<ToggleYesNo>(yesNo, toggle);
     Slider slider;
     Label sliderText;
-    auto& labels = scene->add<SliderScript>(slider, sliderText, QStringList{"Slow", "Medium", "Fast"});
+    auto& labels = scene->add<SliderScript>(slider, sliderText, QStringList {"Slow", "Medium", "Fast"});
     InputField code;
     scene->add<UpperCaseEdit>(code);
     frames(1);

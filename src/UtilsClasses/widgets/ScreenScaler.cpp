@@ -14,7 +14,11 @@ bool sceneHoldsMatch(const Scene& scene)
 }
 } // namespace
 
-ScreenScaler::ScreenScaler(Scene& scene, QSize screen) : Component(scene), m_screen(screen) {}
+ScreenScaler::ScreenScaler(Scene& scene, QSize screen)
+    : Component(scene)
+    , m_screen(screen)
+{
+}
 
 QRectF ScreenScaler::viewportFor(QSize screen, bool inMatch)
 {
@@ -33,7 +37,9 @@ void ScreenScaler::onStart()
 }
 
 PostProcessCamera::PostProcessCamera(Scene& scene, QString material, QSize screen)
-    : Component(scene), m_material(std::move(material)), m_screen(screen)
+    : Component(scene)
+    , m_material(std::move(material))
+    , m_screen(screen)
 {
 }
 

@@ -30,7 +30,7 @@ protected:
 
 private:
     QSize m_screen;
-    QRectF m_viewport{0, 0, 1, 1};
+    QRectF m_viewport {0, 0, 1, 1};
 };
 
 /// Renders the background and main cameras into one target of the screen's size (16-bit

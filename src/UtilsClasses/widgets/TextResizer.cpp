@@ -6,7 +6,9 @@
 namespace vellomar {
 
 TextResizer::TextResizer(Scene& scene, std::vector<Label*> textItems, const double& canvasScale)
-    : Component(scene), m_textItems(std::move(textItems)), m_canvasScale(canvasScale)
+    : Component(scene)
+    , m_textItems(std::move(textItems))
+    , m_canvasScale(canvasScale)
 {
 }
 
@@ -35,7 +37,10 @@ void TextResizer::onUpdate()
     }
 }
 
-void TextResizer::resetVals() { run(runResetValues()); }
+void TextResizer::resetVals()
+{
+    run(runResetValues());
+}
 
 Task TextResizer::runResetValues()
 {
@@ -57,7 +62,8 @@ void TextResizer::onDestroy()
 }
 
 ResizeHeadersScript::ResizeHeadersScript(Scene& scene, std::vector<Label*> headers)
-    : Component(scene), m_headers(std::move(headers))
+    : Component(scene)
+    , m_headers(std::move(headers))
 {
 }
 

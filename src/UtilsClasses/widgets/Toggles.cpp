@@ -9,7 +9,10 @@
 namespace vellomar {
 
 CountToggle::CountToggle(Scene& scene, Toggle* toggle, int count_, bool isText_)
-    : Component(scene), count(count_), isText(isText_), m_toggle(toggle)
+    : Component(scene)
+    , count(count_)
+    , isText(isText_)
+    , m_toggle(toggle)
 {
 }
 
@@ -31,7 +34,9 @@ void CountToggle::onSelect(const Toggle* toggle)
 }
 
 ToggleYesNo::ToggleYesNo(Scene& scene, Label& yesNoText, Toggle& toggle)
-    : Component(scene), m_yesNoText(yesNoText), m_toggle(toggle)
+    : Component(scene)
+    , m_yesNoText(yesNoText)
+    , m_toggle(toggle)
 {
 }
 
@@ -51,7 +56,10 @@ void ToggleYesNo::updateText(bool /*onIsYes*/)
 }
 
 SliderScript::SliderScript(Scene& scene, Slider& slider, Label& sliderText, QStringList values)
-    : Component(scene), m_slider(slider), m_sliderText(sliderText), m_values(std::move(values))
+    : Component(scene)
+    , m_slider(slider)
+    , m_sliderText(sliderText)
+    , m_values(std::move(values))
 {
 }
 
@@ -77,8 +85,14 @@ void SliderScript::ValueChangeCheck()
     showLabel();
 }
 
-void SliderScript::upSlider() { m_slider.setValue(m_slider.value() + 1); }
-void SliderScript::downSlider() { m_slider.setValue(m_slider.value() - 1); }
+void SliderScript::upSlider()
+{
+    m_slider.setValue(m_slider.value() + 1);
+}
+void SliderScript::downSlider()
+{
+    m_slider.setValue(m_slider.value() - 1);
+}
 
 void SliderScript::updateSlider(const QStringList& newValueList, double newValue)
 {
@@ -89,7 +103,9 @@ void SliderScript::updateSlider(const QStringList& newValueList, double newValue
 }
 
 TextTriDotLoading::TextTriDotLoading(Scene& scene, Label& textObject, QString text)
-    : Component(scene), m_textObject(textObject), m_text(std::move(text))
+    : Component(scene)
+    , m_textObject(textObject)
+    , m_text(std::move(text))
 {
 }
 
@@ -111,14 +127,23 @@ void TextTriDotLoading::onUpdate()
         count = 0;
 }
 
-UpperCaseEdit::UpperCaseEdit(Scene& scene, InputField& inputField) : Component(scene), m_inputField(inputField)
+UpperCaseEdit::UpperCaseEdit(Scene& scene, InputField& inputField)
+    : Component(scene)
+    , m_inputField(inputField)
 {
     m_inputField.onValueChanged([this](const QString&) { onChange(); });
 }
 
-void UpperCaseEdit::onChange() { m_inputField.setText(m_inputField.text().toUpper()); }
+void UpperCaseEdit::onChange()
+{
+    m_inputField.setText(m_inputField.text().toUpper());
+}
 
-KeepInFront::KeepInFront(Scene& scene, Dialog& dialog) : Component(scene), m_dialog(dialog) {}
+KeepInFront::KeepInFront(Scene& scene, Dialog& dialog)
+    : Component(scene)
+    , m_dialog(dialog)
+{
+}
 
 void KeepInFront::onUpdate()
 {

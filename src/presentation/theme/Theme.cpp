@@ -26,7 +26,11 @@ Theme stoneTheme()
     return t;
 }
 
-ThemeLook::ThemeLook(QObject* parent) : QObject(parent), m_current(stoneTheme()) {}
+ThemeLook::ThemeLook(QObject* parent)
+    : QObject(parent)
+    , m_current(stoneTheme())
+{
+}
 
 void ThemeLook::setCurrent(const Theme& theme)
 {

@@ -13,7 +13,8 @@ Rectangle {
         anchors.fill: parent
         source: Theme.backdrop
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(root.width, root.height)
+        sourceSize.width: root.width
+        sourceSize.height: root.height
         asynchronous: false
         cache: true
         smooth: true

@@ -8,7 +8,7 @@ T.AbstractButton {
     property var widget: null
     property string label: ""
     property string name: label
-    property url image: ""
+    property string image: ""
 
     checkable: true
     checked: widget ? widget.isOn : false
@@ -54,10 +54,11 @@ T.AbstractButton {
         Image {
             anchors.fill: parent
             anchors.margins: 4
-            visible: control.image.toString().length > 0
+            visible: control.image.length > 0
             source: control.image
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
         }
         Text {
             anchors.centerIn: parent

@@ -36,7 +36,8 @@ Popup {
 
     background: Panel {}
 
-    contentItem: Column {
+    Column {
+        width: dialog.availableWidth
         spacing: Theme.gap
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.title

@@ -24,8 +24,8 @@ Item {
                 radius: 4.5
                 color: Theme.accent
                 opacity: 0.2 + 0.8 * index / 9
-                x: ring.width / 2 - width / 2 + 22 * Math.cos(2 * Math.PI * index / 10)
-                y: ring.height / 2 - height / 2 + 22 * Math.sin(2 * Math.PI * index / 10)
+                x: 28 - width / 2 + 22 * Math.cos(2 * Math.PI * index / 10)
+                y: 28 - height / 2 + 22 * Math.sin(2 * Math.PI * index / 10)
             }
         }
         RotationAnimator on rotation {
