@@ -2,8 +2,6 @@
 
 #include "platform/Log.h"
 
-Q_LOGGING_CATEGORY(lcPlatform, "vellomar.platform", QtInfoMsg)
-
 namespace vellomar {
 namespace {
 

@@ -19,7 +19,7 @@ inline constexpr Millis kStart = 1'800'000'000'000;
 /// A JPEG's first bytes are all that the server checks.
 inline Bytes fakeJpeg(std::uint8_t seed)
 {
-    return Bytes{0xFF, 0xD8, 0xFF, 0xE0, seed, 0x10, 0x4A, 0x46, 0xFF, 0xD9};
+    return Bytes {0xFF, 0xD8, 0xFF, 0xE0, seed, 0x10, 0x4A, 0x46, 0xFF, 0xD9};
 }
 
 /// A bare JSON array of records, as several answers are.
@@ -34,7 +34,9 @@ template <class T> std::vector<T> listFrom(const std::string& text)
 class TestServer {
 public:
     explicit TestServer(std::string path = ":memory:", std::uint64_t seed = 7)
-        : store(std::make_unique<Store>(path)), rng(seed), m_path(std::move(path))
+        : store(std::make_unique<Store>(path))
+        , rng(seed)
+        , m_path(std::move(path))
     {
         config.publicUrl = "https://game.test";
         config.designerKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
@@ -56,7 +58,7 @@ public:
 
     Response send(const std::string& method, const std::string& target, const std::string& body = {})
     {
-        return api->handle(Request{method, target, body}, now, rng);
+        return api->handle(Request {method, target, body}, now, rng);
     }
     Response get(const std::string& target) { return send("GET", target); }
     Response post(const std::string& target, const std::string& body = {}) { return send("POST", target, body); }

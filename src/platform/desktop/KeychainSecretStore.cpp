@@ -1,13 +1,13 @@
 #include "platform/desktop/KeychainSecretStore.h"
 
+#include "platform/Log.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
-
-Q_LOGGING_CATEGORY(lcPlatform, "vellomar.platform", QtInfoMsg)
 
 namespace vellomar {
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/desktop/QtHttpClient.h"
 
+#include "platform/Log.h"
+
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkCookie>
@@ -9,8 +11,6 @@
 #include <QUrl>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcPlatform, "vellomar.platform", QtInfoMsg)
 
 namespace vellomar {
 
