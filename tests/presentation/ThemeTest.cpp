@@ -3,6 +3,7 @@
 #include "presentation/theme/Backdrops.h"
 #include "presentation/theme/ThemeHandler.h"
 #include "presentation/theme/Themes.h"
+#include "presentation/theme/WidgetArt.h"
 #include "session/Session.h"
 
 #include <QSet>
@@ -141,6 +142,39 @@ TEST(BackdropTest, EveryThemePaintsItsBackdropAtTheAskedSize)
                 colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 100);
     }
+}
+
+} // namespace
+} // namespace vellomar
+
+namespace vellomar {
+namespace {
+
+TEST(WidgetArtTest, EveryThemePaintsEachPartAtItsSizeAndEachStateLooksItsOwn)
+{
+    const auto opaqueShare = [](const QImage& image) {
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 200;
+        return double(opaque) / (image.width() * image.height());
+    };
+    for (const char* theme : {"stone", "cartoon", "wood", "scifi"}) {
+        SCOPED_TRACE(theme);
+        const auto art = [theme](const char* part) {
+            return paintWidgetArt(
+                QStringLiteral("%1/%2/2").arg(QLatin1String(theme), QLatin1String(part)), QSize(320, 96));
+        };
+        for (const auto& [off, on] :
+            {std::pair {"button", "buttonDown"}, {"accent", "accentDown"}, {"tile", "tileOn"}, {"track", "trackOn"}}) {
+            const QImage a = art(off), b = art(on);
+            ASSERT_EQ(a.size(), QSize(320, 96));
+            EXPECT_GT(opaqueShare(a), 0.7) << off;
+            EXPECT_NE(a, b) << off << " and " << on << " look the same";
+        }
+        EXPECT_NE(art("button"), art("accent"));
+    }
+    EXPECT_TRUE(paintWidgetArt(QStringLiteral("stone/nothing/1"), QSize(10, 10)).isNull());
 }
 
 } // namespace
