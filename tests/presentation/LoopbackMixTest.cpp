@@ -16,7 +16,7 @@ namespace vellomar {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kFrame = kRate / 60; // samples a frame at 60 frames a second
+constexpr long kFrame = kRate / 60; // samples a frame at 60 frames a second
 
 /// A clip as a source plays it at `pitch`, by straight-line interpolation.
 std::vector<float> atPitch(const Pcm& pcm, double pitch, std::size_t count)
@@ -112,7 +112,7 @@ TEST(LoopbackMixTest, ATurnSoundsRightThroughOpenAl)
             flipStartAt = long(mix.size());
         }
         engine.step(Seconds(1.0 / 60));
-        const auto block = device->render(kFrame);
+        const auto block = device->render(int(kFrame));
         mix.insert(mix.end(), block.begin(), block.end());
     }
 

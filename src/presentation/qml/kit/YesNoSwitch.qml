@@ -27,7 +27,8 @@ T.Switch {
         Image {
             anchors.fill: parent
             source: Theme.sprite(control.checked ? "trackOn" : "track")
-            sourceSize: Qt.size(width * Theme.spriteScale, height * Theme.spriteScale)
+            sourceSize.width: width * Theme.spriteScale
+            sourceSize.height: height * Theme.spriteScale
             smooth: true
         }
         Rectangle {
