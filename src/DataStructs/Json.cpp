@@ -9,7 +9,8 @@ namespace vellomar::json {
 
 namespace {
 
-constexpr auto kParseFlags = rapidjson::kParseIterativeFlag;
+// Iterative, so that no nesting reaches the stack's end; text that is not UTF-8 is malformed.
+constexpr auto kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
 /// Counts nesting during a SAX pass; returning false stops the parse.
 struct DepthCheck : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DepthCheck> {

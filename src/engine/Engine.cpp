@@ -74,8 +74,10 @@ void Engine::step(Seconds dt)
 void Engine::endOfFrame()
 {
     while (!m_toDestroy.empty()) {
-        std::vector<Component*> doomed = std::exchange(m_toDestroy, {});
-        for (Component* component : doomed) {
+        std::vector<QPointer<Component>> doomed = std::exchange(m_toDestroy, {});
+        for (const QPointer<Component>& component : doomed) {
+            if (!component)
+                continue; // gone with its scene already
             std::unique_ptr<Component> owned = component->scene().release(*component);
             if (!owned)
                 continue;
@@ -110,8 +112,8 @@ SceneLoad Engine::loadScene(const QString& name)
         qCWarning(lcEngine) << "Scene" << name << "couldn't be loaded: it is not registered";
         return load;
     }
-    m_pendingScene = name;
-    m_pendingDone = load.m_done;
+    m_pendingScene = name; // single mode: the last name asked for in a frame wins
+    m_pendingDone.push_back(load.m_done);
     return load;
 }
 
@@ -135,8 +137,8 @@ void Engine::switchScene(const QString& name)
     found->second.second(*m_active);
     qCDebug(lcEngine) << "Scene loaded:" << m_active->name();
     emit sceneLoaded(m_active.get());
-    if (m_pendingDone)
-        *std::exchange(m_pendingDone, {}) = true;
+    for (const std::shared_ptr<bool>& done : std::exchange(m_pendingDone, {}))
+        *done = true;
 }
 
 void Engine::keepAcrossScenes(Component& component)

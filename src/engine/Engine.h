@@ -8,6 +8,7 @@
 #include "engine/Tween.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -101,8 +102,10 @@ private:
     std::unique_ptr<Scene> m_persistent;
     std::unique_ptr<Scene> m_active;
     QString m_pendingScene;
-    std::shared_ptr<bool> m_pendingDone;
-    std::vector<Component*> m_toDestroy;
+    /// Every load asked for since the last switch: the one switch that follows ends them all.
+    std::vector<std::shared_ptr<bool>> m_pendingDone;
+    /// Held weakly: a component may go with its scene before the end of the frame comes.
+    std::vector<QPointer<Component>> m_toDestroy;
 };
 
 } // namespace vellomar

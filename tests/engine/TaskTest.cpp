@@ -179,6 +179,50 @@ TEST_F(TaskTest, SceneChangeEndsTheTasksOfTheOldScene)
     EXPECT_EQ(log.size(), seen);
 }
 
+/// Destroys another component of its scene when it goes itself.
+class TakesAlong : public Component {
+    Q_OBJECT
+public:
+    TakesAlong(Scene& scene, Component& other)
+        : Component(scene)
+        , m_other(&other)
+    {
+    }
+
+protected:
+    void onDestroy() override
+    {
+        if (m_other)
+            m_other->destroy();
+    }
+
+private:
+    QPointer<Component> m_other;
+};
+
+TEST_F(TaskTest, ComponentDestroyedWithItsSceneLeavesNothingBehind)
+{
+    // The older component is asked to go while the scene tears down, and goes with it.
+    engine.activeScene()->add<TakesAlong>(*probe);
+    engine.registerScene("Other", [](Scene&) {});
+    engine.loadScene("Other");
+    frames(1);
+    frames(2); // the end of these frames must not reach the component that went
+    EXPECT_EQ(engine.activeScene()->name(), "Other");
+}
+
+TEST_F(TaskTest, EveryLoadAskedForInOneFrameEnds)
+{
+    engine.registerScene("First", [](Scene&) {});
+    engine.registerScene("Second", [](Scene&) {});
+    const SceneLoad first = engine.loadScene("First");
+    const SceneLoad second = engine.loadScene("Second");
+    frames(1);
+    EXPECT_EQ(engine.activeScene()->name(), "Second");
+    EXPECT_TRUE(first.isDone());
+    EXPECT_TRUE(second.isDone());
+}
+
 TEST_F(TaskTest, PendingResultResumesOnTheNextFrame)
 {
     auto [pending, resolver] = makePending<int>(engine.scheduler());
