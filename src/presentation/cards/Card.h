@@ -3,6 +3,7 @@
 #include "DataStructs/Records.h"
 #include "engine/Component.h"
 #include "engine/Transform.h"
+#include "presentation/cards/CardStage.h"
 
 #include <QPointer>
 #include <QString>

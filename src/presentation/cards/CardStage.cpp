@@ -1,11 +1,14 @@
 #include "presentation/cards/CardStage.h"
 
+#include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 #include "presentation/effects/CardEffect.h"
 
 namespace vellomar {
 
-CardStage::CardStage(QObject* parent) : QObject(parent) { m_camera.setPosition({0, 0, -45}); }
+CardStage::CardStage(CardArtLibrary* art, QObject* parent) : QObject(parent), m_art(art)
+{
+    m_camera.setPosition({0, 0, -45}); }
 
 void CardStage::addCard(Card* card)
 {

@@ -13,6 +13,7 @@
 namespace vellomar {
 
 class Card;
+class CardArtLibrary;
 class CardEffect;
 class CardSoundCues;
 
@@ -22,12 +23,16 @@ class CardStage : public QObject {
     Q_PROPERTY(float fieldOfView READ fieldOfView CONSTANT)
     Q_PROPERTY(QList<QObject*> cards READ cardObjects NOTIFY cardsChanged)
     Q_PROPERTY(QList<QObject*> effects READ effectObjects NOTIFY effectsChanged)
+    Q_PROPERTY(vellomar::CardArtLibrary* art READ art CONSTANT)
 
 public:
     /// The vertical field of view in degrees: a card of 3.5 by 5 fits the largest grid with it.
     static constexpr float kFieldOfView = 24.0F;
 
-    explicit CardStage(QObject* parent = nullptr);
+    /// `art` gives the view its textures; the application owns it.
+    explicit CardStage(CardArtLibrary* art = nullptr, QObject* parent = nullptr);
+
+    [[nodiscard]] CardArtLibrary* art() const { return m_art; }
 
     Transform* camera() { return &m_camera; }
     [[nodiscard]] const Transform& camera() const { return m_camera; }
@@ -65,6 +70,7 @@ private:
     [[nodiscard]] QList<QObject*> cardObjects() const;
     [[nodiscard]] QList<QObject*> effectObjects() const;
 
+    CardArtLibrary* m_art;
     Transform m_camera;
     QSize m_viewport{540, 960};
     CardSoundCues* m_sounds = nullptr;

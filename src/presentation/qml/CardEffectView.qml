@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick3D
+
+// An effect copy where the card left it: the look of its kind, played from its age.
+Node {
+    id: root
+
+    property var effect
+    property var art
+
+    position: effect.transform.rendererPosition
+    rotation: effect.transform.rendererRotation
+
+    readonly property var looks: [
+        "CardEffects/Teleport.qml", "CardEffects/Splode.qml", "CardEffects/Sparkler.qml",
+        "CardEffects/Tentacles.qml", "CardEffects/Ascend.qml", "CardEffects/Aurora.qml",
+        "CardEffects/Tornado.qml", "CardEffects/Abducted.qml", "CardEffects/Burst.qml"
+    ]
+
+    Loader3D {
+        source: root.looks[root.effect.kind]
+        onLoaded: {
+            item.effect = root.effect
+            item.art = root.art
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick3D
+
+// A card side in small pieces that scatter and gather: crumbling (they fall and tumble) or
+// vaporising (they glow and drift towards the viewer), and back again, each piece reappearing
+// as the gather passes it.
+CustomMaterial {
+    property Texture map
+    property Texture overlay: map
+    property real overlayAlpha: 0
+    property var disperse
+
+    property TextureInput mapInput: TextureInput { texture: map }
+    property TextureInput overlayInput: TextureInput { texture: overlay }
+    property real progress: disperse ? disperse.progress : 0
+    // 0 crumble scatter, 1 crumble gather, 2 vaporize scatter, 3 vaporize gather
+    property real style: disperse ? disperse.particleEffect : 0
+
+    shadingMode: CustomMaterial.Unshaded
+    cullMode: Material.NoCulling
+    sourceBlend: CustomMaterial.SrcAlpha
+    destinationBlend: CustomMaterial.OneMinusSrcAlpha
+    vertexShader: "CardShaders/pieces.vert"
+    fragmentShader: "CardShaders/pieces.frag"
+}
