@@ -9,7 +9,7 @@ Node {
     id: root
 
     property var card
-    property var art
+    property var view
 
     readonly property bool scattered: card.disperse.enabled
     readonly property bool burning: card.burningFaceVisible
@@ -19,10 +19,10 @@ Node {
 
     visible: card.active
 
-    Texture { id: backMap; textureData: root.art.texture(root.card.backSource); generateMipmaps: true; mipFilter: Texture.Linear }
-    Texture { id: faceMap; textureData: root.art.texture(root.card.faceSource); generateMipmaps: true; mipFilter: Texture.Linear }
-    Texture { id: photoMap; textureData: root.photoKey !== "" ? root.art.texture(root.photoKey) : null; generateMipmaps: true; mipFilter: Texture.Linear }
-    Texture { id: shadowMap; textureData: root.art.texture("shadow") }
+    readonly property var backMap: view.texture(card.backSource)
+    readonly property var faceMap: view.texture(card.faceSource)
+    readonly property var photoMap: photoKey !== "" ? view.texture(photoKey) : null
+    readonly property var shadowMap: view.texture("shadow")
 
     // The shadow lies on the table under the card and softens as the card rises.
     Model {
@@ -34,7 +34,7 @@ Node {
         opacity: root.card.meshVisible && !root.scattered ? Math.max(0, 0.85 - lift * 0.03) : 0
         visible: opacity > 0.01
         materials: PrincipledMaterial {
-            baseColorMap: shadowMap
+            baseColorMap: root.shadowMap
             lighting: PrincipledMaterial.NoLighting
             alphaMode: PrincipledMaterial.Blend
             depthDrawMode: Material.NeverDepthDraw
@@ -51,9 +51,9 @@ Node {
             geometry: CardGeometry {}
             visible: root.card.meshVisible && !root.scattered && !root.burning
             materials: [
-                PrincipledMaterial { baseColorMap: backMap; roughness: 0.5; specularAmount: 0.25 },
+                PrincipledMaterial { baseColorMap: root.backMap; roughness: 0.5; specularAmount: 0.25 },
                 PrincipledMaterial {
-                    baseColorMap: faceMap
+                    baseColorMap: root.faceMap
                     roughness: 0.55
                     specularAmount: 0.2
                     opacity: root.faceAlpha
@@ -72,7 +72,7 @@ Node {
             visible: root.card.pictureVisible && root.photoKey !== "" && root.photoAlpha > 0.005
                      && !root.scattered && !root.burning
             materials: PrincipledMaterial {
-                baseColorMap: photoMap
+                baseColorMap: root.photoMap
                 roughness: 0.5
                 opacity: root.photoAlpha
                 alphaMode: PrincipledMaterial.Blend
@@ -84,8 +84,8 @@ Node {
             geometry: CardGeometry {}
             visible: root.burning && root.card.meshVisible
             materials: [
-                CardBurnMaterial { map: backMap; progress: root.card.burnProgress },
-                CardBurnMaterial { map: faceMap; overlay: photoMap; overlayAlpha: root.card.pictureVisible && root.photoKey !== "" ? 1 : 0; progress: root.card.burnProgress; mirrored: true },
+                CardBurnMaterial { map: root.backMap; progress: root.card.burnProgress },
+                CardBurnMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.card.pictureVisible && root.photoKey !== "" ? 1 : 0; progress: root.card.burnProgress; mirrored: true },
                 CardBurnMaterial { plain: true; progress: root.card.burnProgress }
             ]
         }
@@ -95,8 +95,8 @@ Node {
             geometry: CardGeometry { fragments: true }
             visible: root.scattered
             materials: [
-                CardPiecesMaterial { map: backMap; disperse: root.card.disperse },
-                CardPiecesMaterial { map: faceMap; overlay: photoMap; overlayAlpha: root.card.pictureVisible && root.photoKey !== "" ? root.photoAlpha : 0; disperse: root.card.disperse }
+                CardPiecesMaterial { map: root.backMap; disperse: root.card.disperse },
+                CardPiecesMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.card.pictureVisible && root.photoKey !== "" ? root.photoAlpha : 0; disperse: root.card.disperse }
             ]
         }
 

@@ -20,6 +20,6 @@ CustomMaterial {
     cullMode: Material.NoCulling
     sourceBlend: CustomMaterial.SrcAlpha
     destinationBlend: CustomMaterial.OneMinusSrcAlpha
-    vertexShader: "CardShaders/burn.vert"
-    fragmentShader: "CardShaders/burn.frag"
+    vertexShader: Qt.resolvedUrl("CardShaders/burn.vert")
+    fragmentShader: Qt.resolvedUrl("CardShaders/burn.frag")
 }

@@ -6,7 +6,7 @@ Node {
     id: root
 
     property var effect
-    property var art
+    property var view
 
     position: effect.transform.rendererPosition
     rotation: effect.transform.rendererRotation
@@ -18,10 +18,7 @@ Node {
     ]
 
     Loader3D {
-        source: root.looks[root.effect.kind]
-        onLoaded: {
-            item.effect = root.effect
-            item.art = root.art
-        }
+        id: look
+        Component.onCompleted: look.setSource(root.looks[root.effect.kind], { effect: root.effect, view: root.view })
     }
 }

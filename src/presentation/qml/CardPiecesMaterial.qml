@@ -20,6 +20,6 @@ CustomMaterial {
     cullMode: Material.NoCulling
     sourceBlend: CustomMaterial.SrcAlpha
     destinationBlend: CustomMaterial.OneMinusSrcAlpha
-    vertexShader: "CardShaders/pieces.vert"
-    fragmentShader: "CardShaders/pieces.frag"
+    vertexShader: Qt.resolvedUrl("CardShaders/pieces.vert")
+    fragmentShader: Qt.resolvedUrl("CardShaders/pieces.frag")
 }

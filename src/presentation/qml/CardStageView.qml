@@ -4,7 +4,7 @@ import QtQuick3D
 // Draws a stage: its camera, its cards and the effects they leave. Everything that moves is
 // read from the stage's C++ objects; nothing here decides anything.
 View3D {
-    id: view
+    id: stageView
 
     required property var stage
 
@@ -15,11 +15,33 @@ View3D {
         antialiasingMode: SceneEnvironment.NoAA
     }
 
+    // One texture a key for the whole view, made when first needed and kept: the cards and
+    // effects that come and go only point at them.
+    property var textures: ({})
+    function texture(key) {
+        if (!key)
+            return null
+        let made = textures[key]
+        if (!made) {
+            const data = stage.art.texture(key)
+            if (!data)
+                return null
+            made = textureMaker.createObject(textureHolder, { textureData: data })
+            textures[key] = made
+        }
+        return made
+    }
+    Node { id: textureHolder }
+    Component {
+        id: textureMaker
+        Texture { generateMipmaps: true; mipFilter: Texture.Linear }
+    }
+
     PerspectiveCamera {
         id: camera
-        position: view.stage.camera.rendererPosition
-        rotation: view.stage.camera.rendererRotation
-        fieldOfView: view.stage.fieldOfView
+        position: stageView.stage.camera.rendererPosition
+        rotation: stageView.stage.camera.rendererRotation
+        fieldOfView: stageView.stage.fieldOfView
         clipNear: 0.5
         clipFar: 400
     }
@@ -31,20 +53,20 @@ View3D {
     }
 
     Repeater3D {
-        model: view.stage.cards
+        model: stageView.stage.cards
         delegate: Card3D {
             required property var modelData
             card: modelData
-            art: view.stage.art
+            view: stageView
         }
     }
 
     Repeater3D {
-        model: view.stage.effects
+        model: stageView.stage.effects
         delegate: CardEffectView {
             required property var modelData
             effect: modelData
-            art: view.stage.art
+            view: stageView
         }
     }
 }

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick3D
+import ".."
+
+// Purple tentacles curl up from below the card, wrap it and drag it down.
+Node {
+    id: root
+    property var effect
+    property var view
+    readonly property real age: effect ? effect.age : 0
+    // They reach up for half a second, hold, then sink away with their catch.
+    readonly property real reach: Math.min(1, age / 0.5)
+    readonly property real sink: Math.max(0, (age - 0.6) / 1.2)
+    readonly property int segments: 16
+
+    Repeater3D {
+        model: 6
+        Node {
+            id: arm
+            required property int index
+            readonly property real side: index % 2 ? 1 : -1
+            readonly property real baseX: (index - 2.5) * 0.9
+            readonly property real phase: index * 1.7 + (root.effect ? root.effect.seed % 7 : 0)
+            Repeater3D {
+                model: root.segments
+                Model {
+                    required property int index
+                    readonly property real s: index / (root.segments - 1)
+                    // Along the arm: up from below, curling in at its tip.
+                    readonly property real grown: Math.min(1, root.reach * 1.25 - s * 0.25)
+                    readonly property real curl: s * s * (2.6 + Math.sin(root.age * 5 + arm.phase) * 0.5) * arm.side
+                    readonly property real length: 7.5 * grown
+                    source: "#Sphere"
+                    position: Qt.vector3d(arm.baseX + Math.sin(curl) * length * 0.35 * s,
+                                          -7 + Math.cos(curl * 0.6) * length * s - root.sink * 9,
+                                          -0.4 + Math.sin(s * 3 + root.age * 4 + arm.phase) * 0.5)
+                    readonly property real r: (0.55 - 0.42 * s) * Math.min(1, grown * 2)
+                    scale: Qt.vector3d(r * 0.02, r * 0.02, r * 0.02)
+                    visible: grown > 0
+                    materials: PrincipledMaterial {
+                        baseColor: Qt.rgba(0.42 + 0.25 * (1 - s), 0.16 + 0.12 * s, 0.55 + 0.2 * s, 1)
+                        roughness: 0.35
+                        specularAmount: 0.6
+                        emissiveFactor: Qt.vector3d(0.06, 0.0, 0.09)
+                    }
+                }
+            }
+        }
+    }
+}
