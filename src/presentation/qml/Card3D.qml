@@ -31,7 +31,9 @@ Node {
         position: Qt.vector3d(root.card.transform.rendererPosition.x + 0.18 + lift * 0.05,
                               root.card.transform.rendererPosition.y - 0.26 - lift * 0.05, -0.08)
         scale: Qt.vector3d(0.035 * 1.47 * root.card.transform.scale.x, 0.05 * 1.35 * root.card.transform.scale.y, 1)
-        opacity: root.card.meshVisible && !root.scattered ? Math.max(0, 0.85 - lift * 0.03) : 0
+        // It goes with the card: burning, fading or shrinking away.
+        readonly property real presence: root.burning ? Math.max(0, root.card.burnProgress * 2 - 1) : (root.card.flipped ? root.faceAlpha : 1)
+        opacity: root.card.meshVisible && !root.scattered ? presence * Math.max(0, 0.85 - lift * 0.03) : 0
         visible: opacity > 0.01
         materials: PrincipledMaterial {
             baseColorMap: root.shadowMap

@@ -17,7 +17,8 @@ CustomMaterial {
     property real plainSide: plain ? 1 : 0
 
     shadingMode: CustomMaterial.Unshaded
-    cullMode: Material.NoCulling
+    cullMode: Material.BackFaceCulling
+    depthDrawMode: Material.AlwaysDepthDraw
     sourceBlend: CustomMaterial.SrcAlpha
     destinationBlend: CustomMaterial.OneMinusSrcAlpha
     vertexShader: Qt.resolvedUrl("CardShaders/burn.vert")

@@ -13,7 +13,8 @@ CustomMaterial {
     property TextureInput overlayInput: TextureInput { texture: overlay }
 
     shadingMode: CustomMaterial.Unshaded
-    cullMode: Material.NoCulling
+    cullMode: Material.BackFaceCulling
+    depthDrawMode: Material.AlwaysDepthDraw
     sourceBlend: CustomMaterial.SrcAlpha
     destinationBlend: CustomMaterial.OneMinusSrcAlpha
     vertexShader: Qt.resolvedUrl("CardShaders/burst.vert")

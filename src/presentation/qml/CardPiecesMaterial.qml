@@ -17,7 +17,8 @@ CustomMaterial {
     property real style: disperse ? disperse.particleEffect : 0
 
     shadingMode: CustomMaterial.Unshaded
-    cullMode: Material.NoCulling
+    cullMode: Material.BackFaceCulling
+    depthDrawMode: Material.AlwaysDepthDraw
     sourceBlend: CustomMaterial.SrcAlpha
     destinationBlend: CustomMaterial.OneMinusSrcAlpha
     vertexShader: Qt.resolvedUrl("CardShaders/pieces.vert")

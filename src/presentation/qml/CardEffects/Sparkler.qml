@@ -44,9 +44,9 @@ Node {
             particle: spark
             position: root.tip
             emitRate: root.age < 0.5 ? 700 : 0
-            lifeSpan: 600
-            lifeSpanVariation: 250
-            particleScale: 0.2
+            lifeSpan: 1000
+            lifeSpanVariation: 350
+            particleScale: 0.28
             particleEndScale: 0.04
             particleScaleVariation: 0.08
             velocity: VectorDirection3D { direction: Qt.vector3d(0, 2, -1); directionVariation: Qt.vector3d(7, 7, 4) }

@@ -28,8 +28,8 @@ Node {
         SpriteParticle3D {
             id: flame
             sprite: root.view.texture("sprite:glow")
-            maxAmount: 120
-            color: "#ffa640"
+            maxAmount: 160
+            color: "#ff8a20"
             colorVariation: Qt.vector4d(0.1, 0.2, 0.1, 0)
             fadeInDuration: 40
             fadeOutDuration: 500
@@ -40,7 +40,7 @@ Node {
             id: smoke
             sprite: root.view.texture("sprite:smoke")
             maxAmount: 60
-            color: "#8c8782"
+            color: "#6f6a66"
             colorVariation: Qt.vector4d(0.05, 0.05, 0.05, 0.1)
             fadeInDuration: 200
             fadeOutDuration: 600
@@ -58,11 +58,11 @@ Node {
         ParticleEmitter3D {
             particle: smoke
             shape: ParticleShape3D { type: ParticleShape3D.Sphere; extents: Qt.vector3d(1.2, 1.2, 1.2) }
-            emitBursts: EmitBurst3D { time: 150; amount: 36; duration: 300 }
+            emitBursts: EmitBurst3D { time: 150; amount: 22; duration: 300 }
             lifeSpan: 1500
             lifeSpanVariation: 300
-            particleScale: 0.7
-            particleEndScale: 2.6
+            particleScale: 0.5
+            particleEndScale: 1.6
             particleRotationVariation: Qt.vector3d(0, 0, 180)
             particleRotationVelocityVariation: Qt.vector3d(0, 0, 60)
             velocity: VectorDirection3D { direction: Qt.vector3d(0, 2.2, 0); directionVariation: Qt.vector3d(2, 1.2, 2) }
@@ -70,11 +70,11 @@ Node {
         ParticleEmitter3D {
             particle: flame
             shape: ParticleShape3D { type: ParticleShape3D.Sphere; extents: Qt.vector3d(0.8, 0.8, 0.8) }
-            emitBursts: EmitBurst3D { time: 0; amount: 90; duration: 200 }
+            emitBursts: EmitBurst3D { time: 0; amount: 140; duration: 250 }
             lifeSpan: 700
             lifeSpanVariation: 250
-            particleScale: 1.1
-            particleEndScale: 0.3
+            particleScale: 1.6
+            particleEndScale: 0.5
             velocity: VectorDirection3D { direction: Qt.vector3d(0, 1.5, 0); directionVariation: Qt.vector3d(5, 5, 5) }
         }
         ParticleEmitter3D {

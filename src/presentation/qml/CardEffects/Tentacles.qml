@@ -11,7 +11,7 @@ Node {
     // They reach up for half a second, hold, then sink away with their catch.
     readonly property real reach: Math.min(1, age / 0.5)
     readonly property real sink: Math.max(0, (age - 0.6) / 1.2)
-    readonly property int segments: 16
+    readonly property int segments: 30
 
     Repeater3D {
         model: 6
@@ -32,9 +32,9 @@ Node {
                     readonly property real length: 7.5 * grown
                     source: "#Sphere"
                     position: Qt.vector3d(arm.baseX + Math.sin(curl) * length * 0.35 * s,
-                                          -7 + Math.cos(curl * 0.6) * length * s - root.sink * 9,
+                                          -5.2 + Math.cos(curl * 0.6) * length * s - root.sink * 9,
                                           -0.4 + Math.sin(s * 3 + root.age * 4 + arm.phase) * 0.5)
-                    readonly property real r: (0.55 - 0.42 * s) * Math.min(1, grown * 2)
+                    readonly property real r: (0.5 - 0.4 * s) * Math.min(1, grown * 2)
                     scale: Qt.vector3d(r * 0.02, r * 0.02, r * 0.02)
                     visible: grown > 0
                     materials: PrincipledMaterial {

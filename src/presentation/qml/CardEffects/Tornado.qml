@@ -47,11 +47,11 @@ Node {
         }
         ParticleEmitter3D {
             particle: dust
-            shape: ParticleShape3D { type: ParticleShape3D.Cylinder; extents: Qt.vector3d(1.6, 0.3, 1.6) }
+            shape: ParticleShape3D { type: ParticleShape3D.Cylinder; extents: Qt.vector3d(1.2, 0.3, 1.2) }
             emitRate: root.age < 2.3 ? 120 : 0
             lifeSpan: 1400
-            particleScale: 0.5
-            particleEndScale: 1.6
+            particleScale: 0.3
+            particleEndScale: 0.9
             velocity: VectorDirection3D { direction: Qt.vector3d(0, 5, 0); directionVariation: Qt.vector3d(1, 1.5, 1) }
         }
         PointRotator3D { particles: [dust]; magnitude: 400; direction: Qt.vector3d(0, 1, 0) }

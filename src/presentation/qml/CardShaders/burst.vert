@@ -19,11 +19,13 @@ void MAIN()
     vec3 local = centre + rotateAbout(VERTEX - centre, axis, t * (6.0 + rnd * 10.0));
     vec4 world = MODEL_MATRIX * vec4(local, 1.0);
     vec4 middle = MODEL_MATRIX * vec4(0.0, 0.0, 0.0, 1.0);
-    vec3 outwards = world.xyz - middle.xyz;
+    vec4 piece = MODEL_MATRIX * vec4(centre, 1.0);
+    vec3 outwards = piece.xyz - middle.xyz;
     vec3 towards = normalize(CAMERA_POSITION - middle.xyz);
-    vec3 velocity = normalize(outwards + vec3(0.0, 0.0, 0.001)) * (5.0 + rnd * 9.0) + towards * (fract(rnd * 11.3) * 7.0)
-        + vec3(0.0, 4.0, 0.0);
-    world.xyz += velocity * t + vec3(0.0, -11.0, 0.0) * t * t;
+    // Thrown out across the table, a little towards the viewer, then falling.
+    vec3 velocity = normalize(outwards + vec3(0.0, 0.0, 0.001)) * (2.5 + rnd * 4.5) + towards * (0.5 + fract(rnd * 11.3) * 1.5)
+        + vec3(0.0, 3.0, 0.0);
+    world.xyz += velocity * t + vec3(0.0, -7.0, 0.0) * t * t;
     POSITION = VIEWPROJECTION_MATRIX * world;
     vUV = UV0;
     vAlpha = 1.0 - smoothstep(1.4, 2.4, t + rnd * 0.3);
