@@ -30,8 +30,8 @@ struct DepthCheck : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DepthCheck> 
 /// "0," to "255," as text, so that a picture of 80 kB is written without a number conversion
 /// per byte.
 struct ByteTexts {
-    std::array<std::array<char, 4>, 256> text{};
-    std::array<std::uint8_t, 256> length{};
+    std::array<std::array<char, 4>, 256> text {};
+    std::array<std::uint8_t, 256> length {};
     constexpr ByteTexts()
     {
         for (int i = 0; i < 256; ++i) {
@@ -64,11 +64,10 @@ void writeFloat(Writer& out, double value, bool single)
         out.Int(0); // JSON has no form for these
         return;
     }
-    std::array<char, 32> text{};
+    std::array<char, 32> text {};
     // std::to_chars gives the shortest text that reads back as the same value, in the C locale.
-    const auto written = single
-        ? std::to_chars(text.data(), text.data() + text.size(), static_cast<float>(value))
-        : std::to_chars(text.data(), text.data() + text.size(), value);
+    const auto written = single ? std::to_chars(text.data(), text.data() + text.size(), static_cast<float>(value))
+                                : std::to_chars(text.data(), text.data() + text.size(), value);
     out.RawValue(text.data(), static_cast<size_t>(written.ptr - text.data()), rapidjson::kNumberType);
 }
 
@@ -114,8 +113,8 @@ rapidjson::Document parse(std::string_view text)
     rapidjson::Document document;
     document.Parse<kParseFlags>(text.data(), text.size());
     if (document.HasParseError())
-        throw JsonError(std::string("malformed JSON: ") + rapidjson::GetParseError_En(document.GetParseError())
-                        + " at " + std::to_string(document.GetErrorOffset()));
+        throw JsonError(std::string("malformed JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) + " at "
+            + std::to_string(document.GetErrorOffset()));
     return document;
 }
 

@@ -38,11 +38,12 @@ using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 /// Nesting deeper than this is refused before any record is filled.
 inline constexpr int kMaxDepth = 64;
 
-template <class T> inline constexpr bool isDescribedStruct =
-    boost::describe::has_describe_members<T>::value;
+template <class T> inline constexpr bool isDescribedStruct = boost::describe::has_describe_members<T>::value;
 template <class T> inline constexpr bool isDescribedEnum = boost::describe::has_describe_enumerators<T>::value;
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {
+};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {
+};
 
 void writeFloat(Writer& out, double value, bool single);
 void writeBytes(Writer& out, const Bytes& bytes);
@@ -100,7 +101,7 @@ template <class T> void read(const rapidjson::Value& in, T& out, std::string_vie
     } else if constexpr (std::is_enum_v<T>) {
         if (in.IsString()) {
             // A name that the enumeration does not know gives the default.
-            out = T{};
+            out = T {};
             std::string_view name(in.GetString(), in.GetStringLength());
             boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto e) {
                 if (name == e.name)
@@ -177,7 +178,7 @@ template <class T> std::string toJson(const T& record)
 template <class T> T fromJson(std::string_view text)
 {
     const rapidjson::Document document = json::parse(text);
-    T record{};
+    T record {};
     json::read(document, record, "");
     return record;
 }

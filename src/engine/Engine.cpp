@@ -8,7 +8,9 @@ Q_LOGGING_CATEGORY(lcEngine, "vellomar.engine", QtInfoMsg)
 
 namespace vellomar {
 
-Engine::Engine(std::uint64_t seed) : m_random(seed), m_persistent(std::make_unique<Scene>(*this, QStringLiteral("Persistent")))
+Engine::Engine(std::uint64_t seed)
+    : m_random(seed)
+    , m_persistent(std::make_unique<Scene>(*this, QStringLiteral("Persistent")))
 {
 }
 
@@ -22,7 +24,7 @@ Engine::~Engine()
 
 void Engine::advance(Seconds elapsed)
 {
-    if (elapsed <= Seconds{0})
+    if (elapsed <= Seconds {0})
         return;
     while (elapsed > kTimeEpsilon) {
         const Seconds dt = std::min(elapsed, kMaxStep);
@@ -46,7 +48,7 @@ void Engine::forEachComponent(const std::function<void(Component&)>& visit)
 
 void Engine::step(Seconds dt)
 {
-    dt = std::clamp(dt, Seconds{0}, kMaxStep);
+    dt = std::clamp(dt, Seconds {0}, kMaxStep);
     m_delta = dt;
     m_time += dt;
     ++m_frames;
@@ -77,6 +79,7 @@ void Engine::endOfFrame()
             std::unique_ptr<Component> owned = component->scene().release(*component);
             if (!owned)
                 continue;
+            emit componentRemoved(owned.get());
             if (owned->m_enabled)
                 owned->onDisable();
             owned->onDestroy();
@@ -95,7 +98,10 @@ void Engine::registerScene(const QString& name, SceneFactory factory)
     m_factories[name.toLower()] = {name, std::move(factory)};
 }
 
-bool Engine::hasScene(const QString& name) const { return m_factories.contains(name.toLower()); }
+bool Engine::hasScene(const QString& name) const
+{
+    return m_factories.contains(name.toLower());
+}
 
 SceneLoad Engine::loadScene(const QString& name)
 {
@@ -109,7 +115,10 @@ SceneLoad Engine::loadScene(const QString& name)
     return load;
 }
 
-void Engine::loadSceneNow(const QString& name) { switchScene(name); }
+void Engine::loadSceneNow(const QString& name)
+{
+    switchScene(name);
+}
 
 void Engine::switchScene(const QString& name)
 {

@@ -22,7 +22,10 @@ using SceneFactory = std::function<void(Scene&)>;
 /// The progress of a scene load; done once the new scene stands.
 class SceneLoad {
 public:
-    SceneLoad() : m_done(std::make_shared<bool>(false)) {}
+    SceneLoad()
+        : m_done(std::make_shared<bool>(false))
+    {
+    }
     [[nodiscard]] bool isDone() const { return *m_done; }
 
 private:
@@ -75,6 +78,9 @@ signals:
     void sceneLoaded(vellomar::Scene* scene);
     /// A scene is about to be destroyed.
     void sceneUnloading(vellomar::Scene* scene);
+    /// A component was added to a scene, or is about to go; the window shows popups this way.
+    void componentAdded(vellomar::Component* component);
+    void componentRemoved(vellomar::Component* component);
 
 private:
     friend class Component;
@@ -82,8 +88,8 @@ private:
     void endOfFrame();
     void switchScene(const QString& name);
 
-    Seconds m_time{0};
-    Seconds m_delta{0};
+    Seconds m_time {0};
+    Seconds m_delta {0};
     std::uint64_t m_frames = 0;
     bool m_paused = false;
     Scheduler m_scheduler;

@@ -1,4 +1,5 @@
 #include "DataStructs/Json.h"
+
 #include "DataStructs/Records.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,10 @@ TEST(Json, GameKeepsKeyOrderAndWritesAbsentStringsEmpty)
     game.id = 3;
     game.card_range = CardSelection::RANDOM;
     const std::string json = toJson(game);
-    EXPECT_EQ(json.rfind("{\"id\":3,\"name\":\"\",\"start_date\":\"\",\"start_time\":\"\",\"card_count\":0,\"card_range\":1,", 0), 0U)
+    EXPECT_EQ(
+        json.rfind(
+            "{\"id\":3,\"name\":\"\",\"start_date\":\"\",\"start_time\":\"\",\"card_count\":0,\"card_range\":1,", 0),
+        0U)
         << json;
     EXPECT_NE(json.find("\"creator_name\":\"\""), std::string::npos);
     EXPECT_TRUE(json.ends_with("\"watcher_pictures\":0,\"time_of_last_move\":\"\"}")) << json;
@@ -23,14 +27,14 @@ TEST(Json, GameKeepsKeyOrderAndWritesAbsentStringsEmpty)
 
 TEST(Json, NestedRecordsListsAndBytes)
 {
-    Picture picture{"12", "a \"dog\"", {0, 127, 255}};
+    Picture picture {"12", "a \"dog\"", {0, 127, 255}};
     EXPECT_EQ(toJson(picture), R"({"game":"12","description":"a \"dog\"","picture":[0,127,255]})");
-    EXPECT_EQ(toJson(Picture{}), R"({"game":"","description":"","picture":[]})");
+    EXPECT_EQ(toJson(Picture {}), R"({"game":"","description":"","picture":[]})");
 
     UserData user; // absent nested record: an object of defaults
     EXPECT_NE(toJson(user).find(R"("usershop":{"id":0,"user":0,"chip_count":0})"), std::string::npos);
 
-    UpgradeData upgrade{5, "e@x.org", "pw"};
+    UpgradeData upgrade {5, "e@x.org", "pw"};
     EXPECT_EQ(toJson(upgrade), R"({"user":5,"email":"e@x.org","password":"pw"})");
 }
 
@@ -70,7 +74,8 @@ TEST(Json, RoundTripsEveryFieldKind)
 
 TEST(Json, ReadsEnumerationNamesAndNumbers)
 {
-    const auto grid = fromJson<CardGrid>(R"({"grid":[{"suit":4},{"suit":"DIAMOND"},{"suit":"NONE"},{"suit":"BOGUS"},{"suit":null}]})");
+    const auto grid = fromJson<CardGrid>(
+        R"({"grid":[{"suit":4},{"suit":"DIAMOND"},{"suit":"NONE"},{"suit":"BOGUS"},{"suit":null}]})");
     ASSERT_EQ(grid.grid.size(), 5U);
     EXPECT_EQ(grid.grid[0].suit, Suit::SPADE);
     EXPECT_EQ(grid.grid[1].suit, Suit::DIAMOND);
@@ -120,7 +125,7 @@ TEST(Json, TextThatDoesNotFitIsAnError)
 
 TEST(Records, PictureLinkFromStyleLink)
 {
-    const PictureLink link(StyleLink{7, "https://h/s.jpg"});
+    const PictureLink link(StyleLink {7, "https://h/s.jpg"});
     EXPECT_EQ(link.id, 7);
     EXPECT_EQ(link.picture, "https://h/s.jpg");
     EXPECT_EQ(link.game, 0);

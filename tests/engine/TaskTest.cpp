@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     Task waits(Seconds duration)
     {
         co_await wait(duration);
-        log->push_back("woke at " + std::to_string(int(time().count() * 1000 + 0.5)));
+        log->push_back("woke at " + std::to_string(std::lround(time().count() * 1000)));
     }
     Task fails()
     {
@@ -64,7 +65,7 @@ public:
 };
 
 struct TaskTest : ::testing::Test {
-    Engine engine{1};
+    Engine engine {1};
     std::vector<std::string> log;
     Probe* probe = nullptr;
 
@@ -86,7 +87,7 @@ struct TaskTest : ::testing::Test {
 TEST_F(TaskTest, StartsAtOnceAndResumesOncePerFrame)
 {
     probe->run(probe->steps("a", 3));
-    EXPECT_EQ(log, (std::vector<std::string>{"a0"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"a0"}));
     frames(1);
     EXPECT_EQ(log.back(), "a1");
     frames(2);
@@ -99,7 +100,7 @@ TEST_F(TaskTest, TasksOfOneFrameResumeInTheOrderTheyWaited)
     probe->run(probe->steps("a", 2));
     probe->run(probe->steps("b", 2));
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "a1", "b1"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"a0", "b0", "a1", "b1"}));
 }
 
 TEST_F(TaskTest, TimedWaitEndsOnTheFirstFrameAtOrAfterItsTime)
@@ -125,14 +126,14 @@ TEST_F(TaskTest, AwaitingATaskWaitsForItsEnd)
 {
     probe->run(probe->awaitsChild());
     frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent before", "child0", "child1", "child done", "parent after"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"parent before", "child0", "child1", "child done", "parent after"}));
 }
 
 TEST_F(TaskTest, FailurePassesToTheAwaiter)
 {
     probe->run(probe->awaitsFailure());
     frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"caught broken"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"caught broken"}));
 }
 
 TEST_F(TaskTest, FailureAtTheTopEndsTheTaskAndOthersGoOn)
@@ -162,7 +163,7 @@ TEST_F(TaskTest, StoppingFromInsideATaskTakesEffectAtOnce)
     probe->run(probe->stopsItself());
     probe->run(probe->steps("other", 5));
     frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"other0", "ran on after stopping"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"other0", "ran on after stopping"}));
     EXPECT_TRUE(engine.scheduler().empty());
 }
 
@@ -187,7 +188,7 @@ TEST_F(TaskTest, PendingResultResumesOnTheNextFrame)
     resolver.resolve(7);
     EXPECT_TRUE(log.empty());
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"got 7"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"got 7"}));
 }
 
 TEST_F(TaskTest, AbandonedPendingTellsItsProducer)

@@ -9,7 +9,19 @@ namespace vellomar {
 enum class FlipSound { EnlargeThenTurn, Helicopter, EarlyCelebration, Teleporter, Crumble, Vaporize };
 
 /// The one-shot sound of a match animation.
-enum class MatchSound { GlassBreaking, Explosion, BurnAway, Splode, Sparkler, Aurora, Tornado, Abducted, FadeAway, FlyUp, PowerDown };
+enum class MatchSound {
+    GlassBreaking,
+    Explosion,
+    BurnAway,
+    Splode,
+    Sparkler,
+    Aurora,
+    Tornado,
+    Abducted,
+    FadeAway,
+    FlyUp,
+    PowerDown
+};
 
 class CardSoundCues {
 public:

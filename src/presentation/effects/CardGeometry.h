@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QtQuick3D/QQuick3DGeometry>
 
 namespace vellomar {
@@ -11,6 +12,7 @@ namespace vellomar {
 /// (0 back, 1 face) and a random number.
 class CardGeometry : public QQuick3DGeometry {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool fragments READ fragments WRITE setFragments NOTIFY fragmentsChanged)
 
 public:

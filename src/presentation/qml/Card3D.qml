@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick3D
-import Vellomar.Cards
+import Vellomar.Presentation
 
 // One card: its rounded plate with face, back and white edge, the photo laid on the face, the
 // number on the back, a soft shadow on the table, and the burning, scattering and gathering
@@ -10,30 +10,62 @@ Node {
 
     property var card
     property var view
+    // What is drawn: the card, or while its view is being taken down after it, a blank.
+    readonly property var c: card ? card : blank
+    QtObject {
+        id: blank
+        property bool active: false
+        property var transform: QtObject {
+            property vector3d position
+            property vector3d rendererPosition
+            property quaternion rendererRotation
+            property vector3d scale: Qt.vector3d(1, 1, 1)
+        }
+        property var disperse: QtObject {
+            property bool enabled: false
+            property real progress: 0
+            property int particleEffect: 0
+        }
+        property string faceSource
+        property string backSource
+        property string pictureSource
+        property bool pictureVisible: false
+        property bool meshVisible: false
+        property bool imageVisible: false
+        property bool imageFadeVisible: false
+        property bool faceVisible: false
+        property bool faceFadeVisible: false
+        property bool burningFaceVisible: false
+        property real imageFadeAlpha: 0
+        property real faceFadeAlpha: 0
+        property real burnProgress: 0
+        property string label
+        property bool flipped: false
+    }
 
-    readonly property bool scattered: card.disperse.enabled
-    readonly property bool burning: card.burningFaceVisible
-    readonly property real photoAlpha: card.imageVisible ? 1 : (card.imageFadeVisible ? card.imageFadeAlpha : 0)
-    readonly property real faceAlpha: card.faceVisible ? 1 : (card.faceFadeVisible ? card.faceFadeAlpha : 0)
-    readonly property string photoKey: card.pictureSource !== "" ? "photo:" + card.pictureSource : ""
+    readonly property bool scattered: c.disperse.enabled
+    readonly property bool burning: c.burningFaceVisible
+    readonly property real photoAlpha: c.imageVisible ? 1 : (c.imageFadeVisible ? c.imageFadeAlpha : 0)
+    readonly property real faceAlpha: c.faceVisible ? 1 : (c.faceFadeVisible ? c.faceFadeAlpha : 0)
+    readonly property string photoKey: c.pictureSource !== "" ? "photo:" + c.pictureSource : ""
 
-    visible: card.active
+    visible: c.active
 
-    readonly property var backMap: view.texture(card.backSource)
-    readonly property var faceMap: view.texture(card.faceSource)
+    readonly property var backMap: view.texture(c.backSource)
+    readonly property var faceMap: view.texture(c.faceSource)
     readonly property var photoMap: photoKey !== "" ? view.texture(photoKey) : null
     readonly property var shadowMap: view.texture("shadow")
 
     // The shadow lies on the table under the card and softens as the card rises.
     Model {
         source: "#Rectangle"
-        readonly property real lift: Math.max(0, -root.card.transform.position.z)
-        position: Qt.vector3d(root.card.transform.rendererPosition.x + 0.18 + lift * 0.05,
-                              root.card.transform.rendererPosition.y - 0.26 - lift * 0.05, -0.08)
-        scale: Qt.vector3d(0.035 * 1.47 * root.card.transform.scale.x, 0.05 * 1.35 * root.card.transform.scale.y, 1)
+        readonly property real lift: Math.max(0, -root.c.transform.position.z)
+        position: Qt.vector3d(root.c.transform.rendererPosition.x + 0.18 + lift * 0.05,
+                              root.c.transform.rendererPosition.y - 0.26 - lift * 0.05, -0.08)
+        scale: Qt.vector3d(0.035 * 1.47 * root.c.transform.scale.x, 0.05 * 1.35 * root.c.transform.scale.y, 1)
         // It goes with the card: burning, fading or shrinking away.
-        readonly property real presence: root.burning ? Math.max(0, root.card.burnProgress * 2 - 1) : (root.card.flipped ? root.faceAlpha : 1)
-        opacity: root.card.meshVisible && !root.scattered ? presence * Math.max(0, 0.85 - lift * 0.03) : 0
+        readonly property real presence: root.burning ? Math.max(0, root.c.burnProgress * 2 - 1) : (root.c.flipped ? root.faceAlpha : 1)
+        opacity: root.c.meshVisible && !root.scattered ? presence * Math.max(0, 0.85 - lift * 0.03) : 0
         visible: opacity > 0.01
         materials: PrincipledMaterial {
             baseColorMap: root.shadowMap
@@ -44,14 +76,14 @@ Node {
     }
 
     Node {
-        position: root.card.transform.rendererPosition
-        rotation: root.card.transform.rendererRotation
-        scale: root.card.transform.scale
+        position: root.c.transform.rendererPosition
+        rotation: root.c.transform.rendererRotation
+        scale: root.c.transform.scale
 
         Model {
             id: plate
             geometry: CardGeometry {}
-            visible: root.card.meshVisible && !root.scattered && !root.burning
+            visible: root.c.meshVisible && !root.scattered && !root.burning
             materials: [
                 PrincipledMaterial { baseColorMap: root.backMap; roughness: 0.5; specularAmount: 0.25 },
                 PrincipledMaterial {
@@ -71,7 +103,7 @@ Node {
             position: Qt.vector3d(0, 0, -0.035)
             eulerRotation.y: 180
             scale: Qt.vector3d(0.035, 0.05, 1)
-            visible: root.card.pictureVisible && root.photoKey !== "" && root.photoAlpha > 0.005
+            visible: root.c.pictureVisible && root.photoKey !== "" && root.photoAlpha > 0.005
                      && !root.scattered && !root.burning
             materials: PrincipledMaterial {
                 baseColorMap: root.photoMap
@@ -84,11 +116,11 @@ Node {
         // Burning: the card's sides under a flame front with a glowing edge.
         Model {
             geometry: CardGeometry {}
-            visible: root.burning && root.card.meshVisible
+            visible: root.burning && root.c.meshVisible
             materials: [
-                CardBurnMaterial { map: root.backMap; progress: root.card.burnProgress },
-                CardBurnMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.card.pictureVisible && root.photoKey !== "" ? 1 : 0; progress: root.card.burnProgress; mirrored: true },
-                CardBurnMaterial { plain: true; progress: root.card.burnProgress }
+                CardBurnMaterial { map: root.backMap; progress: root.c.burnProgress },
+                CardBurnMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.c.pictureVisible && root.photoKey !== "" ? 1 : 0; progress: root.c.burnProgress; mirrored: true },
+                CardBurnMaterial { plain: true; progress: root.c.burnProgress }
             ]
         }
 
@@ -97,8 +129,8 @@ Node {
             geometry: CardGeometry { fragments: true }
             visible: root.scattered
             materials: [
-                CardPiecesMaterial { map: root.backMap; disperse: root.card.disperse },
-                CardPiecesMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.card.pictureVisible && root.photoKey !== "" ? root.photoAlpha : 0; disperse: root.card.disperse }
+                CardPiecesMaterial { map: root.backMap; disperse: root.c.disperse },
+                CardPiecesMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.c.pictureVisible && root.photoKey !== "" ? root.photoAlpha : 0; disperse: root.c.disperse }
             ]
         }
 
@@ -106,7 +138,7 @@ Node {
         Node {
             position: Qt.vector3d(0, 0, 0.04)
             scale: Qt.vector3d(0.01, 0.01, 0.01)
-            visible: root.card.label !== "" && !root.card.flipped && root.card.meshVisible
+            visible: root.c.label !== "" && !root.c.flipped && root.c.meshVisible
             Rectangle {
                 x: -width / 2
                 y: -height / 2
@@ -119,7 +151,7 @@ Node {
                 Text {
                     id: number
                     anchors.centerIn: parent
-                    text: root.card.label
+                    text: root.c.label
                     font.pixelSize: 72
                     font.bold: true
                     font.family: "Inter"

@@ -8,8 +8,8 @@ Node {
     property var effect
     property var view
 
-    position: effect.transform.rendererPosition
-    rotation: effect.transform.rendererRotation
+    position: effect ? effect.transform.rendererPosition : Qt.vector3d(0, 0, 0)
+    rotation: effect ? effect.transform.rendererRotation : Qt.quaternion(1, 0, 0, 0)
 
     readonly property var looks: [
         "CardEffects/Teleport.qml", "CardEffects/Splode.qml", "CardEffects/Sparkler.qml",

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick3D
-import ".."
+import Vellomar.Presentation
 
 // A saucer swoops in over the card, lights it up with its beam, takes it aboard and is gone.
 Node {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
-import ".."
+import Vellomar.Presentation
 
 // A column of warm light opens over the card and motes rise up it as the card is taken up.
 Node {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
-import ".."
+import Vellomar.Presentation
 
 // A waving curtain of green and violet light unfurls over the card and carries it off.
 Node {

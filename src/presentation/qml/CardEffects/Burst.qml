@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick3D
-import Vellomar.Cards
-import ".."
+import Vellomar.Presentation
 
 // The card's own mesh flying apart: its pieces are thrown out, tumble, fall and fade.
 Node {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
-import ".."
+import Vellomar.Presentation
 
 // A sparkler traces the card's edge, throwing white-gold sparks that fall and wink out.
 Node {

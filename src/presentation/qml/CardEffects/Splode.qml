@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
-import ".."
+import Vellomar.Presentation
 
 // A fireball: a flash, a ball of flame that swells and rises into smoke, and sparks thrown out.
 Node {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
-import ".."
+import Vellomar.Presentation
 
 // A ring of light that pulls the card away: a beam stands up, rings run along it, motes rise.
 Node {

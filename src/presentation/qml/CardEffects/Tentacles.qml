@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick3D
-import ".."
+import Vellomar.Presentation
 
 // Purple tentacles curl up from below the card, wrap it and drag it down.
 Node {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
-import ".."
+import Vellomar.Presentation
 
 // A turning funnel of dust touches down on the card, whirls it away and lifts off.
 Node {

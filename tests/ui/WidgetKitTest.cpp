@@ -1,0 +1,106 @@
+#include "app/Application.h"
+#include "app/Window.h"
+#include "platform/Audio.h"
+#include "platform/desktop/WindowOrientation.h"
+#include "support/WindowDriver.h"
+#include "ui/KitGallery.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomar::testing {
+namespace {
+
+struct WidgetKitTest : ::testing::Test {
+    FixedOrientation orientation;
+    SilentAudio audio;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<Window> window;
+    KitGallery* gallery = nullptr;
+
+    void SetUp() override
+    {
+        app = std::make_unique<Application>(Settings {}, 1, orientation, audio);
+        app->engine().registerScene(QStringLiteral("WidgetKit"), [this](Scene& scene) {
+            gallery = &scene.add<KitGallery>();
+            scene.setView(QStringLiteral("qrc:/ui/qml/WidgetKit.qml"), *gallery);
+        });
+        app->engine().loadSceneNow(QStringLiteral("WidgetKit"));
+        window = std::make_unique<Window>(*app);
+        window->quickWindow()->resize(540, 960);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+    }
+};
+
+TEST_F(WidgetKitTest, EveryWidgetShowsAndAnswers)
+{
+    WarningGuard guard;
+    WindowDriver driver(window->quickWindow());
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Play"))) << driver.names().join(", ").toStdString();
+    driver.settle(300);
+    driver.save(QStringLiteral("widget-kit.png"));
+
+    EXPECT_TRUE(driver.click(QStringLiteral("Play")));
+    EXPECT_EQ(gallery->plays, 1);
+    ASSERT_TRUE(driver.waitUntil([&] { return gallery->dialog()->isVisible(); }));
+    driver.settle(400);
+    driver.save(QStringLiteral("widget-kit-dialog.png"));
+    EXPECT_TRUE(driver.click(QStringLiteral("Close")));
+    EXPECT_FALSE(gallery->dialog()->isVisible());
+    driver.settle(300); // the dialog eases out, blocking input until it has gone
+
+    EXPECT_TRUE(driver.click(QStringLiteral("Twenty cards")));
+    EXPECT_TRUE(gallery->twenty()->isOn());
+    EXPECT_FALSE(gallery->twelve()->isOn());
+
+    EXPECT_TRUE(driver.click(QStringLiteral("Sound effects")));
+    EXPECT_FALSE(gallery->sounds()->isOn());
+
+    EXPECT_TRUE(driver.click(QStringLiteral("Speed down")));
+    EXPECT_EQ(gallery->speed()->value(), 2);
+
+    EXPECT_TRUE(driver.type(QStringLiteral("Name"), QStringLiteral("Zoë")));
+    EXPECT_EQ(gallery->name()->text(), "Zoë");
+
+    // A disabled button takes no clicks.
+    EXPECT_TRUE(driver.click(QStringLiteral("Unavailable")));
+    EXPECT_EQ(gallery->plays, 1);
+}
+
+TEST_F(WidgetKitTest, DesktopInputIsTheDevicesInput)
+{
+    WarningGuard guard;
+    WindowDriver driver(window->quickWindow());
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Play")));
+
+    // A press that a control takes is not a touch; one on the bare screen is.
+    driver.click(QStringLiteral("Settings"));
+    driver.settle(100);
+    EXPECT_EQ(gallery->touches, 0);
+    driver.clickAt({270, 945});
+    EXPECT_TRUE(driver.waitUntil([&] { return gallery->touches == 1; }));
+
+    driver.key(Qt::Key_Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return gallery->backKeys == 1; }));
+
+    // Wider than tall is landscape.
+    WindowOrientation sensor(window->quickWindow());
+    EXPECT_EQ(sensor.orientation(), DeviceOrientation::Portrait);
+    window->quickWindow()->resize(960, 540);
+    driver.settle(100);
+    EXPECT_EQ(sensor.orientation(), DeviceOrientation::LandscapeLeft);
+
+    // Minimising pauses the game, and it goes on when the window comes back.
+    window->quickWindow()->setWindowStates(Qt::WindowMinimized);
+    emit window->quickWindow()->windowStateChanged(Qt::WindowMinimized); // no window manager here
+    EXPECT_TRUE(gallery->paused);
+    emit window->quickWindow()->windowStateChanged(Qt::WindowNoState);
+    EXPECT_FALSE(gallery->paused);
+}
+
+} // namespace
+} // namespace vellomar::testing
