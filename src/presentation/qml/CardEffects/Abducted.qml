@@ -17,7 +17,7 @@ Node {
     Node {
         id: saucer
         position: Qt.vector3d(-9 * (1 - root.ease) + 12 * root.leave * root.leave,
-                              10.5 - 5 * root.ease + 8 * root.leave * root.leave + Math.sin(root.age * 5) * 0.15, 0)
+                              9 - 5 * root.ease + 8 * root.leave * root.leave + Math.sin(root.age * 5) * 0.15, 0)
         eulerRotation: Qt.vector3d(12, root.age * 140, 8 * Math.sin(root.age * 3))
 
         Model {
@@ -49,9 +49,9 @@ Node {
         // The beam, from the saucer's belly down past the card.
         Model {
             source: "#Cone"
-            position: Qt.vector3d(0, -4.6, 0)
+            position: Qt.vector3d(0, -2.7, 0)
             eulerRotation.x: 0
-            scale: Qt.vector3d(0.03, 0.05, 0.03)
+            scale: Qt.vector3d(0.03, 0.054, 0.03)
             visible: root.beam > 0.01
             materials: CardGlowMaterial { look: 1; age: root.age; tint: "#7dffb8"; tint2: "#eaffff"; strength: root.beam * 0.85 }
         }

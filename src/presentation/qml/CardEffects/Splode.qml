@@ -40,10 +40,10 @@ Node {
             id: smoke
             sprite: root.view.texture("sprite:smoke")
             maxAmount: 60
-            color: "#6f6a66"
+            color: "#a09a94"
             colorVariation: Qt.vector4d(0.05, 0.05, 0.05, 0.1)
-            fadeInDuration: 200
-            fadeOutDuration: 600
+            fadeInDuration: 400
+            fadeOutDuration: 700
             billboard: true
         }
         SpriteParticle3D {
@@ -58,7 +58,7 @@ Node {
         ParticleEmitter3D {
             particle: smoke
             shape: ParticleShape3D { type: ParticleShape3D.Sphere; extents: Qt.vector3d(1.2, 1.2, 1.2) }
-            emitBursts: EmitBurst3D { time: 150; amount: 22; duration: 300 }
+            emitBursts: EmitBurst3D { time: 350; amount: 18; duration: 300 }
             lifeSpan: 1500
             lifeSpanVariation: 300
             particleScale: 0.5

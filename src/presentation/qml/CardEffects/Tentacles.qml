@@ -32,7 +32,7 @@ Node {
                     readonly property real length: 7.5 * grown
                     source: "#Sphere"
                     position: Qt.vector3d(arm.baseX + Math.sin(curl) * length * 0.35 * s,
-                                          -5.2 + Math.cos(curl * 0.6) * length * s - root.sink * 9,
+                                          -4.2 + Math.cos(curl * 0.6) * length * s - root.sink * 9,
                                           -0.4 + Math.sin(s * 3 + root.age * 4 + arm.phase) * 0.5)
                     readonly property real r: (0.5 - 0.4 * s) * Math.min(1, grown * 2)
                     scale: Qt.vector3d(r * 0.02, r * 0.02, r * 0.02)
