@@ -40,7 +40,9 @@ const QSize kShot(270, 480);
 /// A small table of six cards whose first card plays each style.
 class Film {
 public:
-    explicit Film(QQuickView& view) : m_view(view), m_stage(&m_art)
+    explicit Film(QQuickView& view)
+        : m_view(view)
+        , m_stage(&m_art)
     {
         Game game;
         game.card_count = 6;
@@ -109,7 +111,7 @@ public:
 
 private:
     QQuickView& m_view;
-    Engine m_engine{5};
+    Engine m_engine {5};
     Session m_session;
     CardArtLibrary m_art;
     CardStage m_stage;
@@ -125,7 +127,8 @@ QImage sheet(const std::vector<QImage>& cards, int columns)
     sheet.fill(QColor(0x2e, 0x4a, 0x36));
     QPainter painter(&sheet);
     for (std::size_t i = 0; i < cards.size(); ++i)
-        painter.drawImage(10 + int(i % std::size_t(columns)) * cell.width(), 10 + int(i / std::size_t(columns)) * cell.height(), cards[i]);
+        painter.drawImage(10 + int(i % std::size_t(columns)) * cell.width(),
+            10 + int(i / std::size_t(columns)) * cell.height(), cards[i]);
     return sheet;
 }
 
@@ -181,7 +184,8 @@ int main(int argc, char* argv[])
         film.lay();
         film.first().flip->setAnimation(style);
         film.first().open->startRotate();
-        film.strip(flipStyleName(style), 7.0, 8).save(folder.filePath(fileName(QStringLiteral("flip"), style, flipStyleName(style))));
+        film.strip(flipStyleName(style), 7.0, 8)
+            .save(folder.filePath(fileName(QStringLiteral("flip"), style, flipStyleName(style))));
     }
     for (int anim = 0; anim <= 12; ++anim) {
         film.lay();

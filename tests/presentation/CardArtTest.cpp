@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -47,14 +46,14 @@ TEST_F(CardArt, FaceCodesCoverTheDeckAndRejectTheRest)
     std::set<QString> codes;
     for (const Suit suit : {Suit::HEART, Suit::CLUB, Suit::DIAMOND, Suit::SPADE})
         for (int value = 1; value <= 14; ++value) {
-            const CardFace face{suit, value};
+            const CardFace face {suit, value};
             const CardFace back = CardFace::fromCode(face.code());
             EXPECT_EQ(back.suit, suit);
             EXPECT_EQ(back.value, value);
             codes.insert(face.code());
         }
     EXPECT_EQ(codes.size(), 56U);
-    EXPECT_EQ((CardFace{Suit::HEART, 11}.code()), QStringLiteral("h11"));
+    EXPECT_EQ((CardFace {Suit::HEART, 11}.code()), QStringLiteral("h11"));
     for (const char* bad : {"", "h", "h0", "h15", "x3", "5", "s1x"})
         EXPECT_FALSE(CardFace::fromCode(QString::fromLatin1(bad)).valid()) << bad;
 }
@@ -82,7 +81,8 @@ TEST_F(CardArt, ThirtyThreeBacksDifferAndLookTheSameEitherWayUp)
         backs.push_back(paintCardBack(id, kSize));
         // The front and back flips turn a card over its horizontal axis.
         // Compared as a viewer sees it, without the rasteriser's sub-pixel leanings.
-        auto seen = [](const QImage& image) { return image.scaled(35, 50, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); };
+        auto seen
+            = [](const QImage& image) { return image.scaled(35, 50, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); };
         EXPECT_LT(differingShare(seen(backs.back()), seen(backs.back().transformed(QTransform().rotate(180)))), 0.02)
             << id;
     }

@@ -1,5 +1,4 @@
 #include "CardFixture.h"
-
 #include "engine/Widgets.h"
 #include "presentation/cards/RevealCard.h"
 #include "presentation/cards/RotateCard.h"
@@ -11,7 +10,7 @@ using CardDecorTest = CardFixture;
 
 TEST_F(CardDecorTest, RevealedCardComesUpInTheTimeItsSpeedGivesOneAtATime)
 {
-    for (const auto& [speed, expected] : std::vector<std::pair<int, double>>{{4, 0.3}, {1, 1.2}, {0, 0.3}}) {
+    for (const auto& [speed, expected] : std::vector<std::pair<int, double>> {{4, 0.3}, {1, 1.2}, {0, 0.3}}) {
         setGame(speed, 24);
         Dialog captions, buttons;
         Label text;
@@ -130,7 +129,7 @@ TEST_F(CardDecorTest, PointerHopsBetweenItsEndsAndItsTop)
         PointerMoveDirection direction;
         QVector3D atEnds, atTop;
     };
-    for (const Case& c : std::vector<Case>{{PointerMoveDirection::LEFT, {100, 50, 0}, {130, 50, 0}},
+    for (const Case& c : std::vector<Case> {{PointerMoveDirection::LEFT, {100, 50, 0}, {130, 50, 0}},
              {PointerMoveDirection::RIGHT, {100, 50, 0}, {70, 50, 0}},
              {PointerMoveDirection::UP, {100, 50, 0}, {100, 20, 0}},
              {PointerMoveDirection::DOWN, {100, 55, 0}, {100, 80, 0}}}) {

@@ -63,7 +63,7 @@ struct RecordingSounds : CardSoundCues {
 
 class CardFixture : public ::testing::Test {
 protected:
-    Engine engine{7};
+    Engine engine {7};
     Session session;
     CardStage stage;
     RecordingTable table;

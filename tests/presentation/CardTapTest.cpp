@@ -70,10 +70,10 @@ TEST_F(CardTapTest, HoldUnitFollowsTheGameSpeedAndTheWholeStepFormOfPreviews)
 {
     struct Case {
         int speed;
-        double atStart;   ///< from the game's speed when the card starts
+        double atStart; ///< from the game's speed when the card starts
         double wholeStep; ///< from setTimeForCardFlipBack
     };
-    for (const Case& c : std::vector<Case>{{1, 4.0 / 3, 4.0 / 3}, {2, 2.0 / 3, 2.0 / 3}, {3, 4.0 / 9, 1.0 / 3},
+    for (const Case& c : std::vector<Case> {{1, 4.0 / 3, 4.0 / 3}, {2, 2.0 / 3, 2.0 / 3}, {3, 4.0 / 9, 1.0 / 3},
              {4, 1.0 / 3, 1.0 / 3}, {0, 1.0 / 3, 1.0 / 3}, {-5, 1.0 / 3, 1.0 / 3}}) {
         setGame(c.speed, 24);
         CardObject made = matchCard();
@@ -112,7 +112,7 @@ TEST_F(CardTapTest, RayPicksTheNearestActiveCard)
 {
     CardObject left = matchCard({-2, 0, 0});
     CardObject right = matchCard({2, 0, 0});
-    const QVector3D eye{0, 0, -45};
+    const QVector3D eye {0, 0, -45};
     auto hit = [&](Card& card, QVector3D at) { return card.rayHit(eye, (at - eye).normalized()); };
     EXPECT_GT(hit(*left.card, {-2, 2, 0}), 0);
     EXPECT_LT(hit(*right.card, {-2, 2, 0}), 0);

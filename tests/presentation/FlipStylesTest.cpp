@@ -1,5 +1,4 @@
 #include "CardFixture.h"
-
 #include "presentation/cards/CardStyles.h"
 
 #include <cmath>
@@ -8,7 +7,7 @@ namespace vellomar::testing {
 namespace {
 
 /// The close-up point of a match card at depth -45 under the fixture's camera.
-const QVector3D kCloseUp{0, -1.2F * 45 / 60, -45};
+const QVector3D kCloseUp {0, -1.2F * 45 / 60, -45};
 
 /// How long a style takes from its start to lying face up in the close-up, at flip speed s.
 double expectedFlip(int style, double s)
@@ -17,13 +16,19 @@ double expectedFlip(int style, double s)
     const double approach10 = std::log(45.0) / 10;
     switch (normalisedFlipStyle(style)) {
     case 2:
-    case 3: return 180 / s + 1 + 180 / s;
-    case 4: return 2 + 90 / s;
-    case 5: return std::max(720 / s, approach10) + 1 + 180 / s;
-    case 6: return 2.5 + 90 / s;
+    case 3:
+        return 180 / s + 1 + 180 / s;
+    case 4:
+        return 2 + 90 / s;
+    case 5:
+        return std::max(720 / s, approach10) + 1 + 180 / s;
+    case 6:
+        return 2.5 + 90 / s;
     case 7:
-    case 8: return 1.5 + 2.7 + 90 / s;
-    default: return approach12 + 1 + 180 / s;
+    case 8:
+        return 1.5 + 2.7 + 90 / s;
+    default:
+        return approach12 + 1 + 180 / s;
     }
 }
 
@@ -33,7 +38,10 @@ bool faceUp(const Transform& t)
     return std::abs(QQuaternion::dotProduct(t.rotation(), expected)) > 0.9999F;
 }
 
-bool faceDown(const Transform& t) { return std::abs(t.rotation().scalar()) > 0.9999F; }
+bool faceDown(const Transform& t)
+{
+    return std::abs(t.rotation().scalar()) > 0.9999F;
+}
 
 using FlipStylesTest = CardFixture;
 
@@ -42,11 +50,12 @@ using FlipStylesTest = CardFixture;
 // range play as speed 4 and style 0.
 TEST_F(FlipStylesTest, EveryStyleAtEverySpeedAndFrameRateEndsInPlaceOnTime)
 {
-    const QVector3D place{2, 3, 0};
+    const QVector3D place {2, 3, 0};
     for (const double fps : {30.0, 60.0, 144.0})
         for (const int speed : {1, 2, 3, 4, 0, 9})
             for (const int style : {0, 1, 2, 3, 4, 5, 6, 7, 8, -3, 42}) {
-                SCOPED_TRACE(::testing::Message() << "style " << style << " speed " << speed << " at " << fps << " fps");
+                SCOPED_TRACE(
+                    ::testing::Message() << "style " << style << " speed " << speed << " at " << fps << " fps");
                 setGame(speed, 24);
                 session.game->number_card_backs = true;
                 CardObject made = matchCard(place);
@@ -101,9 +110,9 @@ TEST_F(FlipStylesTest, RandomStyleDrawsOneToSevenAtEachFlip)
 
 TEST_F(FlipStylesTest, EachStyleStartsItsOwnSoundOnlyOnAFaceDownCard)
 {
-    const std::vector<std::pair<int, FlipSound>> cases{{0, FlipSound::EnlargeThenTurn}, {3, FlipSound::EnlargeThenTurn},
-        {4, FlipSound::EarlyCelebration}, {5, FlipSound::Helicopter}, {6, FlipSound::Teleporter},
-        {7, FlipSound::Crumble}, {8, FlipSound::Vaporize}};
+    const std::vector<std::pair<int, FlipSound>> cases {{0, FlipSound::EnlargeThenTurn},
+        {3, FlipSound::EnlargeThenTurn}, {4, FlipSound::EarlyCelebration}, {5, FlipSound::Helicopter},
+        {6, FlipSound::Teleporter}, {7, FlipSound::Crumble}, {8, FlipSound::Vaporize}};
     for (const auto& [style, sound] : cases) {
         CardObject made = matchCard();
         sounds.flips.clear();

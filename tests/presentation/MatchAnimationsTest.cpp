@@ -1,5 +1,4 @@
 #include "CardFixture.h"
-
 #include "presentation/cards/CardStyles.h"
 
 #include <optional>
@@ -10,13 +9,13 @@ namespace {
 struct MatchCase {
     int anim;
     MatchSound sound;
-    double removedAfter;                ///< when the card goes, from the start
+    double removedAfter; ///< when the card goes, from the start
     std::optional<CardEffectKind> effect;
-    double effectGoneAfter;             ///< when its effect copy goes
+    double effectGoneAfter; ///< when its effect copy goes
 };
 
 // Removal times and clean-up of every animation, as each plays them.
-const std::vector<MatchCase> kCases{
+const std::vector<MatchCase> kCases {
     {0, MatchSound::GlassBreaking, 0, CardEffectKind::MeshBurst, 2.5},
     {1, MatchSound::Explosion, 0, CardEffectKind::Teleport, 1.5},
     {2, MatchSound::BurnAway, 1, std::nullopt, 0},
@@ -65,10 +64,12 @@ TEST_F(MatchAnimationsTest, EveryAnimationRemovesItsCardOnTimeAndCleansUp)
                 EXPECT_EQ(effect->kind(), *c.effect);
             }
 
-            const double removed = runUntil(fps, [&] { return !card || !card->isActive(); }, 10);
+            const double removed = runUntil(
+                fps, [&] { return !card || !card->isActive(); }, 10);
             EXPECT_NEAR(removed, c.removedAfter, 3 / fps + 1e-3);
             if (effect) {
-                const double gone = runUntil(fps, [&] { return !effect; }, 10);
+                const double gone = runUntil(
+                    fps, [&] { return !effect; }, 10);
                 EXPECT_NEAR(engine.time().count() - start, c.effectGoneAfter, 3 / fps + 1e-3) << gone;
             }
             runFor(fps, 0.1);
@@ -132,7 +133,7 @@ TEST_F(MatchAnimationsTest, TornadoStandsBetweenTheCardsFootAndTheCamera)
     const QVector3D at = stage.effects().front()->transform()->position();
     // Two units of depth towards the camera from a quarter height below the card's centre.
     EXPECT_NEAR(at.z(), -2, 1e-4);
-    const QVector3D bottom{2, 3 - 1.25F, 0};
+    const QVector3D bottom {2, 3 - 1.25F, 0};
     const QVector3D towards = (stage.cameraPosition() - bottom).normalized();
     EXPECT_LT(QVector3D::crossProduct((at - bottom).normalized(), towards).length(), 1e-4F);
 }

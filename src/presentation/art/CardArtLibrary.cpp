@@ -16,9 +16,15 @@ constexpr int kSpriteSize = 128;
 const QSize kDemoPictureSize(523, 841);
 } // namespace
 
-CardArtLibrary::CardArtLibrary(QObject* parent) : QObject(parent) {}
+CardArtLibrary::CardArtLibrary(QObject* parent)
+    : QObject(parent)
+{
+}
 
-CardArtLibrary::~CardArtLibrary() { qDeleteAll(m_textures); }
+CardArtLibrary::~CardArtLibrary()
+{
+    qDeleteAll(m_textures);
+}
 
 void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
 {
@@ -96,7 +102,8 @@ QImage paintSprite(const QString& name, int size)
         // A puff: overlapping soft blobs, so that it is not a perfect disc.
         QRandomGenerator rnd(99);
         for (int i = 0; i < 9; ++i) {
-            const QPointF at = c + QPointF(rnd.bounded(size * 0.36) - size * 0.18, rnd.bounded(size * 0.36) - size * 0.18);
+            const QPointF at
+                = c + QPointF(rnd.bounded(size * 0.36) - size * 0.18, rnd.bounded(size * 0.36) - size * 0.18);
             QRadialGradient g(at, size * 0.3);
             g.setColorAt(0, QColor(255, 255, 255, 90));
             g.setColorAt(1, QColor(255, 255, 255, 0));
@@ -140,7 +147,8 @@ QImage paintCardShadow(QSize size)
     for (int ring = 12; ring >= 0; --ring) {
         const qreal grow = ring * size.width() * 0.012;
         QPainterPath path;
-        path.addRoundedRect(inner.adjusted(-grow, -grow, grow, grow), size.width() * 0.06 + grow, size.width() * 0.06 + grow);
+        path.addRoundedRect(
+            inner.adjusted(-grow, -grow, grow, grow), size.width() * 0.06 + grow, size.width() * 0.06 + grow);
         p.fillPath(path, QColor(0, 0, 0, 20));
     }
     return image;

@@ -22,7 +22,7 @@ class CardArtLibrary : public QObject {
 
 public:
     /// The pixel size of faces, backs and photo layers.
-    static constexpr QSize kCardSize{420, 600};
+    static constexpr QSize kCardSize {420, 600};
 
     explicit CardArtLibrary(QObject* parent = nullptr);
     ~CardArtLibrary() override;

@@ -18,12 +18,12 @@ constexpr qreal kPi = std::numbers::pi;
 
 struct Palette {
     QColor ground;
-    QColor deep;  ///< the darker tone of the ground
-    QColor line;  ///< the pattern
+    QColor deep; ///< the darker tone of the ground
+    QColor line; ///< the pattern
     QColor frame; ///< the panel's inner frame
 };
 
-const std::array<Palette, 11> kPalettes{{
+const std::array<Palette, 11> kPalettes {{
     {QColor(0x24, 0x5a, 0xab), QColor(0x14, 0x37, 0x74), QColor(0xe6, 0xcb, 0x7e), QColor(0xf3, 0xdf, 0xa6)},
     {QColor(0xa5, 0x1f, 0x35), QColor(0x6a, 0x10, 0x20), QColor(0xf2, 0xd2, 0x8b), QColor(0xf7, 0xe2, 0xb0)},
     {QColor(0x23, 0x6b, 0x45), QColor(0x11, 0x3e, 0x27), QColor(0xef, 0xe3, 0xb8), QColor(0xd9, 0xc8, 0x8a)},
@@ -218,7 +218,7 @@ void paintPattern(QPainter& p, Pattern pattern, const Palette& c, const QRectF& 
         const int rays = 36;
         for (int i = 0; i < rays; i += 2) {
             const qreal a0 = 2 * kPi * i / rays, a1 = 2 * kPi * (i + 1) / rays;
-            QPolygonF wedge{mid, QPointF(mid.x() + 1200 * std::cos(a0), mid.y() + 1200 * std::sin(a0)),
+            QPolygonF wedge {mid, QPointF(mid.x() + 1200 * std::cos(a0), mid.y() + 1200 * std::sin(a0)),
                 QPointF(mid.x() + 1200 * std::cos(a1), mid.y() + 1200 * std::sin(a1))};
             p.drawPolygon(wedge);
         }
@@ -305,7 +305,8 @@ void paintMedallion(QPainter& p, Pattern pattern, const Palette& c, QPointF mid)
         p.drawRect(QRectF(-62, -62, 124, 124));
         p.restore();
         break;
-    default: break; // the pattern carries the back on its own
+    default:
+        break; // the pattern carries the back on its own
     }
 }
 
@@ -326,7 +327,8 @@ QImage paintCardBack(int id, QSize size)
     // Each of eleven patterns comes in three palettes, and no two backs share both.
     const int index = kFirstBuiltInBack - id;
     const auto pattern = static_cast<Pattern>(index % kPatternCount);
-    const Palette& c = kPalettes[static_cast<std::size_t>((index + 4 * (index / kPatternCount)) % int(kPalettes.size()))];
+    const Palette& c
+        = kPalettes[static_cast<std::size_t>((index + 4 * (index / kPatternCount)) % int(kPalettes.size()))];
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0xfd, 0xfb, 0xf6));

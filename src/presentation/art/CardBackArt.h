@@ -12,7 +12,10 @@ inline constexpr int kFirstBuiltInBack = -18;
 inline constexpr int kLastBuiltInBack = -50;
 inline constexpr int kBuiltInBackCount = kFirstBuiltInBack - kLastBuiltInBack + 1;
 
-[[nodiscard]] constexpr bool isBuiltInBack(int id) { return id <= kFirstBuiltInBack && id >= kLastBuiltInBack; }
+[[nodiscard]] constexpr bool isBuiltInBack(int id)
+{
+    return id <= kFirstBuiltInBack && id >= kLastBuiltInBack;
+}
 /// -18, -19, ... -50, in the order the card-back pickers show them.
 std::vector<int> builtInBackIds();
 

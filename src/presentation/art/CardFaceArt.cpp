@@ -24,26 +24,34 @@ const QColor kSkin(0xf7, 0xd6, 0xb5);
 
 struct PipPlace {
     qreal column; ///< 0 left, 0.5 middle, 1 right
-    qreal row;    ///< 0 top to 1 bottom
+    qreal row; ///< 0 top to 1 bottom
 };
 
 std::vector<PipPlace> pipLayout(int value)
 {
     constexpr qreal L = 0, M = 0.5, R = 1;
     switch (value) {
-    case 2: return {{M, 0}, {M, 1}};
-    case 3: return {{M, 0}, {M, 0.5}, {M, 1}};
-    case 4: return {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
-    case 5: return {{L, 0}, {R, 0}, {M, 0.5}, {L, 1}, {R, 1}};
-    case 6: return {{L, 0}, {R, 0}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
-    case 7: return {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
-    case 8: return {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {M, 0.75}, {L, 1}, {R, 1}};
+    case 2:
+        return {{M, 0}, {M, 1}};
+    case 3:
+        return {{M, 0}, {M, 0.5}, {M, 1}};
+    case 4:
+        return {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
+    case 5:
+        return {{L, 0}, {R, 0}, {M, 0.5}, {L, 1}, {R, 1}};
+    case 6:
+        return {{L, 0}, {R, 0}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
+    case 7:
+        return {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {L, 1}, {R, 1}};
+    case 8:
+        return {{L, 0}, {R, 0}, {M, 0.25}, {L, 0.5}, {R, 0.5}, {M, 0.75}, {L, 1}, {R, 1}};
     case 9:
         return {{L, 0}, {R, 0}, {L, 1.0 / 3}, {R, 1.0 / 3}, {M, 0.5}, {L, 2.0 / 3}, {R, 2.0 / 3}, {L, 1}, {R, 1}};
     case 10:
         return {{L, 0}, {R, 0}, {M, 1.0 / 6}, {L, 1.0 / 3}, {R, 1.0 / 3}, {L, 2.0 / 3}, {R, 2.0 / 3}, {M, 5.0 / 6},
             {L, 1}, {R, 1}};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -138,7 +146,7 @@ void paintCourtHalf(QPainter& p, CardFace face)
     p.setBrush(trim);
     for (int i = 0; i < 3; ++i) {
         const qreal y = 285 + i * 38;
-        QPolygonF gem{QPointF(230, y - 14), QPointF(244, y), QPointF(230, y + 14), QPointF(216, y)};
+        QPolygonF gem {QPointF(230, y - 14), QPointF(244, y), QPointF(230, y + 14), QPointF(216, y)};
         p.drawPolygon(gem);
     }
     // Collar.
@@ -326,7 +334,7 @@ void paintCourt(QPainter& p, CardFace face)
 
 QString CardFace::code() const
 {
-    static constexpr std::array<const char*, 5> kLetters{"", "h", "c", "d", "s"};
+    static constexpr std::array<const char*, 5> kLetters {"", "h", "c", "d", "s"};
     return QString::fromLatin1(kLetters[static_cast<std::size_t>(suit)]) + QString::number(value);
 }
 
@@ -336,11 +344,20 @@ CardFace CardFace::fromCode(const QString& code)
         return {};
     CardFace face;
     switch (code.front().toLatin1()) {
-    case 'h': face.suit = Suit::HEART; break;
-    case 'c': face.suit = Suit::CLUB; break;
-    case 'd': face.suit = Suit::DIAMOND; break;
-    case 's': face.suit = Suit::SPADE; break;
-    default: return {};
+    case 'h':
+        face.suit = Suit::HEART;
+        break;
+    case 'c':
+        face.suit = Suit::CLUB;
+        break;
+    case 'd':
+        face.suit = Suit::DIAMOND;
+        break;
+    case 's':
+        face.suit = Suit::SPADE;
+        break;
+    default:
+        return {};
     }
     bool ok = false;
     face.value = code.mid(1).toInt(&ok);

@@ -13,10 +13,10 @@ namespace {
 struct DemoPicture {
     const char* emoji; ///< UTF-8
     const char* caption;
-    QRgb top, bottom;  ///< the ground's gradient
+    QRgb top, bottom; ///< the ground's gradient
 };
 
-const std::array<DemoPicture, kDemoPictureCount> kPictures{{
+const std::array<DemoPicture, kDemoPictureCount> kPictures {{
     {"\U0001F98A", "Fox", 0xbfe9dc, 0x8fd3c1},
     {"\U0001F419", "Octopus", 0xffe9c7, 0xffc98f},
     {"\U0001F33B", "Sunflower", 0xd7ecff, 0xa8d2ff},

@@ -78,11 +78,16 @@ QPainterPath club()
 QPainterPath suitPath(Suit suit)
 {
     switch (suit) {
-    case Suit::HEART: return heart();
-    case Suit::DIAMOND: return diamond();
-    case Suit::CLUB: return club();
-    case Suit::SPADE: return spade();
-    case Suit::NONE: break;
+    case Suit::HEART:
+        return heart();
+    case Suit::DIAMOND:
+        return diamond();
+    case Suit::CLUB:
+        return club();
+    case Suit::SPADE:
+        return spade();
+    case Suit::NONE:
+        break;
     }
     QPainterPath star;
     star.addEllipse(QPointF(50, 50), 40, 40);
@@ -98,11 +103,16 @@ QString rankText(int value)
 {
     switch (value) {
     case 1:
-    case 14: return QStringLiteral("A");
-    case 11: return QStringLiteral("J");
-    case 12: return QStringLiteral("Q");
-    case 13: return QStringLiteral("K");
-    default: return QString::number(value);
+    case 14:
+        return QStringLiteral("A");
+    case 11:
+        return QStringLiteral("J");
+    case 12:
+        return QStringLiteral("Q");
+    case 13:
+        return QStringLiteral("K");
+    default:
+        return QString::number(value);
     }
 }
 

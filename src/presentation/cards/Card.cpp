@@ -12,11 +12,20 @@ QString cardValueCode(Suit suit, int value)
 {
     QString letter;
     switch (suit) {
-    case Suit::HEART: letter = QStringLiteral("h"); break;
-    case Suit::CLUB: letter = QStringLiteral("c"); break;
-    case Suit::DIAMOND: letter = QStringLiteral("d"); break;
-    case Suit::SPADE: letter = QStringLiteral("s"); break;
-    case Suit::NONE: break;
+    case Suit::HEART:
+        letter = QStringLiteral("h");
+        break;
+    case Suit::CLUB:
+        letter = QStringLiteral("c");
+        break;
+    case Suit::DIAMOND:
+        letter = QStringLiteral("d");
+        break;
+    case Suit::SPADE:
+        letter = QStringLiteral("s");
+        break;
+    case Suit::NONE:
+        break;
     }
     return letter + QString::number(value);
 }
@@ -52,7 +61,12 @@ void CardDisperse::advance(double now)
     emit changed();
 }
 
-Card::Card(Scene& scene, CardStage& stage) : Component(scene), m_stage(&stage) { stage.addCard(this); }
+Card::Card(Scene& scene, CardStage& stage)
+    : Component(scene)
+    , m_stage(&stage)
+{
+    stage.addCard(this);
+}
 
 Card::~Card()
 {
@@ -69,11 +83,20 @@ void Card::onDestroy()
             companion->destroy();
 }
 
-void Card::onUpdate() { m_disperse.advance(time().count()); }
+void Card::onUpdate()
+{
+    m_disperse.advance(time().count());
+}
 
-void Card::setCardBack(const CardTexture& texture) { setLook(m_backSource, texture); }
+void Card::setCardBack(const CardTexture& texture)
+{
+    setLook(m_backSource, texture);
+}
 
-void Card::setCardFace(const CardTexture& texture) { setLook(m_faceSource, texture); }
+void Card::setCardFace(const CardTexture& texture)
+{
+    setLook(m_faceSource, texture);
+}
 
 void Card::changePicture(const CardTexture& texture)
 {
@@ -86,7 +109,10 @@ void Card::changePicture(const CardTexture& texture)
     emit looksChanged();
 }
 
-void Card::hidePicture() { setLook(m_pictureActive, false); }
+void Card::hidePicture()
+{
+    setLook(m_pictureActive, false);
+}
 
 float Card::rayHit(QVector3D origin, QVector3D direction) const
 {
@@ -98,7 +124,7 @@ float Card::rayHit(QVector3D origin, QVector3D direction) const
     auto local = [&](QVector3D v) { return inverse.rotatedVector(v); };
     const QVector3D o = local(origin - m_transform.position());
     const QVector3D d = local(direction);
-    const QVector3D half{kWidth / 2 * std::abs(scale.x()), kHeight / 2 * std::abs(scale.y()),
+    const QVector3D half {kWidth / 2 * std::abs(scale.x()), kHeight / 2 * std::abs(scale.y()),
         std::max(kThickness / 2 * std::abs(scale.z()), 0.05F)};
     float nearest = 0;
     float farthest = std::numeric_limits<float>::max();

@@ -20,7 +20,7 @@ using CardTexture = QString;
 struct CardFront {
     CardTexture cardFace;
     int cardPoints = 0; ///< kept with the deck; nothing reads it
-    QString cardValue;  ///< suit letter and value: "h11" is the heart of value 11
+    QString cardValue; ///< suit letter and value: "h11" is the heart of value 11
 };
 
 /// The face code of a dealt card: its suit letter ("h", "c", "d", "s", nothing) and its value.
@@ -40,10 +40,10 @@ public:
     struct Settings {
         bool gathering = false; ///< false: scatter at once; true: gather by alpha cut-off
         int particleEffect = 0; ///< 0 and 1 crumble, 2 and 3 vaporize
-        double delay = 0;       ///< seconds before the motion starts
+        double delay = 0; ///< seconds before the motion starts
         double duration = 1;
         double cleanupDelay = 3;
-        QVector3D destination;  ///< where a scatter drifts to; zero for the crumble's own spread
+        QVector3D destination; ///< where a scatter drifts to; zero for the crumble's own spread
     };
 
     using QObject::QObject;

@@ -6,9 +6,12 @@
 
 namespace vellomar {
 
-CardStage::CardStage(CardArtLibrary* art, QObject* parent) : QObject(parent), m_art(art)
+CardStage::CardStage(CardArtLibrary* art, QObject* parent)
+    : QObject(parent)
+    , m_art(art)
 {
-    m_camera.setPosition({0, 0, -45}); }
+    m_camera.setPosition({0, 0, -45});
+}
 
 void CardStage::addCard(Card* card)
 {

@@ -72,7 +72,7 @@ private:
 
     CardArtLibrary* m_art;
     Transform m_camera;
-    QSize m_viewport{540, 960};
+    QSize m_viewport {540, 960};
     CardSoundCues* m_sounds = nullptr;
     QList<Card*> m_cards;
     QList<CardEffect*> m_effects;

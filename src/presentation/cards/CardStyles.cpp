@@ -5,9 +5,9 @@
 namespace vellomar {
 
 namespace {
-constexpr std::array<const char*, kFlipStyleCount> kFlipNames{"Default", "Default", "Front Flip", "Back Flip",
+constexpr std::array<const char*, kFlipStyleCount> kFlipNames {"Default", "Default", "Front Flip", "Back Flip",
     "Early Celebration", "Helicopter", "Teleporter", "Crumble", "Vaporize", "Random"};
-constexpr std::array<const char*, kMatchAnimationCount> kMatchNames{"Confetti", "Teleport", "Burn Away", "'Splode",
+constexpr std::array<const char*, kMatchAnimationCount> kMatchNames {"Confetti", "Teleport", "Burn Away", "'Splode",
     "Sparkler", "Tentacles", "Ascend", "Aurora", "Tornado", "Abducted", "Fade Away", "Fly Up", "Shrink", "Random"};
 } // namespace
 

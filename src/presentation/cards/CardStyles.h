@@ -53,8 +53,14 @@ QString flipStyleName(int style);
 QString matchAnimationName(int animation);
 
 /// A stored style outside 0 to 9 would never end a flip: it plays as 0.
-constexpr int normalisedFlipStyle(int style) { return style >= 0 && style < kFlipStyleCount ? style : 0; }
+constexpr int normalisedFlipStyle(int style)
+{
+    return style >= 0 && style < kFlipStyleCount ? style : 0;
+}
 /// A stored game speed outside 1 to 4 would divide by zero or never end a flip: it plays as 4.
-constexpr int normalisedGameSpeed(int speed) { return speed >= 1 && speed <= 4 ? speed : 4; }
+constexpr int normalisedGameSpeed(int speed)
+{
+    return speed >= 1 && speed <= 4 ? speed : 4;
+}
 
 } // namespace vellomar

@@ -19,14 +19,14 @@ class Card;
 
 /// The turn flags that the table's cards and the screen read and write together.
 struct CardTurnState {
-    bool isCardClicked = false;    ///< a flip of this turn has been started and its card is not back yet
-    QPointer<Card> firstCard;      ///< the first card shown this turn
-    QPointer<Card> secondCard;     ///< the second card shown this turn
+    bool isCardClicked = false; ///< a flip of this turn has been started and its card is not back yet
+    QPointer<Card> firstCard; ///< the first card shown this turn
+    QPointer<Card> secondCard; ///< the second card shown this turn
     bool cardTransforming = false; ///< a tapped card is on its way up, held or on its way back
     bool cardInFront = false;
     bool firstCardClicked = false;
     bool stopPlayerTimeout = false;
-    int flipAnimation = 0;         ///< the game's flip style
+    int flipAnimation = 0; ///< the game's flip style
     std::vector<QPointer<Card>> cardList; ///< the cards on the table
 };
 

@@ -23,24 +23,27 @@ namespace {
 struct CloseTimings {
     static constexpr float turnDegreesPerSecond = 600;
     static constexpr float riseSpeed = 30, sinkSpeed = 20;
-    static constexpr Seconds teleportCleanup{1.5};
-    static constexpr Seconds explosionHold{0.5}, explosionCleanup{1.5};
-    static constexpr Seconds ascendHold{0.5}, abductedHold{1.5}, ascensionCleanup{1.5};
-    static constexpr Seconds fadeDelay{1}, fadeDuration{1}, fadeRemoval{2};
-    static constexpr Seconds previewFadeReset{1.5};
-    static constexpr Seconds burstFragmentsLive{2.5};
+    static constexpr Seconds teleportCleanup {1.5};
+    static constexpr Seconds explosionHold {0.5}, explosionCleanup {1.5};
+    static constexpr Seconds ascendHold {0.5}, abductedHold {1.5}, ascensionCleanup {1.5};
+    static constexpr Seconds fadeDelay {1}, fadeDuration {1}, fadeRemoval {2};
+    static constexpr Seconds previewFadeReset {1.5};
+    static constexpr Seconds burstFragmentsLive {2.5};
     static constexpr float flyUpSpeed = 60, flyUpTime = 1;
     static constexpr float shrinkRate = 3, shrinkTime = 1;
     static constexpr float tornadoDepth = 2;
 };
 
 /// Out of view above the table, where a card goes while its effect plays on.
-const QVector3D kOffTable{0, 20, 0};
+const QVector3D kOffTable {0, 20, 0};
 
 } // namespace
 
 CloseCard::CloseCard(Scene& scene, Session& session, Card& card, OpenCard& open)
-    : Component(scene), m_session(session), m_card(card), m_open(open)
+    : Component(scene)
+    , m_session(session)
+    , m_card(card)
+    , m_open(open)
 {
 }
 
@@ -52,7 +55,10 @@ void CloseCard::onStart()
     m_direction = QVector3D(0, 0, -1) * m_raisedHeight;
 }
 
-bool CloseCard::numbersOnBacks() const { return m_session.game && m_session.game->number_card_backs; }
+bool CloseCard::numbersOnBacks() const
+{
+    return m_session.game && m_session.game->number_card_backs;
+}
 
 void CloseCard::closeCard()
 {
@@ -155,7 +161,7 @@ QPointer<CardEffect> CloseCard::copyEffect(CardEffectKind kind, float dz, Second
 
 void CloseCard::burstMesh()
 {
-    CardEffectLooks looks{m_card.faceSource(), m_card.backSource(),
+    CardEffectLooks looks {m_card.faceSource(), m_card.backSource(),
         m_card.pictureActive() ? m_card.pictureSource() : QString(), m_card.imageFadeAlpha()};
     auto& burst
         = scene().add<CardEffect>(m_card.stage(), CardEffectKind::MeshBurst, CloseTimings::burstFragmentsLive, looks);
@@ -169,7 +175,7 @@ void CloseCard::playMatchSound(int anim)
     CardSoundCues* sounds = mainCamera ? mainCamera->sounds() : nullptr;
     if (!sounds)
         return;
-    static constexpr std::array<MatchSound, 13> kSounds{MatchSound::GlassBreaking, MatchSound::Explosion,
+    static constexpr std::array<MatchSound, 13> kSounds {MatchSound::GlassBreaking, MatchSound::Explosion,
         MatchSound::BurnAway, MatchSound::Splode, MatchSound::Sparkler, MatchSound::Sparkler, MatchSound::Abducted,
         MatchSound::Aurora, MatchSound::Tornado, MatchSound::Abducted, MatchSound::FadeAway, MatchSound::FlyUp,
         MatchSound::PowerDown};
@@ -212,15 +218,16 @@ void CloseCard::runRemoveAnim(int anim)
         break;
     case MatchAnimation::Ascend:
     case MatchAnimation::Aurora: {
-        const auto kind = anim == static_cast<int>(MatchAnimation::Ascend) ? CardEffectKind::Ascend
-                                                                           : CardEffectKind::Aurora;
+        const auto kind
+            = anim == static_cast<int>(MatchAnimation::Ascend) ? CardEffectKind::Ascend : CardEffectKind::Aurora;
         const Seconds w = CloseTimings::ascendHold;
         run(moveCardAndRemoveAscension(copyEffect(kind, -1, w + CloseTimings::ascensionCleanup), w));
         break;
     }
     case MatchAnimation::Abducted: {
         const Seconds w = CloseTimings::abductedHold;
-        run(moveCardAndRemoveAscension(copyEffect(CardEffectKind::Abducted, -1, w + CloseTimings::ascensionCleanup), w));
+        run(moveCardAndRemoveAscension(
+            copyEffect(CardEffectKind::Abducted, -1, w + CloseTimings::ascensionCleanup), w));
         break;
     }
     case MatchAnimation::Tornado: {
@@ -348,7 +355,10 @@ void CloseCard::resetBurn()
     m_card.setImage(false);
 }
 
-void CloseCard::resetFadeForPreview() { run(resetFade()); }
+void CloseCard::resetFadeForPreview()
+{
+    run(resetFade());
+}
 
 Task CloseCard::resetFade()
 {

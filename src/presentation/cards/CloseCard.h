@@ -64,7 +64,7 @@ private:
     float m_y = 0;
     bool m_needToClose = false;
     float m_raisedHeight = 1;
-    QVector3D m_direction{0, 0, -1};
+    QVector3D m_direction {0, 0, -1};
     bool m_burning = false;
     float m_burnFloat = 0;
     bool m_readyToRemove = false;

@@ -27,27 +27,27 @@ namespace {
 struct FlipTimings {
     static constexpr float degreesPerSpeedStep = 150;
     static constexpr float speedWithoutGame = 300;
-    static constexpr float hold = 1;           ///< the pause at the close-up before the turn
-    static constexpr float arrivalMargin = 1;  ///< how near the close-up's depth counts as there
-    static constexpr float riseRate = 10;      ///< the rise from below of styles 4 and 6
-    static constexpr float riseDepth = 20;     ///< how far below the close-up they start
+    static constexpr float hold = 1; ///< the pause at the close-up before the turn
+    static constexpr float arrivalMargin = 1; ///< how near the close-up's depth counts as there
+    static constexpr float riseRate = 10; ///< the rise from below of styles 4 and 6
+    static constexpr float riseDepth = 20; ///< how far below the close-up they start
     static constexpr float flyInRate = 5;
     static constexpr float flyInSnap = 0.05F;
     static constexpr float returnDivisor = 100;
     static constexpr float helicopterTurns = 720;
     static constexpr float previewEnlarge = 2, previewEnlarge2 = 4;
     static constexpr float teleporterOffset = -2;
-    static constexpr Seconds burstDelay{0.5}, burstRise{1.5};
-    static constexpr Seconds teleportDelay{0.5}, teleportRise{2.0};
-    static constexpr Seconds scatterTime{1.5}, gatherTime{2.7};
-    static constexpr Seconds burstFragmentsLive{2.5};
+    static constexpr Seconds burstDelay {0.5}, burstRise {1.5};
+    static constexpr Seconds teleportDelay {0.5}, teleportRise {2.0};
+    static constexpr Seconds scatterTime {1.5}, gatherTime {2.7};
+    static constexpr Seconds burstFragmentsLive {2.5};
 };
 
 struct DemoCloseUp {
     int cardCount;
     float x, z;
 };
-constexpr std::array<DemoCloseUp, 8> kDemoCloseUp{{{6, 5.25F, -31.84F}, {24, 5.25F, -31.84F}, {30, 5.25F, -31.84F},
+constexpr std::array<DemoCloseUp, 8> kDemoCloseUp {{{6, 5.25F, -31.84F}, {24, 5.25F, -31.84F}, {30, 5.25F, -31.84F},
     {12, 5.05F, -30}, {20, 4.4F, -27}, {42, 4.86F, -29}, {48, 5.54F, -33}, {56, 5.71F, -34}}};
 constexpr float kDemoCloseUpY = -0.5F;
 
@@ -55,16 +55,22 @@ struct WebXVar {
     int cardCount;
     float x;
 };
-constexpr std::array<WebXVar, 8> kWebXVar{
+constexpr std::array<WebXVar, 8> kWebXVar {
     {{6, 6.5F}, {12, 6.27F}, {20, 5.94F}, {24, 7.66F}, {30, 7.65F}, {42, 7.11F}, {48, 8.61F}, {56, 8.61F}}};
 
 /// The share of the remaining way that an approach at `rate` per second covers in `dt`. Taken
 /// as an exponential so that it never passes its target, however long the step.
-float approachShare(float rate, float dt) { return 1.0F - std::exp(-rate * dt); }
+float approachShare(float rate, float dt)
+{
+    return 1.0F - std::exp(-rate * dt);
+}
 
 } // namespace
 
-FlipScript::FlipScript(Scene& scene, Session& session, Card& card) : Component(scene), m_session(session), m_card(card)
+FlipScript::FlipScript(Scene& scene, Session& session, Card& card)
+    : Component(scene)
+    , m_session(session)
+    , m_card(card)
 {
 }
 
@@ -118,12 +124,24 @@ void FlipScript::playFlipSound()
     if (!sounds)
         return;
     switch (static_cast<FlipStyle>(m_currentFlip)) {
-    case FlipStyle::EarlyCelebration: sounds->playFlipSound(FlipSound::EarlyCelebration); break;
-    case FlipStyle::Helicopter: sounds->playFlipSound(FlipSound::Helicopter); break;
-    case FlipStyle::Teleporter: sounds->playFlipSound(FlipSound::Teleporter); break;
-    case FlipStyle::Crumble: sounds->playFlipSound(FlipSound::Crumble); break;
-    case FlipStyle::Vaporize: sounds->playFlipSound(FlipSound::Vaporize); break;
-    default: sounds->playFlipSound(FlipSound::EnlargeThenTurn); break;
+    case FlipStyle::EarlyCelebration:
+        sounds->playFlipSound(FlipSound::EarlyCelebration);
+        break;
+    case FlipStyle::Helicopter:
+        sounds->playFlipSound(FlipSound::Helicopter);
+        break;
+    case FlipStyle::Teleporter:
+        sounds->playFlipSound(FlipSound::Teleporter);
+        break;
+    case FlipStyle::Crumble:
+        sounds->playFlipSound(FlipSound::Crumble);
+        break;
+    case FlipStyle::Vaporize:
+        sounds->playFlipSound(FlipSound::Vaporize);
+        break;
+    default:
+        sounds->playFlipSound(FlipSound::EnlargeThenTurn);
+        break;
     }
 }
 
@@ -139,16 +157,22 @@ void FlipScript::updateCameraXZ(float x, float z)
     cameraLocation.setZ(z);
 }
 
-void FlipScript::updateCameraZ(float z) { cameraLocation.setZ(z); }
+void FlipScript::updateCameraZ(float z)
+{
+    cameraLocation.setZ(z);
+}
 
-void FlipScript::updateCameraXYZ(float x, float y, float z) { cameraLocation = {x, y, z}; }
+void FlipScript::updateCameraXYZ(float x, float y, float z)
+{
+    cameraLocation = {x, y, z};
+}
 
 void FlipScript::resetCameraLocation()
 {
     if (!mainCamera)
         return;
     cameraLocation = mainCamera->cameraPosition();
-    const QJsonArray json{cameraLocation.x(), cameraLocation.y(), cameraLocation.z()};
+    const QJsonArray json {cameraLocation.x(), cameraLocation.y(), cameraLocation.z()};
     qCDebug(lcCards).noquote() << "Reset camera location result: "
                                << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
@@ -185,7 +209,10 @@ void FlipScript::webGLAdjustment()
             xVar = entry.x;
 }
 
-void FlipScript::setToOriginal() { m_card.transform().setPosition(originalLocation); }
+void FlipScript::setToOriginal()
+{
+    m_card.transform().setPosition(originalLocation);
+}
 
 void FlipScript::closeCard()
 {
@@ -210,7 +237,10 @@ QVector3D FlipScript::getEndLocation() const
     return (cameraLocation - originalLocation) * share;
 }
 
-QVector3D FlipScript::getBaseLocation() const { return getEndLocation() - m_card.transform().position(); }
+QVector3D FlipScript::getBaseLocation() const
+{
+    return getEndLocation() - m_card.transform().position();
+}
 
 QVector3D FlipScript::closeUpPoint() const
 {
@@ -261,14 +291,30 @@ void FlipScript::postCardFlip(bool faceUp)
 void FlipScript::runCardFlip(float dt)
 {
     switch (static_cast<FlipStyle>(m_currentFlip)) {
-    case FlipStyle::FrontFlip: enlargeWhileTurning(dt, true); break;
-    case FlipStyle::BackFlip: enlargeWhileTurning(dt, false); break;
-    case FlipStyle::EarlyCelebration: explodeThenFlyUp(dt); break;
-    case FlipStyle::Helicopter: helicopterFlip(dt); break;
-    case FlipStyle::Teleporter: teleporter(dt); break;
-    case FlipStyle::Crumble: crumbleApart(dt, false); break;
-    case FlipStyle::Vaporize: crumbleApart(dt, true); break;
-    default: enlargeAndThenTurn(dt); break; // 0, 1, and anything setAnimation never gives
+    case FlipStyle::FrontFlip:
+        enlargeWhileTurning(dt, true);
+        break;
+    case FlipStyle::BackFlip:
+        enlargeWhileTurning(dt, false);
+        break;
+    case FlipStyle::EarlyCelebration:
+        explodeThenFlyUp(dt);
+        break;
+    case FlipStyle::Helicopter:
+        helicopterFlip(dt);
+        break;
+    case FlipStyle::Teleporter:
+        teleporter(dt);
+        break;
+    case FlipStyle::Crumble:
+        crumbleApart(dt, false);
+        break;
+    case FlipStyle::Vaporize:
+        crumbleApart(dt, true);
+        break;
+    default:
+        enlargeAndThenTurn(dt);
+        break; // 0, 1, and anything setAnimation never gives
     }
 }
 
@@ -339,7 +385,9 @@ void FlipScript::explodeThenFlyUp(float dt)
         spinCardAround();
         m_y += 2 * dt * m_speed;
         break;
-    default: postCardFlip(false); break;
+    default:
+        postCardFlip(false);
+        break;
     }
 }
 
@@ -369,8 +417,12 @@ void FlipScript::helicopterFlip(float dt)
             }
         }
         break;
-    case 1: spinCardAround(); break;
-    default: postCardFlip(true); break;
+    case 1:
+        spinCardAround();
+        break;
+    default:
+        postCardFlip(true);
+        break;
     }
 }
 
@@ -382,8 +434,8 @@ void FlipScript::teleporter(float dt)
             m_teleporterStarted = true;
             QPointer<CardEffect> effect;
             if (mainCamera) {
-                auto& made = scene().add<CardEffect>(*mainCamera, CardEffectKind::Teleport,
-                    FlipTimings::teleportDelay + FlipTimings::teleportRise);
+                auto& made = scene().add<CardEffect>(
+                    *mainCamera, CardEffectKind::Teleport, FlipTimings::teleportDelay + FlipTimings::teleportRise);
                 made.transform()->setEulerAngles(m_card.transform().eulerAngles());
                 made.transform()->setPosition(
                     m_card.transform().position() + QVector3D(0, 0, FlipTimings::teleporterOffset));
@@ -460,7 +512,8 @@ void FlipScript::crumbleApart(float dt, bool vaporize)
         m_card.setPictureMeshVisible(true);
         postCardFlip(true);
         break;
-    default: break; // 1 and 3: the tasks move the phase on
+    default:
+        break; // 1 and 3: the tasks move the phase on
     }
 }
 

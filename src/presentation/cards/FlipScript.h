@@ -25,15 +25,15 @@ public:
 
     // Set by the card's maker.
     QPointer<CardStage> mainCamera; ///< the stage's camera: its sounds, and where the close-up lies
-    CardTable* table = nullptr;     ///< the screen in the scene, told when the card is back in place
+    CardTable* table = nullptr; ///< the screen in the scene, told when the card is back in place
     QPointer<CloseCard> closer;
     float xVar = 0, yVar = 0, zVar = 0; ///< the demo's close-up point; zVar < 0 is a match card's depth
-    float enlargeVar = 10;              ///< approach rate per second of the helicopter
-    float enlargeVar2 = 12;             ///< approach rate per second of the other styles
-    bool customizeScreen = false;       ///< a preview card: it comes half as far
-    bool simulation = false;            ///< a demo card
-    QVector3D cameraLocation;           ///< where the close-up camera stands
-    QVector3D originalLocation;         ///< the grid place, copied from the card when it starts
+    float enlargeVar = 10; ///< approach rate per second of the helicopter
+    float enlargeVar2 = 12; ///< approach rate per second of the other styles
+    bool customizeScreen = false; ///< a preview card: it comes half as far
+    bool simulation = false; ///< a demo card
+    QVector3D cameraLocation; ///< where the close-up camera stands
+    QVector3D originalLocation; ///< the grid place, copied from the card when it starts
 
     /// The style of the next flip; the random style draws one from 1 to 7.
     void setAnimation(int style);

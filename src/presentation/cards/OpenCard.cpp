@@ -19,31 +19,31 @@ struct PortraitCloseUp {
     int cardCount;
     float y, z, zTall;
 };
-constexpr std::array<PortraitCloseUp, 8> kPortrait{{{6, -0.8F, -45, -40}, {12, -1.5F, -47, -43},
-    {20, -1.0F, -47.5F, -45}, {24, -1.2F, -60, -57.5F}, {30, -1.2F, -60, -57.5F}, {42, -1.2F, -56.5F, -54.5F},
-    {48, -1.15F, -64, -62.5F}, {56, -1.4F, -67.5F, -65.5F}}};
+constexpr std::array<PortraitCloseUp, 8> kPortrait {
+    {{6, -0.8F, -45, -40}, {12, -1.5F, -47, -43}, {20, -1.0F, -47.5F, -45}, {24, -1.2F, -60, -57.5F},
+        {30, -1.2F, -60, -57.5F}, {42, -1.2F, -56.5F, -54.5F}, {48, -1.15F, -64, -62.5F}, {56, -1.4F, -67.5F, -65.5F}}};
 
 struct LandscapeCloseUp {
     int cardCount;
     float x, z;
 };
-constexpr std::array<LandscapeCloseUp, 8> kLandscape{{{6, 7.4F, -44.5F}, {12, 7.6F, -44.7F}, {20, 7.2F, -43.9F},
+constexpr std::array<LandscapeCloseUp, 8> kLandscape {{{6, 7.4F, -44.5F}, {12, 7.6F, -44.7F}, {20, 7.2F, -43.9F},
     {24, 9.2F, -55.5F}, {30, 9.2F, -55.5F}, {42, 8.6F, -50.8F}, {48, 10.1F, -59.8F}, {56, 10.1F, -59.8F}}};
 
 struct DemoCamera {
     int cardCount;
     float x, y, z;
 };
-constexpr std::array<DemoCamera, 8> kDemo{{{6, 5.95F, -0.5F, -36}, {12, 5.2F, -0.6F, -31}, {42, 5.2F, -0.6F, -31},
-    {20, 4.75F, -0.55F, -29}, {24, 5.95F, -0.62F, -36}, {30, 5.95F, -0.62F, -36}, {48, 5.88F, -0.65F, -35},
-    {56, 5.88F, -0.65F, -35}}};
+constexpr std::array<DemoCamera, 8> kDemo {
+    {{6, 5.95F, -0.5F, -36}, {12, 5.2F, -0.6F, -31}, {42, 5.2F, -0.6F, -31}, {20, 4.75F, -0.55F, -29},
+        {24, 5.95F, -0.62F, -36}, {30, 5.95F, -0.62F, -36}, {48, 5.88F, -0.65F, -35}, {56, 5.88F, -0.65F, -35}}};
 
 /// A screen at least twice as tall as wide uses the nearer portrait close-up.
 constexpr float kTallRatio = 1.8F;
 
 // The hold in the close-up, in units of t.
 constexpr float kPhotoFadeDuration = 0.5F; ///< the photo fades in over t/2 ...
-constexpr float kPhotoFadeDelay = 1.0F;    ///< ... after t
+constexpr float kPhotoFadeDelay = 1.0F; ///< ... after t
 constexpr float kHold = 3.5F;
 constexpr float kCompareAfter = 3.0F; ///< 3t + 1 s after the hold
 constexpr float kNextStepAfter = 1.0F; ///< t + 1 s after the comparison
@@ -51,7 +51,10 @@ constexpr float kNextStepAfter = 1.0F; ///< t + 1 s after the comparison
 } // namespace
 
 OpenCard::OpenCard(Scene& scene, Session& session, Card& card, FlipScript& flip)
-    : Component(scene), m_session(session), m_card(card), m_fs(flip)
+    : Component(scene)
+    , m_session(session)
+    , m_card(card)
+    , m_fs(flip)
 {
 }
 
@@ -99,7 +102,10 @@ void OpenCard::placeCloseUpCamera()
     }
 }
 
-bool OpenCard::numbersOnBacks() const { return m_session.game && m_session.game->number_card_backs; }
+bool OpenCard::numbersOnBacks() const
+{
+    return m_session.game && m_session.game->number_card_backs;
+}
 
 void OpenCard::onUpdate()
 {
@@ -149,7 +155,10 @@ void OpenCard::preCardFlip()
         ppScript->turnState().cardTransforming = true;
 }
 
-void OpenCard::flipAndShowCard() { preCardFlip(); }
+void OpenCard::flipAndShowCard()
+{
+    preCardFlip();
+}
 
 void OpenCard::startRotate()
 {
@@ -164,7 +173,10 @@ void OpenCard::startRotate()
     m_fs.setRotate(true);
 }
 
-void OpenCard::startFlyIn() { m_fs.setFlyIn(true); }
+void OpenCard::startFlyIn()
+{
+    m_fs.setFlyIn(true);
+}
 
 void OpenCard::setTimeForCardFlipBack(int speed)
 {
@@ -172,7 +184,10 @@ void OpenCard::setTimeForCardFlipBack(int speed)
     m_timeForCardFlipBack = float(4 / normalisedGameSpeed(speed)) / 3.0F;
 }
 
-void OpenCard::setCustomizeMode() { m_fs.updateCameraZ(-100); }
+void OpenCard::setCustomizeMode()
+{
+    m_fs.updateCameraZ(-100);
+}
 
 Task OpenCard::pauseForJumpBack()
 {

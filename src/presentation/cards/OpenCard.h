@@ -20,9 +20,9 @@ public:
     OpenCard(Scene& scene, Session& session, Card& card, FlipScript& flip);
 
     // Set by the card's maker before the card starts.
-    CardTable* ppScript = nullptr;  ///< the match screen; null on preview cards
+    CardTable* ppScript = nullptr; ///< the match screen; null on preview cards
     bool gameSimulationMode = false; ///< a card of the waiting room's demo
-    bool previewer = false;          ///< a single preview card: it installs a preview game
+    bool previewer = false; ///< a single preview card: it installs a preview game
 
     /// A tap on this card.
     void onMouseDown();

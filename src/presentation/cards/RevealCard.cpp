@@ -15,11 +15,13 @@ namespace vellomar {
 namespace {
 constexpr float kDepthPerSecondPerSpeed = 37.5F; ///< the move covers |zVar| at 37.5 units/s per speed step
 constexpr float kDepthPerSecondWithoutGame = 300;
-constexpr Seconds kPhotoFadeDelay{1}, kPhotoFade{0.5};
+constexpr Seconds kPhotoFadeDelay {1}, kPhotoFade {0.5};
 } // namespace
 
 RevealCard::RevealCard(Scene& scene, Session& session, Card& card)
-    : Component(scene), m_session(session), m_card(card)
+    : Component(scene)
+    , m_session(session)
+    , m_card(card)
 {
     card.addCompanion(*this);
 }
@@ -35,9 +37,8 @@ void RevealCard::init(float zVar, Dialog* captionPanel, Dialog* buttonsPanel, La
 
 float RevealCard::moveTime() const
 {
-    const float rate = m_session.game
-        ? kDepthPerSecondPerSpeed * float(normalisedGameSpeed(m_session.game->game_speed))
-        : kDepthPerSecondWithoutGame;
+    const float rate = m_session.game ? kDepthPerSecondPerSpeed * float(normalisedGameSpeed(m_session.game->game_speed))
+                                      : kDepthPerSecondWithoutGame;
     return std::abs(m_zVar) / rate;
 }
 
@@ -120,18 +121,20 @@ void RevealCard::moveTo(QVector3D target, bool up)
     engine().tweens().start({.owner = this,
         .duration = Seconds(moveTime()),
         .curve = Ease::InOutCubic,
-        .update = [card, from, target](float k) {
-            if (card)
-                card->transform().setPosition(from + (target - from) * k);
-        },
-        .complete = [self, up] {
-            if (!self)
-                return;
-            self->m_enlarge = false;
-            self->m_enlarged = up;
-            self->m_card.stage().revealedCardUp = up;
-            self->m_transforming = false;
-        }});
+        .update =
+            [card, from, target](float k) {
+                if (card)
+                    card->transform().setPosition(from + (target - from) * k);
+            },
+        .complete =
+            [self, up] {
+                if (!self)
+                    return;
+                self->m_enlarge = false;
+                self->m_enlarged = up;
+                self->m_card.stage().revealedCardUp = up;
+                self->m_transforming = false;
+            }});
 }
 
 } // namespace vellomar

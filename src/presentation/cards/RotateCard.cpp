@@ -10,14 +10,19 @@ namespace vellomar {
 
 namespace {
 // The windows, in degrees, in which the showcase card changes its looks.
-constexpr float kFaceWindow = 5;   ///< within 5 degrees of 0: face and picture
+constexpr float kFaceWindow = 5; ///< within 5 degrees of 0: face and picture
 constexpr float kBackWindowLow = 175, kBackWindowHigh = 185;
 constexpr float kGravity = 9.81F;
-constexpr float kTorque = 10;          ///< the largest spin impulse
+constexpr float kTorque = 10; ///< the largest spin impulse
 constexpr float kDegreesPerTorque = 57.3F; ///< a unit impulse turns a card about a radian per second
 } // namespace
 
-RotateCard::RotateCard(Scene& scene, Card& card) : Component(scene), m_card(card) { card.addCompanion(*this); }
+RotateCard::RotateCard(Scene& scene, Card& card)
+    : Component(scene)
+    , m_card(card)
+{
+    card.addCompanion(*this);
+}
 
 void RotateCard::onStart()
 {
@@ -84,7 +89,12 @@ void RotateCard::setRandomMode()
     }
 }
 
-CardFall::CardFall(Scene& scene, Card& card) : Component(scene), m_card(card) { card.addCompanion(*this); }
+CardFall::CardFall(Scene& scene, Card& card)
+    : Component(scene)
+    , m_card(card)
+{
+    card.addCompanion(*this);
+}
 
 void CardFall::onStart()
 {
@@ -101,7 +111,7 @@ QVector3D CardFall::randomInsideUnitSphere()
 {
     Random& rnd = engine().random();
     for (;;) {
-        const QVector3D p{rnd.range(-1.0F, 1.0F), rnd.range(-1.0F, 1.0F), rnd.range(-1.0F, 1.0F)};
+        const QVector3D p {rnd.range(-1.0F, 1.0F), rnd.range(-1.0F, 1.0F), rnd.range(-1.0F, 1.0F)};
         if (p.lengthSquared() <= 1)
             return p;
     }
@@ -128,7 +138,10 @@ void CardFall::onUpdate()
     m_timeLeft = respawnTime * (1 + engine().random().value());
 }
 
-PointMovement::PointMovement(Scene& scene) : Component(scene) {}
+PointMovement::PointMovement(Scene& scene)
+    : Component(scene)
+{
+}
 
 void PointMovement::onStart()
 {

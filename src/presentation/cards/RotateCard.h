@@ -19,9 +19,9 @@ public:
     QStringList pictures;
     QStringList backs;
     bool rotate_X = false, rotate_Y = true, rotate_Z = false;
-    bool random = false;    ///< move on to the next axis while the angle is inside a window
+    bool random = false; ///< move on to the next axis while the angle is inside a window
     bool clockwise = false;
-    int rotateSpeed = 60;   ///< degrees per second
+    int rotateSpeed = 60; ///< degrees per second
     bool phoneMode = false;
 
     /// One step of the spin, as each frame makes.
@@ -49,8 +49,8 @@ public:
     CardFall(Scene& scene, Card& card);
 
     QVector3D origin;
-    float distance = 2;     ///< radius of the drop area
-    float respawnTime = 3;  ///< seconds
+    float distance = 2; ///< radius of the drop area
+    float respawnTime = 3; ///< seconds
     CardTexture back, card, image;
 
     [[nodiscard]] float timeLeft() const { return m_timeLeft; }

@@ -6,8 +6,12 @@
 namespace vellomar {
 
 CardEffect::CardEffect(Scene& scene, CardStage& stage, CardEffectKind kind, Seconds lifetime, CardEffectLooks looks)
-    : Component(scene), m_stage(&stage), m_kind(kind), m_lifetime(lifetime), m_looks(std::move(looks)),
-      m_seed(engine().random().range(0, 1 << 20))
+    : Component(scene)
+    , m_stage(&stage)
+    , m_kind(kind)
+    , m_lifetime(lifetime)
+    , m_looks(std::move(looks))
+    , m_seed(engine().random().range(0, 1 << 20))
 {
     stage.addEffect(this);
     // The clean-up timer lives on the copy itself, so it outlives the card that made it.

@@ -17,14 +17,14 @@ class CardStage;
 /// What an effect looks like. The first eight are the match animations' templates in their
 /// order; the teleporter flip uses the first.
 enum class CardEffectKind {
-    Teleport,  ///< a ring of light that pulls the card away
-    Splode,    ///< a fireball with smoke and sparks
-    Sparkler,  ///< a spray of white-gold sparks
+    Teleport, ///< a ring of light that pulls the card away
+    Splode, ///< a fireball with smoke and sparks
+    Sparkler, ///< a spray of white-gold sparks
     Tentacles, ///< curling purple tentacles that snatch the card
-    Ascend,    ///< a column of light with rising motes
-    Aurora,    ///< a waving curtain of green and violet light
-    Tornado,   ///< a turning funnel of dust
-    Abducted,  ///< a saucer with a beam
+    Ascend, ///< a column of light with rising motes
+    Aurora, ///< a waving curtain of green and violet light
+    Tornado, ///< a turning funnel of dust
+    Abducted, ///< a saucer with a beam
     MeshBurst, ///< the card's own mesh flying apart in fragments
 };
 inline constexpr int kMatchEffectTemplates = 8;
@@ -50,7 +50,8 @@ class CardEffect : public Component {
     Q_PROPERTY(int seed READ seed CONSTANT)
 
 public:
-    CardEffect(Scene& scene, CardStage& stage, CardEffectKind kind, Seconds lifetime, CardEffectLooks looks = CardEffectLooks());
+    CardEffect(Scene& scene, CardStage& stage, CardEffectKind kind, Seconds lifetime,
+        CardEffectLooks looks = CardEffectLooks());
     ~CardEffect() override;
 
     [[nodiscard]] CardEffectKind kind() const { return m_kind; }

@@ -30,7 +30,7 @@ std::vector<QVector2D> outline()
 {
     std::vector<QVector2D> points;
     const float r = CardGeometry::kCornerRadius;
-    const std::array<QVector2D, 4> centres{QVector2D(kW / 2 - r, -kH / 2 + r), QVector2D(kW / 2 - r, kH / 2 - r),
+    const std::array<QVector2D, 4> centres {QVector2D(kW / 2 - r, -kH / 2 + r), QVector2D(kW / 2 - r, kH / 2 - r),
         QVector2D(-kW / 2 + r, kH / 2 - r), QVector2D(-kW / 2 + r, -kH / 2 + r)};
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= kCornerSegments; ++i) {
@@ -41,12 +41,22 @@ std::vector<QVector2D> outline()
 }
 
 /// Texture coordinates of a point on a side: the face is seen from -z, so it reads mirrored in x.
-float uOf(float x, bool face) { return face ? 0.5F - x / kW : 0.5F + x / kW; }
-float vOf(float y) { return 0.5F + y / kH; }
+float uOf(float x, bool face)
+{
+    return face ? 0.5F - x / kW : 0.5F + x / kW;
+}
+float vOf(float y)
+{
+    return 0.5F + y / kH;
+}
 
 } // namespace
 
-CardGeometry::CardGeometry(QQuick3DObject* parent) : QQuick3DGeometry(parent) { rebuild(); }
+CardGeometry::CardGeometry(QQuick3DObject* parent)
+    : QQuick3DGeometry(parent)
+{
+    rebuild();
+}
 
 void CardGeometry::setFragments(bool fragments)
 {
@@ -119,10 +129,9 @@ void CardGeometry::rebuild()
                     const float dy = std::max(std::abs(cy) - (kH / 2 - r), 0.0F);
                     if (dx * dx + dy * dy > r * r * 1.6F)
                         continue;
-                    const QVector4D tag(0.5F + cx / kW, 0.5F + cy / kH, face ? 1.0F : 0.0F, float(rnd.generateDouble()));
-                    auto corner = [&](float x, float y) {
-                        return add({x, y, z}, normal, {uOf(x, face), vOf(y)}, tag);
-                    };
+                    const QVector4D tag(
+                        0.5F + cx / kW, 0.5F + cy / kH, face ? 1.0F : 0.0F, float(rnd.generateDouble()));
+                    auto corner = [&](float x, float y) { return add({x, y, z}, normal, {uOf(x, face), vOf(y)}, tag); };
                     const quint32 a = corner(x0, y0), b = corner(x1, y0), c = corner(x1, y1), d = corner(x0, y1);
                     if (face)
                         indices.insert(indices.end(), {a, c, b, a, d, c});

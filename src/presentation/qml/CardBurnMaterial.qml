@@ -5,6 +5,7 @@ import QtQuick3D
 // edge, a charred band behind it and nothing left after it. `progress` runs from 1 (whole)
 // to 0 (gone).
 CustomMaterial {
+    id: material
     property Texture map
     property Texture overlay: map
     property real overlayAlpha: 0
@@ -12,9 +13,9 @@ CustomMaterial {
     property bool plain: false
     property bool mirrored: false
 
-    property TextureInput mapInput: TextureInput { texture: map }
-    property TextureInput overlayInput: TextureInput { texture: overlay }
-    property real plainSide: plain ? 1 : 0
+    property TextureInput mapInput: TextureInput { texture: material.map }
+    property TextureInput overlayInput: TextureInput { texture: material.overlay }
+    property real plainSide: material.plain ? 1 : 0
 
     shadingMode: CustomMaterial.Unshaded
     cullMode: Material.BackFaceCulling

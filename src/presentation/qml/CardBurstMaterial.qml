@@ -4,13 +4,14 @@ import QtQuick3D
 // A card side bursting: each piece is thrown from the middle with its own speed and spin, and
 // falls under gravity while it fades.
 CustomMaterial {
+    id: material
     property Texture map
     property Texture overlay: map
     property real overlayAlpha: 0
     property real age: 0
 
-    property TextureInput mapInput: TextureInput { texture: map }
-    property TextureInput overlayInput: TextureInput { texture: overlay }
+    property TextureInput mapInput: TextureInput { texture: material.map }
+    property TextureInput overlayInput: TextureInput { texture: material.overlay }
 
     shadingMode: CustomMaterial.Unshaded
     cullMode: Material.BackFaceCulling

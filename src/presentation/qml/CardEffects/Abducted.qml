@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import Vellomar.Presentation
@@ -34,14 +36,15 @@ Node {
         Repeater3D {
             model: 8
             Model {
+                id: light
                 required property int index
                 source: "#Sphere"
-                readonly property real a: index / 8 * Math.PI * 2
-                position: Qt.vector3d(Math.cos(a) * 2.35, -0.1, Math.sin(a) * 2.35)
+                readonly property real a: light.index / 8 * Math.PI * 2
+                position: Qt.vector3d(Math.cos(light.a) * 2.35, -0.1, Math.sin(light.a) * 2.35)
                 scale: Qt.vector3d(0.0035, 0.0035, 0.0035)
-                readonly property bool lit: (Math.floor(root.age * 8) + index) % 2 === 0
+                readonly property bool lit: (Math.floor(root.age * 8) + light.index) % 2 === 0
                 materials: PrincipledMaterial {
-                    baseColor: lit ? "#fff27a" : "#806a20"
+                    baseColor: light.lit ? "#fff27a" : "#806a20"
                     lighting: PrincipledMaterial.NoLighting
                 }
             }

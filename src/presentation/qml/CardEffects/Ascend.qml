@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
@@ -8,6 +10,8 @@ Node {
     id: root
     property var effect
     property var view
+    // SpriteParticle3D.Screen, which the linter takes for the window's Screen: light adds up.
+    readonly property int screenBlend: 1
     readonly property real age: effect ? effect.age : 0
     readonly property real open: Math.min(1, age / 0.35)
     readonly property real fade: 1 - Math.max(0, (age - 1.4) / 0.6)
@@ -39,7 +43,7 @@ Node {
             fadeInDuration: 150
             fadeOutDuration: 400
             billboard: true
-            blendMode: SpriteParticle3D.Screen
+            blendMode: root.screenBlend
         }
         ParticleEmitter3D {
             particle: mote

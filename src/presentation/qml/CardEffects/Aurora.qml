@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
@@ -8,6 +10,8 @@ Node {
     id: root
     property var effect
     property var view
+    // SpriteParticle3D.Screen, which the linter takes for the window's Screen: light adds up.
+    readonly property int screenBlend: 1
     readonly property real age: effect ? effect.age : 0
     readonly property real open: Math.min(1, age / 0.5)
     readonly property real fade: 1 - Math.max(0, (age - 1.3) / 0.7)
@@ -15,18 +19,19 @@ Node {
     Repeater3D {
         model: 3
         Model {
+            id: curtain
             required property int index
             source: "#Rectangle"
-            position: Qt.vector3d((index - 1) * 1.2, 2.5 + index * 0.5, index * 0.6)
-            eulerRotation.y: (index - 1) * 18
-            scale: Qt.vector3d(0.1 - index * 0.015, 0.13 * root.open, 1)
+            position: Qt.vector3d((curtain.index - 1) * 1.2, 2.5 + curtain.index * 0.5, curtain.index * 0.6)
+            eulerRotation.y: (curtain.index - 1) * 18
+            scale: Qt.vector3d(0.1 - curtain.index * 0.015, 0.13 * root.open, 1)
             materials: CardGlowMaterial {
                 look: 2
                 age: root.age
-                seed: index * 3.1
-                tint: index == 1 ? "#50ffb0" : "#30f0a0"
-                tint2: index == 2 ? "#c070ff" : "#a060ff"
-                strength: root.fade * (1.2 - index * 0.2)
+                seed: curtain.index * 3.1
+                tint: curtain.index == 1 ? "#50ffb0" : "#30f0a0"
+                tint2: curtain.index == 2 ? "#c070ff" : "#a060ff"
+                strength: root.fade * (1.2 - curtain.index * 0.2)
             }
         }
     }
@@ -43,7 +48,7 @@ Node {
             fadeInDuration: 300
             fadeOutDuration: 400
             billboard: true
-            blendMode: SpriteParticle3D.Screen
+            blendMode: root.screenBlend
         }
         ParticleEmitter3D {
             particle: glint

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
@@ -8,6 +10,8 @@ Node {
     id: root
     property var effect
     property var view
+    // SpriteParticle3D.Screen, which the linter takes for the window's Screen: light adds up.
+    readonly property int screenBlend: 1
     readonly property real age: effect ? effect.age : 0
     // Once round the card's outline in half a second, while the card is still there.
     readonly property real run: Math.min(1, age / 0.5)
@@ -38,7 +42,7 @@ Node {
             colorVariation: Qt.vector4d(0, 0.1, 0.2, 0)
             fadeOutDuration: 200
             billboard: true
-            blendMode: SpriteParticle3D.Screen
+            blendMode: root.screenBlend
         }
         ParticleEmitter3D {
             particle: spark

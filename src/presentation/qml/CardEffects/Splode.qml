@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
@@ -8,6 +10,8 @@ Node {
     id: root
     property var effect
     property var view
+    // SpriteParticle3D.Screen, which the linter takes for the window's Screen: light adds up.
+    readonly property int screenBlend: 1
     readonly property real age: effect ? effect.age : 0
 
     Model {
@@ -34,7 +38,7 @@ Node {
             fadeInDuration: 40
             fadeOutDuration: 500
             billboard: true
-            blendMode: SpriteParticle3D.Screen
+            blendMode: root.screenBlend
         }
         SpriteParticle3D {
             id: smoke
@@ -53,7 +57,7 @@ Node {
             color: "#ffd27a"
             fadeOutDuration: 250
             billboard: true
-            blendMode: SpriteParticle3D.Screen
+            blendMode: root.screenBlend
         }
         ParticleEmitter3D {
             particle: smoke

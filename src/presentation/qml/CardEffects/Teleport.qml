@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
@@ -8,6 +10,8 @@ Node {
     id: root
     property var effect
     property var view
+    // SpriteParticle3D.Screen, which the linter takes for the window's Screen: light adds up.
+    readonly property int screenBlend: 1
     readonly property real age: effect ? effect.age : 0
     readonly property real life: effect ? effect.lifetime : 1.5
     readonly property real fade: 1 - Math.max(0, (age - life + 0.5) / 0.5)
@@ -21,13 +25,14 @@ Node {
     Repeater3D {
         model: 3
         Model {
+            id: ring
             required property int index
             readonly property real t: (root.age * 1.6 + index / 3) % 1
             source: "#Rectangle"
             eulerRotation.x: -80
             position: Qt.vector3d(0, -3 + t * 8, 0)
             scale: Qt.vector3d(0.05 * (1.2 - t * 0.5), 0.05 * (1.2 - t * 0.5), 1)
-            materials: CardGlowMaterial { look: 0; tint: "#40c8ff"; tint2: "#ffffff"; strength: (1 - t) * root.fade * 1.4 }
+            materials: CardGlowMaterial { look: 0; tint: "#40c8ff"; tint2: "#ffffff"; strength: (1 - ring.t) * root.fade * 1.4 }
         }
     }
     ParticleSystem3D {
@@ -44,7 +49,7 @@ Node {
             fadeInDuration: 100
             fadeOutDuration: 300
             billboard: true
-            blendMode: SpriteParticle3D.Screen
+            blendMode: root.screenBlend
         }
         ParticleEmitter3D {
             particle: mote

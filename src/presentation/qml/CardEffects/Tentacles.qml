@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import Vellomar.Presentation
@@ -24,21 +26,22 @@ Node {
             Repeater3D {
                 model: root.segments
                 Model {
+                    id: bead
                     required property int index
-                    readonly property real s: index / (root.segments - 1)
+                    readonly property real s: bead.index / (root.segments - 1)
                     // Along the arm: up from below, curling in at its tip.
-                    readonly property real grown: Math.min(1, root.reach * 1.25 - s * 0.25)
-                    readonly property real curl: s * s * (2.6 + Math.sin(root.age * 5 + arm.phase) * 0.5) * arm.side
-                    readonly property real length: 7.5 * grown
+                    readonly property real grown: Math.min(1, root.reach * 1.25 - bead.s * 0.25)
+                    readonly property real curl: bead.s * bead.s * (2.6 + Math.sin(root.age * 5 + arm.phase) * 0.5) * arm.side
+                    readonly property real length: 7.5 * bead.grown
                     source: "#Sphere"
-                    position: Qt.vector3d(arm.baseX + Math.sin(curl) * length * 0.35 * s,
-                                          -4.2 + Math.cos(curl * 0.6) * length * s - root.sink * 9,
-                                          -0.4 + Math.sin(s * 3 + root.age * 4 + arm.phase) * 0.5)
-                    readonly property real r: (0.5 - 0.4 * s) * Math.min(1, grown * 2)
-                    scale: Qt.vector3d(r * 0.02, r * 0.02, r * 0.02)
-                    visible: grown > 0
+                    position: Qt.vector3d(arm.baseX + Math.sin(bead.curl) * bead.length * 0.35 * bead.s,
+                                          -4.2 + Math.cos(bead.curl * 0.6) * bead.length * bead.s - root.sink * 9,
+                                          -0.4 + Math.sin(bead.s * 3 + root.age * 4 + arm.phase) * 0.5)
+                    readonly property real r: (0.5 - 0.4 * bead.s) * Math.min(1, bead.grown * 2)
+                    scale: Qt.vector3d(bead.r * 0.02, bead.r * 0.02, bead.r * 0.02)
+                    visible: bead.grown > 0
                     materials: PrincipledMaterial {
-                        baseColor: Qt.rgba(0.42 + 0.25 * (1 - s), 0.16 + 0.12 * s, 0.55 + 0.2 * s, 1)
+                        baseColor: Qt.rgba(0.42 + 0.25 * (1 - bead.s), 0.16 + 0.12 * bead.s, 0.55 + 0.2 * bead.s, 1)
                         roughness: 0.35
                         specularAmount: 0.6
                         emissiveFactor: Qt.vector3d(0.06, 0.0, 0.09)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
@@ -15,18 +17,19 @@ Node {
     Repeater3D {
         model: 2
         Model {
+            id: funnel
             required property int index
             source: "#Cone"
             // The cone stands point up: turned over, its wide mouth is the funnel's top.
-            eulerRotation: Qt.vector3d(180, root.age * (index ? -260 : 320), 0)
+            eulerRotation: Qt.vector3d(180, root.age * (funnel.index ? -260 : 320), 0)
             position: Qt.vector3d(Math.sin(root.age * 3) * 0.3, 4.6 * root.grow, 0)
-            scale: Qt.vector3d(0.05 - index * 0.012, 0.1 * root.grow, 0.05 - index * 0.012)
+            scale: Qt.vector3d(0.05 - funnel.index * 0.012, 0.1 * root.grow, 0.05 - funnel.index * 0.012)
             materials: CardGlowMaterial {
                 look: 3
-                age: root.age * (index ? 1.3 : 1)
+                age: root.age * (funnel.index ? 1.3 : 1)
                 tint: "#9c8a6e"
                 tint2: "#e8dcc4"
-                strength: root.fade * (index ? 0.7 : 1.0)
+                strength: root.fade * (funnel.index ? 0.7 : 1.0)
             }
         }
     }
