@@ -19,13 +19,13 @@ Node {
     Node {
         id: saucer
         position: Qt.vector3d(-9 * (1 - root.ease) + 12 * root.leave * root.leave,
-                              9 - 5 * root.ease + 8 * root.leave * root.leave + Math.sin(root.age * 5) * 0.15, 0)
+                              7.2 - 4 * root.ease + 8 * root.leave * root.leave + Math.sin(root.age * 5) * 0.15, 0)
         eulerRotation: Qt.vector3d(12, root.age * 140, 8 * Math.sin(root.age * 3))
 
         Model {
             source: "#Sphere"
             scale: Qt.vector3d(0.055, 0.012, 0.055)
-            materials: PrincipledMaterial { baseColor: "#b8c2cf"; metalness: 0.8; roughness: 0.28 }
+            materials: PrincipledMaterial { baseColor: "#d6dde6"; metalness: 0.35; roughness: 0.3 }
         }
         Model {
             source: "#Sphere"

@@ -35,7 +35,7 @@ Node {
                     readonly property real length: 7.5 * bead.grown
                     source: "#Sphere"
                     position: Qt.vector3d(arm.baseX + Math.sin(bead.curl) * bead.length * 0.35 * bead.s,
-                                          -4.2 + Math.cos(bead.curl * 0.6) * bead.length * bead.s - root.sink * 9,
+                                          -2.8 + Math.cos(bead.curl * 0.6) * bead.length * bead.s - root.sink * 9,
                                           -0.4 + Math.sin(bead.s * 3 + root.age * 4 + arm.phase) * 0.5)
                     readonly property real r: (0.5 - 0.4 * bead.s) * Math.min(1, bead.grown * 2)
                     scale: Qt.vector3d(bead.r * 0.02, bead.r * 0.02, bead.r * 0.02)
