@@ -62,11 +62,13 @@ bool QtHttpClient::fetchable(const QUrl& url)
 
 Pending<HttpReply> QtHttpClient::send(HttpRequest request)
 {
-    auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
+    auto made = makePending<HttpReply>(m_scheduler);
+    Pending<HttpReply> pending = std::move(made.first);
+    const Resolver<HttpReply> resolver = made.second; // named, since lambdas cannot capture a binding in clang
     const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
     if (!fetchable(url)) {
         resolver.resolve(failed(HttpReply::Failure::Refused, "not fetched: only https, or http to this machine"));
-        return std::move(pending);
+        return pending;
     }
 
     QNetworkRequest out(url);
@@ -132,7 +134,7 @@ Pending<HttpReply> QtHttpClient::send(HttpRequest request)
         if (reply)
             reply->abort();
     });
-    return std::move(pending);
+    return pending;
 }
 
 } // namespace vellomar

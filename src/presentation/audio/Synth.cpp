@@ -59,7 +59,7 @@ Curve vibrato(Curve centre, double rate, double depth)
 
 std::size_t samplesFor(double seconds)
 {
-    return std::size_t(std::max(0.0, seconds) * kRate + 0.5);
+    return std::size_t(std::lround(std::max(0.0, seconds) * kRate));
 }
 
 Wave silence(double seconds)

@@ -13,7 +13,6 @@
 namespace vellomar {
 namespace {
 
-using paint::mix;
 using paint::ValueNoise;
 
 enum class Part { Button, ButtonDown, Accent, AccentDown, Tile, TileOn, Track, TrackOn };

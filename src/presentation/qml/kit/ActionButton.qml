@@ -45,7 +45,8 @@ T.Button {
         Image {
             anchors.fill: parent
             source: Theme.sprite((control.accent ? "accent" : "button") + (control.down ? "Down" : ""))
-            sourceSize: Qt.size(width * Theme.spriteScale, height * Theme.spriteScale)
+            sourceSize.width: width * Theme.spriteScale
+            sourceSize.height: height * Theme.spriteScale
             opacity: control.enabled ? 1 : 0.45
             smooth: true
         }

@@ -28,7 +28,8 @@ T.AbstractButton {
         Image {
             anchors.fill: parent
             source: Theme.sprite(control.checked ? "tileOn" : "tile")
-            sourceSize: Qt.size(width * Theme.spriteScale, height * Theme.spriteScale)
+            sourceSize.width: width * Theme.spriteScale
+            sourceSize.height: height * Theme.spriteScale
             opacity: control.enabled ? 1 : 0.5
             smooth: true
         }
