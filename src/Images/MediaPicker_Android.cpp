@@ -1,6 +1,7 @@
 #include "Images/MediaPicker_Android.h"
 
 #include "Images/ImagesLog.h"
+#include "platform/GalleryPayload.h"
 
 namespace vellomar {
 
@@ -14,8 +15,8 @@ MediaPicker_Android::MediaPicker_Android(Scene& scene, NativeRuntime& runtime, s
 void MediaPicker_Android::onStart()
 {
     qCDebug(lcImages) << "gallery picker for" << m_objectName.c_str();
-    activityObject = m_runtime.staticObject(playerClass, activityField);
-    androidObject = m_runtime.staticObject(pickerClass, pickerField);
+    activityObject = m_runtime.staticObject(GalleryPickerNames::playerClass, GalleryPickerNames::activityField);
+    androidObject = m_runtime.staticObject(GalleryPickerNames::pickerClass, GalleryPickerNames::pickerField);
     if (androidObject)
         androidObject->call("MediaPickerInit", {m_objectName, activityObject});
     else

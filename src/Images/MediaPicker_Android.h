@@ -23,12 +23,6 @@ class MediaPicker_Android : public Component {
     Q_OBJECT
 
 public:
-    /// The classes and field through which the picker is found.
-    static constexpr const char* pickerClass = "com.vellomar.gallery.MediaPicker";
-    static constexpr const char* pickerField = "instance";
-    static constexpr const char* playerClass = "com.vellomar.app.VellomarActivity";
-    static constexpr const char* activityField = "currentActivity";
-
     MediaPicker_Android(Scene& scene, NativeRuntime& runtime, std::string objectName);
 
     /// Most pictures the next selection may return; the screen sets it before each selection.

@@ -6,6 +6,14 @@
 
 namespace vellomar {
 
+/// Where the gallery picker is found in the device's runtime (platform/NativeBridge.h).
+struct GalleryPickerNames {
+    static constexpr const char* pickerClass = "com.vellomar.gallery.MediaPicker";
+    static constexpr const char* pickerField = "instance";
+    static constexpr const char* playerClass = "com.vellomar.app.VellomarActivity";
+    static constexpr const char* activityField = "currentActivity";
+};
+
 /// One picked file of a gallery answer.
 struct GalleryFile {
     std::string path; // absolute path on the device

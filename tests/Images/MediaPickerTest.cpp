@@ -37,9 +37,9 @@ struct FakeRuntime : NativeRuntime {
 
     std::shared_ptr<NativeObject> staticObject(const std::string& className, const std::string& field) override
     {
-        if (className == MediaPicker_Android::pickerClass && field == MediaPicker_Android::pickerField)
+        if (className == GalleryPickerNames::pickerClass && field == GalleryPickerNames::pickerField)
             return picker;
-        if (className == MediaPicker_Android::playerClass && field == MediaPicker_Android::activityField)
+        if (className == GalleryPickerNames::playerClass && field == GalleryPickerNames::activityField)
             return activity;
         return nullptr;
     }
