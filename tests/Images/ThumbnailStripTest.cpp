@@ -19,9 +19,7 @@ QImage solid(int width, int height, QRgb colour)
 TEST(ThumbnailStrip, PutsUpToFivePicturesSideBySide)
 {
     const std::vector<QRgb> colours {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
-    std::vector<QImage> pictures;
-    for (QRgb c : colours)
-        pictures.push_back(solid(62, 100, c));
+    std::vector<QImage> pictures {solid(62, 100, colours[0]), solid(62, 100, colours[1]), solid(62, 100, colours[2])};
     const QImage strip = makeThumbnailStrip(pictures);
     ASSERT_EQ(strip.size(), QSize(186, 100));
     for (int k = 0; k < 3; ++k) {
