@@ -62,45 +62,49 @@ int reductionFor(QSize size)
 
 } // namespace
 
-bool jpegIsComplete(const QByteArray& bytes)
+JpegLayout readJpegLayout(const QByteArray& bytes)
 {
     const auto* d = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
+    JpegLayout layout;
     if (n < 4 || d[0] != 0xff || d[1] != 0xd8)
-        return false;
+        return layout;
     qsizetype i = 2;
     while (i < n) {
         if (d[i] != 0xff)
-            return false; // a segment must start with a marker
+            return layout; // a segment must start with a marker
         while (i < n && d[i] == 0xff)
             ++i; // fill bytes
         if (i >= n)
-            return false;
+            return layout;
         const unsigned char marker = d[i++];
-        if (marker == 0xd9)
-            return true; // end of image
+        if (marker == 0xd9) {
+            layout.complete = true; // end of image
+            return layout;
+        }
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
             continue; // markers without a length
         if (i + 2 > n)
-            return false;
+            return layout;
         const qsizetype length = (qsizetype(d[i]) << 8) | d[i + 1];
         if (length < 2)
-            return false;
+            return layout;
         i += length;
         if (marker != 0xda)
             continue;
+        ++layout.scans;
         // Entropy-coded data follows a start of scan, up to the next marker that is neither a
         // stuffed zero nor a restart.
         while (i < n) {
             const void* ff = std::memchr(d + i, 0xff, static_cast<std::size_t>(n - i));
             if (!ff)
-                return false;
+                return layout;
             i = static_cast<const unsigned char*>(ff) - d;
             qsizetype next = i + 1;
             while (next < n && d[next] == 0xff)
                 ++next;
             if (next >= n)
-                return false;
+                return layout;
             if (d[next] == 0x00 || (d[next] >= 0xd0 && d[next] <= 0xd7)) {
                 i = next + 1;
                 continue;
@@ -109,7 +113,7 @@ bool jpegIsComplete(const QByteArray& bytes)
             break;
         }
     }
-    return false;
+    return layout;
 }
 
 ExifOrientation getImageExifData(const QByteArray& bytes)
@@ -137,8 +141,13 @@ ImageTexture2DWithOrientation decodePicture(const QByteArray& bytes)
     if (qint64(size.width()) * size.height() > PictureLimits::maxPixels)
         throw PictureError("the picture is too large: " + describe(size));
     const bool jpeg = reader.format() == "jpeg";
-    if (jpeg && !jpegIsComplete(bytes))
-        throw PictureError("the picture is truncated");
+    if (jpeg) {
+        const JpegLayout layout = readJpegLayout(bytes);
+        if (!layout.complete)
+            throw PictureError("the picture is truncated");
+        if (layout.scans > PictureLimits::maxJpegScans)
+            throw PictureError("the picture has too many scans: " + std::to_string(layout.scans));
+    }
 
     ImageTexture2DWithOrientation loaded;
     loaded.orientation = jpeg ? fromTransformation(reader.transformation()) : ExifOrientation::Normal;
@@ -187,6 +196,13 @@ QImage processDesktopImage(ImageTexture2DWithOrientation loaded)
 QImage loadSlotPicture(const QString& path)
 {
     return processDesktopImage(loadDesktopImage(path));
+}
+
+QImage loadPluginPicture(const QString& path, ExifOrientation turn)
+{
+    ImageTexture2DWithOrientation loaded = loadDesktopImage(path);
+    loaded.orientation = turn;
+    return processDesktopImage(std::move(loaded));
 }
 
 Bytes encodeUploadJpeg(const QImage& picture)

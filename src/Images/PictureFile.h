@@ -18,6 +18,9 @@ struct PictureLimits {
     static constexpr qint64 maxPixels = 128LL << 20;
     /// Pixels decoded whole at most: 4 bytes each stay within the decoder's own allocation limit.
     static constexpr qint64 maxDecodedPixels = 32'000'000;
+    /// Scans of a progressive JPEG at most: a camera writes about ten, and each costs the
+    /// decoder a pass over the whole picture.
+    static constexpr int maxJpegScans = 500;
 };
 
 /// A decoded picture and the EXIF orientation of its file. `reduction` is 1 for a picture
@@ -37,15 +40,23 @@ struct ImageTexture2DWithOrientation {
 /// The EXIF orientation of a JPEG's bytes; Normal without one or for other formats.
 [[nodiscard]] ExifOrientation getImageExifData(const QByteArray& bytes);
 
-/// Whether a JPEG's segments run on to the end-of-image marker. A decoder fills a cut-off JPEG
-/// with grey and calls it good; the game calls it unreadable.
-[[nodiscard]] bool jpegIsComplete(const QByteArray& bytes);
+/// How a JPEG's segments run. `complete`: they reach the end-of-image marker (a decoder fills a
+/// cut-off JPEG with grey and calls it good; the game calls it unreadable). Data after the end, as
+/// phones append to motion photos, is not looked at.
+struct JpegLayout {
+    bool complete = false;
+    int scans = 0;
+};
+[[nodiscard]] JpegLayout readJpegLayout(const QByteArray& bytes);
 
 /// The slot picture of a loaded picture: turned upright and cut to 523 x 841 (smaller for a
 /// small picture). The loaded pixels are released once it is made. Throws PictureError.
 [[nodiscard]] QImage processDesktopImage(ImageTexture2DWithOrientation loaded);
 /// A file straight to its slot picture.
 [[nodiscard]] QImage loadSlotPicture(const QString& path);
+/// A camera or second gallery photo to its slot picture: its file's own orientation is not read,
+/// the source's `turn` is applied instead.
+[[nodiscard]] QImage loadPluginPicture(const QString& path, ExifOrientation turn);
 
 /// A slot picture as the JPEG bytes that are uploaded and saved (quality 75).
 [[nodiscard]] Bytes encodeUploadJpeg(const QImage& picture);

@@ -91,4 +91,16 @@ ExifOrientation cameraOrientation(int cameraValue)
     }
 }
 
+ExifOrientation secondGalleryOrientation(int pluginValue)
+{
+    switch (pluginValue) {
+    case 2:
+        return ExifOrientation::Rotate90; // LEFT: a quarter turn clockwise
+    case 3:
+        return ExifOrientation::Rotate270; // RIGHT: a quarter turn counter-clockwise
+    default:
+        return cameraOrientation(pluginValue);
+    }
+}
+
 } // namespace vellomar

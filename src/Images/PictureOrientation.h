@@ -44,5 +44,7 @@ struct OrientationMap {
 /// The turn for the orientation value that the camera reports: UP 0, DOWN 1, LEFT 2, RIGHT 3 and
 /// the mirrored 4 to 7, which are left as they are.
 [[nodiscard]] ExifOrientation cameraOrientation(int cameraValue);
+/// The same for the second gallery plugin, which names LEFT and RIGHT the other way round.
+[[nodiscard]] ExifOrientation secondGalleryOrientation(int pluginValue);
 
 } // namespace vellomar

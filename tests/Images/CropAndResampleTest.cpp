@@ -150,13 +150,18 @@ TEST(CropAndResample, TurnsEachOfTheEightOrientationsUpright)
     }
 }
 
-TEST(CropAndResample, CameraValuesTurnAsTheCameraMeansThem)
+TEST(CropAndResample, PluginValuesTurnAsEachPluginMeansThem)
 {
-    EXPECT_EQ(cameraOrientation(0), ExifOrientation::Normal);
-    EXPECT_EQ(cameraOrientation(1), ExifOrientation::Rotate180);
-    EXPECT_EQ(cameraOrientation(2), ExifOrientation::Rotate270); // LEFT: counter-clockwise
-    EXPECT_EQ(cameraOrientation(3), ExifOrientation::Rotate90);
-    EXPECT_EQ(cameraOrientation(6), ExifOrientation::Normal); // mirrored values stay as they are
+    using O = ExifOrientation;
+    // UP, DOWN, LEFT, RIGHT, then the mirrored ones, which stay as they are.
+    const std::vector<O> camera {
+        O::Normal, O::Rotate180, O::Rotate270, O::Rotate90, O::Normal, O::Normal, O::Normal, O::Normal};
+    const std::vector<O> gallery {
+        O::Normal, O::Rotate180, O::Rotate90, O::Rotate270, O::Normal, O::Normal, O::Normal, O::Normal};
+    for (int value = 0; value < 8; ++value) {
+        EXPECT_EQ(cameraOrientation(value), camera[value]) << value;
+        EXPECT_EQ(secondGalleryOrientation(value), gallery[value]) << value;
+    }
 }
 
 } // namespace

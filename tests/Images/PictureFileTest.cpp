@@ -5,6 +5,7 @@
 #include "PictureFixtures.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,6 +77,45 @@ TEST_F(PictureFileTest, UnreadableFilesAreErrorsWithoutDecoding)
     // A JPEG with data after its end (a phone's motion photo) is whole.
     EXPECT_NO_THROW(
         (void)loadSlotPicture(writeFile(dir, QStringLiteral("trailer.jpg"), jpeg + QByteArray(1000, '\x7f'))));
+}
+
+TEST_F(PictureFileTest, CountsTheScansOfAJpegAndRefusesOneWithTooManyAsACostlyDecode)
+{
+    QByteArray progressive;
+    {
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(noise(64, 48, 10, QImage::Format_RGB32)));
+    }
+    const JpegLayout layout = readJpegLayout(progressive);
+    EXPECT_TRUE(layout.complete);
+    EXPECT_GT(layout.scans, 1);
+    EXPECT_EQ(readJpegLayout(encoded(noise(64, 48, 11, QImage::Format_RGB32), "JPG")).scans, 1);
+    EXPECT_NO_THROW((void)decodePicture(progressive));
+
+    // The last scan repeated 600 times before the end of the image.
+    const qsizetype end = progressive.lastIndexOf("\xff\xd9");
+    const qsizetype lastScan = progressive.lastIndexOf("\xff\xda");
+    const QByteArray scan = progressive.mid(lastScan, end - lastScan);
+    QByteArray crafted = progressive.left(end);
+    for (int i = 0; i < 600; ++i)
+        crafted += scan;
+    crafted += progressive.mid(end);
+    EXPECT_EQ(readJpegLayout(crafted).scans, layout.scans + 600);
+    EXPECT_THROW((void)decodePicture(crafted), PictureError);
+}
+
+TEST_F(PictureFileTest, CameraPhotosTurnByTheCameraNotByTheirFile)
+{
+    // Stored with EXIF 6, but the camera says UP: the picture is cut as stored.
+    const QString path
+        = writeFile(dir, QStringLiteral("shot.jpg"), withExifOrientation(encoded(quadrants(64, 32), "JPG"), 6));
+    const QImage slot = loadPluginPicture(path, cameraOrientation(0));
+    ASSERT_EQ(slot.size(), QSize(19, 32)); // a low picture keeps its height
+    EXPECT_TRUE(near(slot.pixel(2, 4), qRgb(255, 0, 0)));
+    EXPECT_TRUE(near(slot.pixel(16, 28), qRgb(255, 255, 255)));
 }
 
 TEST_F(PictureFileTest, AJpegTooLargeToDecodeWholeIsDecodedAtAReducedSize)
