@@ -140,6 +140,21 @@ TEST_F(PictureFileTest, AJpegTooLargeToDecodeWholeIsDecodedAtAReducedSize)
     EXPECT_TRUE(near(slot.pixel(261, 740), qRgb(30, 90, 200)));
 }
 
+TEST_F(PictureFileTest, A120MegapixelPhotoLoadsAndALargerOneIsRefused)
+{
+    const QByteArray small = greyJpeg(64, 48);
+    ASSERT_EQ(decodePicture(small).texture.pixel(10, 10), qRgb(128, 128, 128)); // the fixture is a real JPEG
+
+    const ImageTexture2DWithOrientation loaded = decodePicture(greyJpeg(12000, 10000));
+    EXPECT_EQ(loaded.reduction, 2); // a quarter of the pixels
+    EXPECT_EQ(loaded.texture.size(), QSize(6000, 5000));
+    const QImage slot = processDesktopImage(loaded);
+    ASSERT_EQ(slot.size(), QSize(523, 841));
+    EXPECT_NEAR(qRed(slot.pixel(261, 420)), 128, 1);
+
+    EXPECT_THROW((void)decodePicture(greyJpeg(14000, 10000)), PictureError); // 140 megapixels
+}
+
 TEST_F(PictureFileTest, SlotPicturesRoundTripThroughTheUploadJpeg)
 {
     const QImage slot = quadrants(523, 841);

@@ -52,6 +52,37 @@ inline QByteArray withClaimedJpegSize(QByteArray jpeg, int width, int height)
     return jpeg;
 }
 
+/// A baseline grey JPEG of any size, written directly: every 8 x 8 block is mid-grey, which its
+/// one-code Huffman tables write as two zero bits. A 120-megapixel photo is half a megabyte.
+inline QByteArray greyJpeg(int width, int height)
+{
+    QByteArray jpeg("\xff\xd8", 2);
+    const auto segment = [&jpeg](unsigned char marker, const QByteArray& body) {
+        jpeg += '\xff';
+        jpeg += static_cast<char>(marker);
+        jpeg += static_cast<char>((body.size() + 2) >> 8);
+        jpeg += static_cast<char>((body.size() + 2) & 0xff);
+        jpeg += body;
+    };
+    segment(0xdb, QByteArray(1, '\0') + QByteArray(64, '\1')); // quantisation: all 1
+    QByteArray size(4, '\0');
+    size[0] = static_cast<char>(height >> 8);
+    size[1] = static_cast<char>(height & 0xff);
+    size[2] = static_cast<char>(width >> 8);
+    size[3] = static_cast<char>(width & 0xff);
+    segment(0xc0, QByteArray("\x08", 1) + size + QByteArray("\x01\x01\x11\x00", 4)); // one 8-bit component
+    QByteArray oneCode(17, '\0'); // one code of length 1, for the value 0
+    oneCode[1] = 1;
+    segment(0xc4, oneCode + QByteArray(1, '\0')); // DC: category 0 (no change)
+    oneCode[0] = 0x10;
+    segment(0xc4, oneCode + QByteArray(1, '\0')); // AC: end of block
+    segment(0xda, QByteArray("\x01\x01\x00\x00\x3f\x00", 6));
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    jpeg += QByteArray(static_cast<qsizetype>((blocks * 2 + 7) / 8), '\0');
+    jpeg += QByteArray("\xff\xd9", 2);
+    return jpeg;
+}
+
 inline std::uint32_t crc32(const char* data, qsizetype length)
 {
     std::uint32_t crc = 0xffffffffU;
