@@ -2,12 +2,18 @@
 
 #include "app/Scenes.h"
 
+#include <QStandardPaths>
+
 namespace vellomar {
 
 Application::Application(Settings settings, std::uint64_t seed, OrientationSensor& orientation)
     : m_settings(std::move(settings))
     , m_engine(seed)
     , m_orientation(orientation)
+    , m_nativeRuntime(m_engine.scheduler())
+    // The camera's shots are cut into slot pictures at once; the files are only passed through.
+    , m_camera(m_engine.scheduler(),
+          QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/camera"))
 {
     registerScenes(*this);
 }

@@ -3,6 +3,9 @@
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "platform/Orientation.h"
+#include "platform/desktop/DesktopCamera.h"
+#include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/DesktopStoragePermissions.h"
 #include "presentation/theme/Theme.h"
 #include "session/Session.h"
 
@@ -24,6 +27,10 @@ public:
     Session& session() { return m_session; }
     ThemeLook& theme() { return m_theme; }
     OrientationSensor& orientation() { return m_orientation; }
+    /// The picture sources: the gallery picker's runtime, the camera, storage permissions.
+    NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
+    CameraSource& camera() { return m_camera; }
+    StoragePermissions& storagePermissions() { return m_storagePermissions; }
 
     /// Loads the first scene.
     void start();
@@ -34,6 +41,9 @@ private:
     Session m_session;
     ThemeLook m_theme;
     OrientationSensor& m_orientation;
+    DesktopNativeRuntime m_nativeRuntime;
+    DesktopCamera m_camera;
+    DesktopStoragePermissions m_storagePermissions;
 };
 
 } // namespace vellomar
