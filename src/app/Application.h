@@ -2,10 +2,12 @@
 
 #include "app/Settings.h"
 #include "engine/Engine.h"
+#include "platform/Audio.h"
 #include "platform/Orientation.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
+#include "presentation/audio/SoundBank.h"
 #include "presentation/theme/Theme.h"
 #include "session/Session.h"
 
@@ -17,7 +19,7 @@ namespace vellomar {
 /// services. It runs with or without a window; a test can hold several side by side.
 class Application {
 public:
-    Application(Settings settings, std::uint64_t seed, OrientationSensor& orientation);
+    Application(Settings settings, std::uint64_t seed, OrientationSensor& orientation, AudioDevice& audio);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -27,6 +29,8 @@ public:
     Session& session() { return m_session; }
     ThemeLook& theme() { return m_theme; }
     OrientationSensor& orientation() { return m_orientation; }
+    /// The game's sounds on the audio device; every sound component plays from it.
+    SoundBank& sounds() { return m_sounds; }
     /// The picture sources: the gallery picker's runtime, the camera, storage permissions.
     NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
     CameraSource& camera() { return m_camera; }
@@ -41,6 +45,7 @@ private:
     Session m_session;
     ThemeLook m_theme;
     OrientationSensor& m_orientation;
+    SoundBank m_sounds;
     DesktopNativeRuntime m_nativeRuntime;
     DesktopCamera m_camera;
     DesktopStoragePermissions m_storagePermissions;

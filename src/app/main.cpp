@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "app/Window.h"
+#include "platform/desktop/OpenAlAudio.h"
 #include "platform/desktop/WindowOrientation.h"
 
 #include <QApplication>
@@ -60,7 +61,8 @@ int main(int argc, char* argv[])
         settings.dataDir = parsed.line.dataDir;
 
     LateOrientation orientation;
-    Application app(settings, QRandomGenerator::system()->generate64(), orientation);
+    const std::unique_ptr<AudioDevice> audio = openAudioOrSilence();
+    Application app(settings, QRandomGenerator::system()->generate64(), orientation, *audio);
     app.start();
     Window window(app);
     orientation.attach(window.quickWindow());

@@ -1,6 +1,7 @@
 #include "presentation/ArtProvider.h"
 
 #include "presentation/theme/Backdrops.h"
+#include "presentation/theme/WidgetArt.h"
 
 #include <QMutexLocker>
 
@@ -10,6 +11,7 @@ ArtProvider::ArtProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)
 {
     addKind(QStringLiteral("backdrop"), &paintBackdrop);
+    addKind(QStringLiteral("widget"), &paintWidgetArt);
 }
 
 void ArtProvider::addKind(const QString& kind, Painter painter)

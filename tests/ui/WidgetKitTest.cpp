@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Window.h"
+#include "platform/Audio.h"
 #include "platform/desktop/WindowOrientation.h"
 #include "support/WindowDriver.h"
 #include "ui/KitGallery.h"
@@ -11,13 +12,14 @@ namespace {
 
 struct WidgetKitTest : ::testing::Test {
     FixedOrientation orientation;
+    SilentAudio audio;
     std::unique_ptr<Application> app;
     std::unique_ptr<Window> window;
     KitGallery* gallery = nullptr;
 
     void SetUp() override
     {
-        app = std::make_unique<Application>(Settings {}, 1, orientation);
+        app = std::make_unique<Application>(Settings {}, 1, orientation, audio);
         app->engine().registerScene(QStringLiteral("WidgetKit"), [this](Scene& scene) {
             gallery = &scene.add<KitGallery>();
             scene.setView(QStringLiteral("qrc:/ui/qml/WidgetKit.qml"), *gallery);

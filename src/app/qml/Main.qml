@@ -20,7 +20,10 @@ Window {
     title: qsTr("Vellomar")
     color: Theme.backdropBottom
 
-    Component.onCompleted: Theme.look = shell.theme
+    Component.onCompleted: {
+        Theme.look = shell.theme
+        Theme.pixelScale = Qt.binding(() => window.canvasScale * Screen.devicePixelRatio)
+    }
 
     Connections {
         target: window.shell

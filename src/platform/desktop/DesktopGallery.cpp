@@ -1,16 +1,14 @@
 #include "platform/desktop/DesktopGallery.h"
 
 #include "platform/GalleryPayload.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcDesktop, "vellomar.desktop", QtInfoMsg)
 
 namespace vellomar {
 
@@ -58,7 +56,7 @@ void DesktopGalleryPicker::call(const std::string& method, const std::vector<Nat
         select(*object, *max);
         return;
     }
-    qCInfo(lcDesktop) << "the desktop gallery has no" << method.c_str();
+    qCInfo(lcPlatform) << "the desktop gallery has no" << method.c_str();
 }
 
 void DesktopGalleryPicker::select(const std::string& object, int max)

@@ -38,20 +38,34 @@ T.Button {
         textFormat: Text.PlainText
     }
 
-    background: Rectangle {
-        radius: Theme.corner
-        color: {
-            const base = control.accent ? Theme.accent : Theme.panelRaised
-            if (!control.enabled)
-                return Qt.rgba(base.r, base.g, base.b, 0.45)
-            if (control.down)
-                return Qt.darker(base, 1.25)
-            if (control.hovered)
-                return Qt.lighter(base, 1.12)
-            return base
+    // The theme's painted button; hover lightens it, a press swaps in the pressed sprite.
+    background: Item {
+        implicitWidth: control.implicitWidth
+        implicitHeight: control.implicitHeight
+        Image {
+            anchors.fill: parent
+            source: Theme.sprite((control.accent ? "accent" : "button") + (control.down ? "Down" : ""))
+            sourceSize.width: width * Theme.spriteScale
+            sourceSize.height: height * Theme.spriteScale
+            opacity: control.enabled ? 1 : 0.45
+            smooth: true
         }
-        border.color: control.visualFocus ? Theme.text : control.accent ? Qt.darker(Theme.accent, 1.3) : Theme.edge
-        border.width: control.visualFocus ? 2 : Theme.edgeWidth
-        Behavior on color { ColorAnimation { duration: 90 } }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: Theme.corner
+            color: "#ffffff"
+            opacity: control.hovered && !control.down && control.enabled ? 0.1 : 0
+            Behavior on opacity { NumberAnimation { duration: 90 } }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: Theme.corner + 3
+            color: "transparent"
+            visible: control.visualFocus
+            border.color: Theme.text
+            border.width: 2
+        }
     }
 }

@@ -24,14 +24,32 @@ T.AbstractButton {
     Accessible.checked: checked
     Keys.onReturnPressed: if (!checked) { checked = true; toggled() }
 
-    background: Rectangle {
-        radius: Theme.corner
-        color: control.checked ? Theme.accent : control.down ? Qt.darker(Theme.panelRaised, 1.2)
-             : control.hovered ? Qt.lighter(Theme.panelRaised, 1.15) : Theme.panelRaised
-        border.color: control.visualFocus ? Theme.text : control.checked ? Qt.darker(Theme.accent, 1.3) : Theme.edge
-        border.width: control.visualFocus ? 2 : Theme.edgeWidth
-        opacity: control.enabled ? 1 : 0.5
-        Behavior on color { ColorAnimation { duration: 100 } }
+    background: Item {
+        Image {
+            anchors.fill: parent
+            source: Theme.sprite(control.checked ? "tileOn" : "tile")
+            sourceSize.width: width * Theme.spriteScale
+            sourceSize.height: height * Theme.spriteScale
+            opacity: control.enabled ? 1 : 0.5
+            smooth: true
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: Theme.corner
+            color: control.down ? "#000000" : "#ffffff"
+            opacity: control.down ? 0.12 : control.hovered && control.enabled ? 0.1 : 0
+            Behavior on opacity { NumberAnimation { duration: 90 } }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: Theme.corner + 3
+            color: "transparent"
+            visible: control.visualFocus
+            border.color: Theme.text
+            border.width: 2
+        }
     }
     contentItem: Item {
         Image {

@@ -23,6 +23,16 @@ QtObject {
     readonly property int corner: current ? current.corner : 8
     readonly property int edgeWidth: current ? current.edgeWidth : 1
     readonly property string backdrop: current ? current.backdrop : ""
+    readonly property string name: current ? current.name : "stone"
+
+    // Pixels of one layout unit on the screen; the window sets it, so that sprites are painted
+    // sharp at their drawn size.
+    property real pixelScale: 1
+    readonly property real spriteScale: Math.max(0.25, Math.round(pixelScale * 4) / 4)
+
+    // The theme's sprite of a control part (button, buttonDown, accent, accentDown, tile,
+    // tileOn, track, trackOn).
+    function sprite(part) { return "image://art/widget/" + name + "/" + part + "/" + spriteScale }
 
     // Layout units of the 540 by 960 design; screens scale them with the window.
     readonly property int margin: 24

@@ -17,18 +17,29 @@ T.Switch {
     Accessible.name: name
     Keys.onReturnPressed: toggle(), toggled()
 
-    indicator: Rectangle {
+    indicator: Item {
         x: control.width - width
         anchors.verticalCenter: parent.verticalCenter
         width: 76
         height: 34
-        radius: height / 2
-        color: control.checked ? Theme.accent : Theme.panelRaised
-        border.color: control.visualFocus ? Theme.text : Theme.edge
-        border.width: control.visualFocus ? 2 : 1
         opacity: control.enabled ? 1 : 0.5
-        Behavior on color { ColorAnimation { duration: 120 } }
 
+        Image {
+            anchors.fill: parent
+            source: Theme.sprite(control.checked ? "trackOn" : "track")
+            sourceSize.width: width * Theme.spriteScale
+            sourceSize.height: height * Theme.spriteScale
+            smooth: true
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: height / 2
+            color: "transparent"
+            visible: control.visualFocus
+            border.color: Theme.text
+            border.width: 2
+        }
         Text {
             // "Yes" or "No" on the free side of the knob.
             anchors.verticalCenter: parent.verticalCenter
