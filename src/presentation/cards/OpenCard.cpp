@@ -88,7 +88,9 @@ void OpenCard::placeCloseUpCamera()
         return;
     }
     const QSize screen = m_card.stage().viewport();
-    const float ratio = screen.width() > 0 ? float(screen.height() / screen.width()) : 0;
+    // Whole numbers divided, on purpose: a tall screen is one at least twice as high as wide.
+    const float ratio
+        = screen.width() > 0 ? float(screen.height() / screen.width()) : 0; // NOLINT(bugprone-integer-division)
     if (scene().name().contains(QStringLiteral("Portrait"))) {
         m_fs.updateCameraYZ(0, 0);
         for (const PortraitCloseUp& entry : kPortrait)
@@ -181,7 +183,7 @@ void OpenCard::startFlyIn()
 void OpenCard::setTimeForCardFlipBack(int speed)
 {
     // Whole steps, as the demo and the previews have always had them: speed 3 holds as long as 4.
-    m_timeForCardFlipBack = float(4 / normalisedGameSpeed(speed)) / 3.0F;
+    m_timeForCardFlipBack = float(4 / normalisedGameSpeed(speed)) / 3.0F; // NOLINT(bugprone-integer-division)
 }
 
 void OpenCard::setCustomizeMode()
