@@ -203,7 +203,16 @@ public:
     bool Bool(bool b) { return deliver({.kind = Event::Kind::Bool, .flag = b}); }
     bool Int(int i) { return deliver({.kind = Event::Kind::Int, .signedValue = i}); }
     bool Int64(std::int64_t i) { return deliver({.kind = Event::Kind::Int, .signedValue = i}); }
-    bool Uint(unsigned u) { return deliver({.kind = Event::Kind::Uint, .unsignedValue = u}); }
+    bool Uint(unsigned u)
+    {
+        // The bulk of an upload: a byte of a picture goes straight into its array.
+        Slot& top = m_stack.back();
+        if (top.handle == &bytes && top.open && u <= 255) {
+            static_cast<Bytes*>(top.target)->push_back(static_cast<std::uint8_t>(u));
+            return true;
+        }
+        return deliver({.kind = Event::Kind::Uint, .unsignedValue = u});
+    }
     bool Uint64(std::uint64_t u) { return deliver({.kind = Event::Kind::Uint, .unsignedValue = u}); }
     bool Double(double d) { return deliver({.kind = Event::Kind::Double, .number = d}); }
     bool RawNumber(const Ch*, rapidjson::SizeType, bool) { return false; } // not asked for
@@ -256,11 +265,12 @@ private:
 
 void parseInto(std::string_view text, Slot root)
 {
-    // Nesting is bounded by the handler, so the recursive parser cannot run out of stack.
+    // Nesting is bounded by the handler, so the recursive parser cannot run out of stack; text
+    // that is not UTF-8 is malformed.
     Handler handler(root);
     rapidjson::Reader reader;
     rapidjson::MemoryStream stream(text.data(), text.size());
-    const rapidjson::ParseResult result = reader.Parse(stream, handler);
+    const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, handler);
     if (result.IsError())
         throw JsonError(std::string("malformed JSON: ") + rapidjson::GetParseError_En(result.Code()) + " at "
             + std::to_string(result.Offset()));
