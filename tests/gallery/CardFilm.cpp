@@ -64,8 +64,8 @@ public:
         m_cards.clear();
         for (int i = 0; i < 6; ++i) {
             CardObject c = makeCard(*m_scene, m_session, m_stage);
-            const int row = i / 2; // rows of two
-            const QVector3D place(float(i % 2) * 4.2F - 2.1F, 6.0F - float(row) * 6.0F, 0);
+            const int column = i % 2, row = i / 2;
+            const QVector3D place(float(column) * 4.2F - 2.1F, 6.0F - float(row) * 6.0F, 0);
             c.card->originalLocation = place;
             c.card->transform().setPosition(place);
             c.card->cardValue = QString::fromLatin1(kFaces[i]);

@@ -88,9 +88,9 @@ void OpenCard::placeCloseUpCamera()
         return;
     }
     const QSize screen = m_card.stage().viewport();
-    // Whole numbers divided, on purpose: a tall screen is one at least twice as high as wide.
-    const float ratio
-        = screen.width() > 0 ? float(screen.height() / screen.width()) : 0; // NOLINT(bugprone-integer-division)
+    // Whole steps of height over width, as the tables were made for: 1080 by 2340 is 2.
+    const int wholeRatio = screen.width() > 0 ? screen.height() / screen.width() : 0;
+    const auto ratio = float(wholeRatio);
     if (scene().name().contains(QStringLiteral("Portrait"))) {
         m_fs.updateCameraYZ(0, 0);
         for (const PortraitCloseUp& entry : kPortrait)
@@ -183,7 +183,8 @@ void OpenCard::startFlyIn()
 void OpenCard::setTimeForCardFlipBack(int speed)
 {
     // Whole steps, as the demo and the previews have always had them: speed 3 holds as long as 4.
-    m_timeForCardFlipBack = float(4 / normalisedGameSpeed(speed)) / 3.0F; // NOLINT(bugprone-integer-division)
+    const int wholeSteps = 4 / normalisedGameSpeed(speed);
+    m_timeForCardFlipBack = float(wholeSteps) / 3.0F;
 }
 
 void OpenCard::setCustomizeMode()
