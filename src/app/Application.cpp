@@ -15,6 +15,7 @@ Application::Application(Settings settings, std::uint64_t seed, OrientationSenso
     // The camera's shots are cut into slot pictures at once; the files are only passed through.
     , m_camera(m_engine.scheduler(),
           QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/camera"))
+    , m_filePicker(m_engine.scheduler())
 {
     registerScenes(*this);
 }

@@ -5,6 +5,7 @@
 #include "platform/Audio.h"
 #include "platform/Orientation.h"
 #include "platform/desktop/DesktopCamera.h"
+#include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
 #include "presentation/audio/SoundBank.h"
@@ -31,9 +32,11 @@ public:
     OrientationSensor& orientation() { return m_orientation; }
     /// The game's sounds on the audio device; every sound component plays from it.
     SoundBank& sounds() { return m_sounds; }
-    /// The picture sources: the gallery picker's runtime, the camera, storage permissions.
+    /// The picture sources: the gallery picker's runtime, the camera, the open-file dialog,
+    /// storage permissions.
     NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
     CameraSource& camera() { return m_camera; }
+    FilePicker& filePicker() { return m_filePicker; }
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
 
     /// Loads the first scene.
@@ -48,6 +51,7 @@ private:
     SoundBank m_sounds;
     DesktopNativeRuntime m_nativeRuntime;
     DesktopCamera m_camera;
+    DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
 };
 
