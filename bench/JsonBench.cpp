@@ -19,7 +19,7 @@ namespace vellomar {
 namespace {
 
 constexpr int kPictureCount = 28;
-constexpr std::size_t kPictureBytes = 80 * 1024;
+constexpr std::size_t kPictureBytes = std::size_t {80} * 1024;
 
 const Pictures& upload()
 {

@@ -13,6 +13,10 @@ target_compile_options(vellomar_warnings INTERFACE ${VELLOMAR_WARNING_FLAGS} ${V
 if(VELLOMAR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    if(VELLOMAR_FUZZ)
+        # Only so that the one suppression of tests/fuzz/ubsan.supp (inside RapidJSON) applies.
+        add_compile_options(-fsanitize-recover=pointer-overflow)
+    endif()
 endif()
 
 if(VELLOMAR_FUZZ)

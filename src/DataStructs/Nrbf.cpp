@@ -38,7 +38,7 @@ void Writer::reference(std::function<void(std::int32_t)> write)
     m_pending.emplace_back([id, write = std::move(write)] { write(id); });
 }
 
-bool Writer::declared(std::int32_t id, const std::string& name, RecordType)
+bool Writer::declared(std::int32_t id, const std::string& name)
 {
     const auto found = m_classes.find(name);
     if (found == m_classes.end()) {

@@ -239,7 +239,7 @@ private:
     template <class E> void list(std::int32_t id, const std::vector<E>& items)
     {
         const std::string name = className<std::vector<E>>();
-        if (!declared(id, name, RecordType::SystemClassWithMembersAndTypes)) {
+        if (!declared(id, name)) {
             classHeader(RecordType::SystemClassWithMembersAndTypes, id, name, {"_items", "_size", "_version"});
             if constexpr (std::is_same_v<E, std::string>) {
                 byte(std::uint8_t(BinaryType::StringArray));
@@ -299,7 +299,7 @@ private:
     void reference(std::function<void(std::int32_t)> write);
     /// Writes a ClassWithId record when the class was declared before; else records the
     /// declaration and leaves the full class record to the caller.
-    bool declared(std::int32_t id, const std::string& name, RecordType kind = RecordType::ClassWithMembersAndTypes);
+    bool declared(std::int32_t id, const std::string& name);
     void classHeader(
         RecordType kind, std::int32_t id, const std::string& name, const std::vector<std::string_view>& members);
     void header(std::int32_t rootId);

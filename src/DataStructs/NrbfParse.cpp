@@ -336,8 +336,9 @@ private:
         Node node;
         node.kind = Node::Kind::Class;
         node.meta = meta.index;
+        // No room is reserved up front: nested objects of one class could each claim it again
+        // before the bytes for their members had been seen.
         const std::size_t members = m_graph.metas[std::size_t(meta.index)].members.size();
-        node.values.reserve(members);
         for (std::size_t i = 0; i < members; ++i) {
             if (meta.typed && meta.types[i].type == BinaryType::Primitive) {
                 node.values.push_back(primitive(meta.types[i].prim));
@@ -379,7 +380,10 @@ private:
             filled += v.repeat;
             if (v.repeat == 0 || filled > length)
                 fail("array elements overrun the length");
-            node.values.push_back(v);
+            if (v.kind == Value::Kind::Null && !node.values.empty() && node.values.back().kind == Value::Kind::Null)
+                node.values.back().repeat += v.repeat; // one run, however the nulls were written
+            else
+                node.values.push_back(v);
         }
         return node;
     }

@@ -15,8 +15,9 @@
 namespace vellomar {
 namespace {
 
-// A saved picture set of 28 pictures is a few megabytes; nothing the game writes comes near.
-constexpr qint64 kMaxFileSize = qint64(512) << 20;
+// A saved picture set of 28 pictures is a few megabytes; nothing the game writes comes near,
+// and a larger file is refused before it is parsed.
+constexpr qint64 kMaxFileSize = qint64(64) << 20;
 
 [[noreturn]] void failed(const QString& path, const char* step, int error)
 {
@@ -99,6 +100,9 @@ std::optional<Bytes> readWhole(const QString& path)
 
 void prepareFolder(const QString& path)
 {
+    // A folder that is there already (one named by --data-dir) keeps the access it has.
+    if (QFileInfo(path).isDir())
+        return;
     if (!QDir().mkpath(path))
         throw StoreError(QStringLiteral("could not create the folder %1").arg(path).toStdString());
     if (::chmod(QFile::encodeName(path).constData(), S_IRWXU) != 0)

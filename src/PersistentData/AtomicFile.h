@@ -26,7 +26,7 @@ void writeAtomically(const QString& path, const Bytes& bytes, const WriteFaults*
 /// read or is larger than any file the game writes.
 std::optional<Bytes> readWhole(const QString& path);
 
-/// Creates the folder and its parents when missing and makes it the owner's only.
+/// Creates the folder and its parents when missing, the folder itself for its owner only.
 void prepareFolder(const QString& path);
 
 } // namespace vellomar

@@ -54,8 +54,8 @@ std::optional<Game> PrevGameDataLoader::getPrevGameData()
 {
     FileRead<Game> read = m_files.read<Game>(kGameFile);
     if (read.state == FileState::Unreadable) {
-        m_files.remove(kGameFile);
-        return std::nullopt;
+        qCInfo(lcPersistentData) << "the last game's file is unreadable and is deleted";
+        m_files.discard(kGameFile);
     }
     if (read.record)
         read.record->id = 0;

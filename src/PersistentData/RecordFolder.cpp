@@ -37,6 +37,15 @@ void RecordFolder::remove(const QString& fileName) const
             QStringLiteral("could not delete %1: %2").arg(file.fileName(), file.errorString()).toStdString());
 }
 
+void RecordFolder::discard(const QString& fileName) const
+{
+    try {
+        remove(fileName);
+    } catch (const StoreError& e) {
+        qCInfo(lcPersistentData) << e.what();
+    }
+}
+
 void RecordFolder::keepAside(const QString& fileName) const
 {
     const std::optional<Bytes> bytes = readWhole(path(fileName));

@@ -10,7 +10,12 @@
 namespace vellomar {
 
 /// What reading a record file found.
-enum class FileState { Missing, Unreadable, Read };
+enum class FileState {
+    Missing,
+    Unreadable, ///< the bytes do not hold the record: a damaged file, or one of another record
+    Failed, ///< the file could not be read at all (it stays: the fault may pass)
+    Read,
+};
 
 template <class T> struct FileRead {
     FileState state = FileState::Missing;
@@ -28,16 +33,21 @@ public:
     [[nodiscard]] QString path(const QString& fileName) const { return m_folder + '/' + fileName; }
     [[nodiscard]] bool exists(const QString& fileName) const;
 
-    /// Reads one record. A file that cannot be opened or does not hold the record is
-    /// Unreadable; the caller decides what becomes of it.
+    /// Reads one record; the caller decides what becomes of a file that held none.
     template <class T> FileRead<T> read(const QString& fileName) const
     {
+        std::optional<Bytes> bytes;
         try {
-            const std::optional<Bytes> bytes = readWhole(path(fileName));
-            if (!bytes)
-                return {FileState::Missing, std::nullopt};
-            return {FileState::Read, fromNrbf<T>(*bytes)};
+            bytes = readWhole(path(fileName));
         } catch (const std::exception& e) {
+            unreadable(fileName, e.what());
+            return {FileState::Failed, std::nullopt};
+        }
+        if (!bytes)
+            return {FileState::Missing, std::nullopt};
+        try {
+            return {FileState::Read, fromNrbf<T>(*bytes)};
+        } catch (const NrbfError& e) {
             unreadable(fileName, e.what());
             return {FileState::Unreadable, std::nullopt};
         }
@@ -52,6 +62,8 @@ public:
 
     /// Deletes the file when it exists; throws StoreError when it cannot.
     void remove(const QString& fileName) const;
+    /// Deletes an unreadable file as a read does: a failure is logged, and the read goes on.
+    void discard(const QString& fileName) const;
 
     /// Copies an unreadable file to a free name beside it, so that the next save does not
     /// destroy what a later version or a person could still recover.

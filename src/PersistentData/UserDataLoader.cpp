@@ -112,10 +112,13 @@ std::optional<UserData> UserDataLoader::getUserData()
     }
     qCDebug(lcPersistentData) << "UserDataFile Exists";
     FileRead<UserData> read = m_files.read<UserData>(kUserFile);
-    if (!read.record) {
-        clearUserData();
-        return std::nullopt;
+    if (read.state == FileState::Unreadable) {
+        m_files.discard(kUserFile);
+        removeSecret(entry(kUserFile, "password"));
+        removeSecret(entry(kUserFile, "current_session"));
     }
+    if (!read.record)
+        return std::nullopt;
     UserData& user = *read.record;
     user.password = readSecret(entry(kUserFile, "password"));
     if (user.current_session.empty())
@@ -133,8 +136,10 @@ void UserDataLoader::clearUserData()
 std::optional<BackupUser> UserDataLoader::getBackupData()
 {
     FileRead<BackupUser> read = m_files.read<BackupUser>(kBackupFile);
-    if (read.state == FileState::Unreadable)
-        clearBackupData();
+    if (read.state == FileState::Unreadable) {
+        m_files.discard(kBackupFile);
+        removeSecret(entry(kBackupFile, "password"));
+    }
     if (read.record)
         read.record->password = readSecret(entry(kBackupFile, "password"));
     return read.record;
@@ -152,10 +157,12 @@ UserSettings UserDataLoader::getUserSettings()
     if (read.record)
         return *read.record;
     if (read.state == FileState::Unreadable)
-        m_files.remove(kSettingsFile);
+        m_files.discard(kSettingsFile);
     UserSettings settings;
     settings.soundEffects = true;
     settings.hideImageTutorial = false;
+    if (read.state == FileState::Failed)
+        return settings; // the file is there but could not be read: not replaced by defaults
     try {
         saveSettingsData(settings);
     } catch (const StoreError& e) {
@@ -182,7 +189,7 @@ UserStats UserDataLoader::getStatData()
         qCDebug(lcPersistentData).noquote() << QString::fromStdString(toJson(*read.record));
         return *read.record;
     }
-    if (read.state == FileState::Unreadable) {
+    if (read.state == FileState::Unreadable || read.state == FileState::Failed) {
         // The next save replaces the file: keep what may still be recovered.
         try {
             m_files.keepAside(kStatFile);

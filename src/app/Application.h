@@ -39,8 +39,18 @@ public:
     FilePicker& filePicker() { return m_filePicker; }
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
 
+    /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
+    /// without a window.
+    [[nodiscard]] const double& canvasScale() const { return m_canvasScale; }
+    void setCanvasScale(double scale) { m_canvasScale = scale > 0 ? scale : 1.0; }
+
     /// Loads the first scene.
     void start();
+
+    /// What keeps the game from starting (the local server would not run), for the first
+    /// screen to show; empty when all is well.
+    void setStartupProblem(QString problem) { m_startupProblem = std::move(problem); }
+    [[nodiscard]] const QString& startupProblem() const { return m_startupProblem; }
 
 private:
     Settings m_settings;
@@ -48,7 +58,9 @@ private:
     Session m_session;
     ThemeLook m_theme;
     OrientationSensor& m_orientation;
+    QString m_startupProblem;
     SoundBank m_sounds;
+    double m_canvasScale = 1.0;
     DesktopNativeRuntime m_nativeRuntime;
     DesktopCamera m_camera;
     DesktopFilePicker m_filePicker;

@@ -4,7 +4,35 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace vellomar {
+
+bool CommandLine::isLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1"))
+        return true;
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts[0] != QLatin1String("127"))
+        return false;
+    return std::all_of(parts.begin(), parts.end(), [](const QString& part) {
+        bool number = false;
+        const int value = part.toInt(&number);
+        return number && value >= 0 && value <= 255;
+    });
+}
+
+QString CommandLine::serverProblem(const QString& server)
+{
+    const QUrl url(server, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
+        || url.host().isEmpty())
+        return QStringLiteral("wants an http or https address, got \"%1\".").arg(server);
+    // Passwords and sessions travel in the bodies: in the clear only to this machine.
+    if (url.scheme() == QLatin1String("http") && !isLoopback(url.host()))
+        return QStringLiteral("wants https for another machine, got \"%1\".").arg(server);
+    return {};
+}
 
 CommandLine::Parsed CommandLine::parse(const QStringList& arguments, const QString& appVersion)
 {
@@ -52,11 +80,9 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, const QStri
     line.settingsFile = parser.value(settings);
     line.link = positional.value(0);
     if (!line.server.isEmpty()) {
-        const QUrl url(line.server, QUrl::StrictMode);
-        if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
-            || url.host().isEmpty()) {
+        if (const QString problem = serverProblem(line.server); !problem.isEmpty()) {
             result.outcome = Outcome::Error;
-            result.message = QStringLiteral("--server wants an http or https address, got \"%1\".").arg(line.server);
+            result.message = QStringLiteral("--server ") + problem;
             return result;
         }
         while (line.server.endsWith(QLatin1Char('/')))

@@ -23,6 +23,10 @@ struct CommandLine {
         QString message; ///< the help, the version or the one line that says what is wrong
     };
     static Parsed parse(const QStringList& arguments, const QString& version);
+    /// What is wrong with a game server's address, or nothing: https, or http to this machine.
+    static QString serverProblem(const QString& server);
+    /// Whether `host` names this machine: "localhost", 127.x.x.x or ::1.
+    static bool isLoopback(const QString& host);
 };
 
 } // namespace vellomar

@@ -33,10 +33,16 @@ void FrameDriver::stop()
 
 void FrameDriver::tick()
 {
+    // A frame that waits on the outside world through a nested event loop (the desktop keyring
+    // does) lets this timer fire inside it; the time it measured goes to the next frame.
+    if (m_ticking)
+        return;
+    m_ticking = true;
     const qint64 now = m_clock.nsecsElapsed();
     const qint64 elapsed = std::min(now - m_last, kLongestCatchUpNs);
     m_last = now;
     m_engine.advance(Seconds(double(elapsed) / 1e9));
+    m_ticking = false;
 }
 
 } // namespace vellomar

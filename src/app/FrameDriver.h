@@ -26,6 +26,7 @@ private:
     QTimer m_pump;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    bool m_ticking = false;
 };
 
 } // namespace vellomar

@@ -15,8 +15,8 @@ QString view(const char* file)
 void registerScenes(Application& app)
 {
     Engine& engine = app.engine();
-    engine.registerScene(QString::fromLatin1(kFirstScene), [](Scene& scene) {
-        auto& loading = scene.add<LoadingScreen>();
+    engine.registerScene(QString::fromLatin1(kFirstScene), [&app](Scene& scene) {
+        auto& loading = scene.add<LoadingScreen>(app.startupProblem());
         scene.setView(view("Loading.qml"), loading);
     });
 }

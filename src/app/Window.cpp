@@ -42,6 +42,19 @@ QString WindowShell::sceneName() const
     return scene ? scene->name() : QString();
 }
 
+double WindowShell::canvasScale() const
+{
+    return m_app.canvasScale();
+}
+
+void WindowShell::setCanvasScale(double scale)
+{
+    if (scale == m_app.canvasScale())
+        return;
+    m_app.setCanvasScale(scale);
+    emit canvasScaleChanged();
+}
+
 void WindowShell::touch(double x, double y)
 {
     m_app.engine().input().queueTouch({x, y});

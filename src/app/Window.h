@@ -23,6 +23,7 @@ class WindowShell : public QObject {
     Q_PROPERTY(QObject* theme READ theme CONSTANT)
     Q_PROPERTY(QVariantList popups READ popups NOTIFY popupsChanged)
     Q_PROPERTY(QString sceneName READ sceneName NOTIFY sceneChanged)
+    Q_PROPERTY(double canvasScale READ canvasScale WRITE setCanvasScale NOTIFY canvasScaleChanged)
 
 public:
     explicit WindowShell(Application& app);
@@ -30,6 +31,9 @@ public:
     QObject* theme() const;
     [[nodiscard]] QVariantList popups() const;
     [[nodiscard]] QString sceneName() const;
+    [[nodiscard]] double canvasScale() const;
+    /// The window tells how much it enlarges the canvas.
+    void setCanvasScale(double scale);
 
     /// A press that no control took: a touch for the game.
     Q_INVOKABLE void touch(double x, double y);
@@ -39,6 +43,7 @@ public:
 signals:
     void popupsChanged();
     void sceneChanged();
+    void canvasScaleChanged();
     /// The window shows this scene's view bound to its controller.
     void showScene(const QString& url, QObject* controller);
 

@@ -2,7 +2,9 @@
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "app/Window.h"
+#include "platform/desktop/LocalServer.h"
 #include "platform/desktop/OpenAlAudio.h"
+#include "platform/desktop/QuitOnSignal.h"
 #include "platform/desktop/WindowOrientation.h"
 
 #include <QApplication>
@@ -30,8 +32,8 @@ private:
 
 int main(int argc, char* argv[])
 {
-    // The command line is read before the window system is reached, so that --help and a bad
-    // argument work without a display.
+    // The command line and the settings are read before the window system is reached, so that
+    // --help and a bad argument work without a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
@@ -48,21 +50,38 @@ int main(int argc, char* argv[])
         break;
     }
 
+    Settings settings = Settings::load(parsed.line.settingsFile);
+    if (!parsed.line.server.isEmpty()) {
+        settings.serverUrl = parsed.line.server;
+    } else if (const QString problem = CommandLine::serverProblem(settings.serverUrl);
+               !settings.serverUrl.isEmpty() && !problem.isEmpty()) {
+        const QString file = parsed.line.settingsFile.isEmpty() ? Settings::defaultPath() : parsed.line.settingsFile;
+        std::fputs(qPrintable(QStringLiteral("vellomar: server/url of %1 %2\n").arg(file, problem)), stderr);
+        return 2;
+    }
+    if (!parsed.line.dataDir.isEmpty())
+        settings.dataDir = parsed.line.dataDir;
+
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vellomar"));
     QApplication::setOrganizationName(QStringLiteral("vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    const QuitOnSignal quitOnSignal;
 
-    Settings settings = Settings::load(parsed.line.settingsFile);
-    if (!parsed.line.server.isEmpty())
-        settings.serverUrl = parsed.line.server;
-    if (!parsed.line.dataDir.isEmpty())
-        settings.dataDir = parsed.line.dataDir;
+    // With no server address set, the game plays through a server of its own on this machine.
+    LocalServer localServer(LocalServer::defaultFolder(),
+        settings.serverProgram.isEmpty() ? LocalServer::defaultProgram() : settings.serverProgram);
+    QString startupProblem;
+    if (settings.serverUrl.isEmpty()) {
+        settings.serverUrl = localServer.connect();
+        startupProblem = localServer.error();
+    }
 
     LateOrientation orientation;
     const std::unique_ptr<AudioDevice> audio = openAudioOrSilence();
     Application app(settings, QRandomGenerator::system()->generate64(), orientation, *audio);
+    app.setStartupProblem(startupProblem);
     app.start();
     Window window(app);
     orientation.attach(window.quickWindow());

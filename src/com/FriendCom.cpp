@@ -12,7 +12,10 @@ constexpr Seconds kRequestPoll {10};
 
 std::function<void(const HttpReply&)> logsStatus(const char* text)
 {
-    return [text](const HttpReply& reply) { qCInfo(lcCom).noquote() << text << reply.status; };
+    return [text](const HttpReply& reply) {
+        if (reply.answered())
+            qCInfo(lcCom).noquote() << text << reply.status;
+    };
 }
 
 } // namespace

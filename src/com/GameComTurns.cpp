@@ -126,14 +126,13 @@ Task GameCom::guessPicture(
     int playerID, int turnID, PictureGuess guess, Callback runWhenDone, Dialog* connectionWarning)
 {
     qCInfo(lcCom) << "guessPicture method";
-    const HttpRequest request
-        = post(m_gameURL + "player/" + id(playerID) + "/turn/" + id(turnID) + "/description/", toJson(guess));
+    auto request = [sent = always(post(m_gameURL + "player/" + id(playerID) + "/turn/" + id(turnID) + "/description/",
+                        toJson(guess)))] {
+        qCInfo(lcCom) << "Before SendWebRequest";
+        return sent();
+    };
     return m_frame.run({.warning = "GuessPicture",
-                           .request =
-                               [request] {
-                                   qCInfo(lcCom) << "Before SendWebRequest";
-                                   return request;
-                               },
+                           .request = std::move(request),
                            .timeout = kGuessTimeout,
                            .done = standard(std::move(runWhenDone))},
         connectionWarning);

@@ -24,8 +24,16 @@ Engine::~Engine()
 
 void Engine::advance(Seconds elapsed)
 {
-    if (elapsed <= Seconds {0})
+    // A frame that waits inside itself on the outside world (a save asks the desktop keyring,
+    // which answers through a nested event loop) lets the frame timer fire again: that time is
+    // left to the next frame rather than run as a frame inside this one.
+    if (elapsed <= Seconds {0} || m_advancing)
         return;
+    m_advancing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done {m_advancing};
     while (elapsed > kTimeEpsilon) {
         const Seconds dt = std::min(elapsed, kMaxStep);
         step(dt);
@@ -74,8 +82,10 @@ void Engine::step(Seconds dt)
 void Engine::endOfFrame()
 {
     while (!m_toDestroy.empty()) {
-        std::vector<Component*> doomed = std::exchange(m_toDestroy, {});
-        for (Component* component : doomed) {
+        std::vector<QPointer<Component>> doomed = std::exchange(m_toDestroy, {});
+        for (const QPointer<Component>& component : doomed) {
+            if (!component)
+                continue; // gone with its scene already
             std::unique_ptr<Component> owned = component->scene().release(*component);
             if (!owned)
                 continue;
@@ -110,8 +120,8 @@ SceneLoad Engine::loadScene(const QString& name)
         qCWarning(lcEngine) << "Scene" << name << "couldn't be loaded: it is not registered";
         return load;
     }
-    m_pendingScene = name;
-    m_pendingDone = load.m_done;
+    m_pendingScene = name; // single mode: the last name asked for in a frame wins
+    m_pendingDone.push_back(load.m_done);
     return load;
 }
 
@@ -135,8 +145,8 @@ void Engine::switchScene(const QString& name)
     found->second.second(*m_active);
     qCDebug(lcEngine) << "Scene loaded:" << m_active->name();
     emit sceneLoaded(m_active.get());
-    if (m_pendingDone)
-        *std::exchange(m_pendingDone, {}) = true;
+    for (const std::shared_ptr<bool>& done : std::exchange(m_pendingDone, {}))
+        *done = true;
 }
 
 void Engine::keepAcrossScenes(Component& component)

@@ -8,6 +8,7 @@
 #include "engine/Tween.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -43,7 +44,8 @@ public:
     explicit Engine(std::uint64_t seed);
     ~Engine() override;
 
-    /// Advances the clock by `elapsed`, in steps of at most kMaxStep.
+    /// Advances the clock by `elapsed`, in steps of at most kMaxStep. A call made while a frame
+    /// runs does nothing.
     void advance(Seconds elapsed);
     /// One frame step of `dt` (at most kMaxStep).
     void step(Seconds dt);
@@ -92,6 +94,7 @@ private:
     Seconds m_delta {0};
     std::uint64_t m_frames = 0;
     bool m_paused = false;
+    bool m_advancing = false;
     Scheduler m_scheduler;
     Tweener m_tweens;
     Input m_input;
@@ -101,8 +104,10 @@ private:
     std::unique_ptr<Scene> m_persistent;
     std::unique_ptr<Scene> m_active;
     QString m_pendingScene;
-    std::shared_ptr<bool> m_pendingDone;
-    std::vector<Component*> m_toDestroy;
+    /// Every load asked for since the last switch: the one switch that follows ends them all.
+    std::vector<std::shared_ptr<bool>> m_pendingDone;
+    /// Held weakly: a component may go with its scene before the end of the frame comes.
+    std::vector<QPointer<Component>> m_toDestroy;
 };
 
 } // namespace vellomar

@@ -169,7 +169,9 @@ Toggle* ToggleGroup::active() const
 
 void InputField::setText(const QString& text)
 {
-    const QString cut = m_limit > 0 ? text.left(m_limit) : text;
+    QString cut = m_limit > 0 ? text.left(m_limit) : text;
+    if (cut.size() < text.size() && !cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1); // never half a character (an emoji is two units)
     if (cut == m_text)
         return;
     m_text = cut;

@@ -76,12 +76,14 @@ private:
     int m_order = 0;
 };
 
-/// A text. With best fit on, the view shrinks the text to its box and reports the size it
-/// chose as `fittedSize`; with it off, the view uses `fontSize`.
+/// A text. With best fit on, the view takes the largest size from `bestFitMin` to `bestFitMax`
+/// that fits the text in its box and reports it as `fittedSize`, in window pixels; with it off,
+/// the view uses `fontSize`, in the units of the 540 by 960 canvas.
 class Label : public Widget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(bool hasColor READ hasColor NOTIFY colorChanged)
     Q_PROPERTY(bool bestFit READ bestFit WRITE setBestFit NOTIFY fitChanged)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fitChanged)
     Q_PROPERTY(int bestFitMin READ bestFitMin NOTIFY fitChanged)
@@ -108,6 +110,7 @@ public:
     [[nodiscard]] const QString& text() const { return m_text; }
     void setText(const QString& text);
     [[nodiscard]] QColor color() const { return m_color; }
+    [[nodiscard]] bool hasColor() const { return m_color.isValid(); }
     /// An invalid colour leaves the theme's.
     void setColor(QColor color);
 

@@ -93,6 +93,88 @@ TEST(Nrbf, WritesTheFormatByteForByte)
     EXPECT_EQ(toNrbf(LastLoc(1.5f, -2.0f)), expected);
 }
 
+TEST(Nrbf, WritesListsAndNestedRecordsAsTheFormatDoes)
+{
+    // Worked out by hand: the list is a generic list object referred to by id, its items an
+    // array of the record class, each item an object of its own, written after its holder.
+    Bytes b;
+    const auto i32 = [&](std::int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+    };
+    const auto text = [&](const std::string& t) {
+        ASSERT_LT(t.size(), 1u << 14);
+        if (t.size() < 128) {
+            b.push_back(std::uint8_t(t.size()));
+        } else {
+            b.push_back(std::uint8_t(0x80 | (t.size() & 0x7f))); // seven bits a byte, low first
+            b.push_back(std::uint8_t(t.size() >> 7));
+        }
+        b.insert(b.end(), t.begin(), t.end());
+    };
+    const std::string library = "Vellomar.Records, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string list = "System.Collections.Generic.List`1[[Vellomar.FriendNickname, " + library + "]]";
+    b.push_back(0x00); // header
+    for (std::int32_t v : {1, -1, 1, 0})
+        i32(v);
+    b.push_back(0x0c); // library
+    i32(2);
+    text(library);
+    b.push_back(0x05); // the root: class with members and types
+    i32(1);
+    text("Vellomar.FriendList");
+    i32(1);
+    text("list");
+    b.push_back(0x03); // a system class
+    text(list);
+    i32(2);
+    b.push_back(0x09); // reference to the list
+    i32(3);
+    b.push_back(0x04); // the list: system class with members and types
+    i32(3);
+    text(list);
+    i32(3);
+    text("_items");
+    text("_size");
+    text("_version");
+    b.insert(b.end(), {0x04, 0x00, 0x00});
+    text("Vellomar.FriendNickname[]");
+    i32(2);
+    b.insert(b.end(), {0x08, 0x08});
+    b.push_back(0x09);
+    i32(4);
+    i32(1);
+    i32(1);
+    b.push_back(0x07); // the items: a single-dimension array of the class
+    i32(4);
+    b.push_back(0x00);
+    i32(1);
+    i32(1);
+    b.push_back(0x04);
+    text("Vellomar.FriendNickname");
+    i32(2);
+    b.push_back(0x09);
+    i32(5);
+    b.push_back(0x05); // the item
+    i32(5);
+    text("Vellomar.FriendNickname");
+    i32(3);
+    text("id");
+    text("friend_code");
+    text("nickName");
+    b.insert(b.end(), {0x00, 0x01, 0x01, 0x08});
+    i32(2);
+    i32(1);
+    b.push_back(0x06);
+    i32(6);
+    text("c");
+    b.push_back(0x06);
+    i32(7);
+    text("n");
+    b.push_back(0x0b);
+    EXPECT_EQ(toNrbf(FriendList {{{1, "c", "n"}}}), b);
+}
+
 UserData sampleUser()
 {
     UserData user;

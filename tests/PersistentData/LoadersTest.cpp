@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,35 @@ TEST_F(Loaders, UserComesBackWithItsSecretsWhichNoFileHolds)
     loader.clearUserData();
     EXPECT_FALSE(users().getUserData());
     EXPECT_EQ(keyring.secret(loader.persDataPath.toStdString() + "#password"), "");
+}
+
+std::vector<QString>& logLines()
+{
+    static std::vector<QString> lines; // the message handler is a plain function
+    return lines;
+}
+
+TEST_F(Loaders, NoLogLineCarriesThePasswordOrTheSession)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("vellomar.*=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { logLines().push_back(line); });
+    {
+        UserDataLoader loader = users();
+        loader.saveUserData(user("correct horse battery"));
+        EXPECT_TRUE(loader.getUserData());
+        EXPECT_TRUE(loader.getBackupData());
+        loader.getStatData();
+        put("userData.dat", "garbage");
+        EXPECT_FALSE(loader.getUserData());
+    }
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_FALSE(logLines().empty()); // the diagnostics did run
+    for (const QString& line : logLines()) {
+        EXPECT_FALSE(line.contains("correct horse")) << line.toStdString();
+        EXPECT_FALSE(line.contains("session-4f2a")) << line.toStdString();
+    }
 }
 
 TEST_F(Loaders, EntriesOfOneDataFolderStayApartFromAnothers)
@@ -201,6 +232,17 @@ TEST_F(Loaders, AFileOfAnotherRecordIsUnreadable)
     EXPECT_FALSE(users().getUserData());
     EXPECT_FALSE(files().contains("userData.dat"));
     EXPECT_TRUE(users().getBackupData()); // the next start goes on from the back-up
+}
+
+TEST_F(Loaders, AFileThatCannotBeReadAtAllIsLeftInPlace)
+{
+    UserDataLoader loader = users();
+    ASSERT_TRUE(QDir(folder()).mkdir("userData.dat")); // opens, but reads as nothing
+    ASSERT_TRUE(QDir(folder()).mkdir("userSettings.dat"));
+    EXPECT_FALSE(loader.getUserData());
+    EXPECT_TRUE(loader.getUserSettings().soundEffects);
+    EXPECT_TRUE(QFileInfo(folder() + "/userData.dat").isDir());
+    EXPECT_TRUE(QFileInfo(folder() + "/userSettings.dat").isDir());
 }
 
 TEST_F(Loaders, FirstStartDefaults)

@@ -81,7 +81,7 @@ TEST(Statistics, DatedQueriesFilterByRangeAndCardCount)
         g.matchesMade = 4 + i;
         g.turns = 10;
         g.score = 10 * (i + 1);
-        g.dateTime = at(100 * (i + 1));
+        g.dateTime = at(std::int64_t(100) * (i + 1));
         stats.games.push_back(g);
     }
     EXPECT_FLOAT_EQ(matchRate(stats, kEarliest, kEnd, 0), 0.5f); // 15 / 30, shown as 50%

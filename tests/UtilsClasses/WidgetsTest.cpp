@@ -59,6 +59,42 @@ TEST_F(WidgetsTest, TextGroupThatNeverQualifiesIsLeftAlone)
     EXPECT_EQ(a.fontSize(), 17);
 }
 
+/// A screen controller that owns its texts, as screens do.
+struct TextOwner : Component {
+    using Component::Component;
+    Label first;
+    Label second;
+};
+
+TEST_F(WidgetsTest, HelpersAndTheWidgetsTheyServeMayGoInEitherOrder)
+{
+    engine.registerScene(QStringLiteral("Other"), [](Scene&) {});
+    const double scale = 1.0;
+    auto& owner = scene->add<TextOwner>();
+    auto& group = scene->add<TextResizer>(std::vector<Label*> {&owner.first, &owner.second}, scale);
+    owner.first.setFittedSize(30);
+    frames(2);
+    EXPECT_FALSE(owner.first.bestFit());
+    owner.destroy(); // the texts go before the group that sizes them
+    frames(1);
+    group.resetVals();
+    frames(20);
+
+    // A yes/no label that goes before its toggle is no longer written to.
+    Toggle toggle;
+    Label yesNo;
+    auto& text = scene->add<ToggleYesNo>(yesNo, toggle);
+    frames(1);
+    text.destroy();
+    frames(1);
+    toggle.setIsOn(true);
+    EXPECT_EQ(yesNo.text(), "No");
+
+    engine.loadScene(QStringLiteral("Other"));
+    frames(1); // clean under the sanitizers
+    EXPECT_EQ(engine.activeScene()->name(), "Other");
+}
+
 TEST_F(WidgetsTest, HeadersShareTheirSmallestFitAfterSixFrames)
 {
     a.setFittedSize(40);
@@ -141,6 +177,16 @@ TEST_F(WidgetsTest, YesNoSliderAndUpperCase)
 
     code.setText(QStringLiteral("ab12x"));
     EXPECT_EQ(code.text(), "AB12X");
+}
+
+TEST(InputField, LimitCutsWholeCharacters)
+{
+    InputField field;
+    field.setCharacterLimit(3);
+    field.setText(QStringLiteral("ab\U0001F98A")); // a fox emoji takes two units
+    EXPECT_EQ(field.text(), "ab");
+    field.setText(QStringLiteral("a\U0001F98Ab"));
+    EXPECT_EQ(field.text(), QStringLiteral("a\U0001F98A"));
 }
 
 TEST(ScreenScaler, FitsTheCameraToNineBySixteen)

@@ -104,6 +104,21 @@ TEST_F(RequestFrameTest, AGoodStatusWhoseAnswerDoesNotReadIsTheOperationsError)
     EXPECT_TRUE(run.failed());
 }
 
+TEST_F(RequestFrameTest, ARefusedOrOversizedRequestIsAnErrorThatNoRepetitionMends)
+{
+    for (const auto failure : {HttpReply::Failure::Refused, HttpReply::Failure::TooLarge}) {
+        calls.got.clear();
+        http.clear();
+        http.autoReply
+            = [failure](const HttpRequest&) { return HttpReply {.failure = failure, .errorText = "not fetched"}; };
+        Task run = getGame();
+        advance(10s);
+        EXPECT_EQ(http.count(), 1U);
+        EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>> {{"not fetched", true}}));
+        EXPECT_TRUE(run.failed());
+    }
+}
+
 TEST_F(RequestFrameTest, ClosingTheScreenDuringTheWaitEndsTheRunWithoutACall)
 {
     screen->run(getGame());
@@ -159,24 +174,28 @@ TEST_F(RequestFrameTest, ATrailingFrameEndsTheRunOneFrameAfterTheCallback)
     EXPECT_TRUE(trailing.done());
 }
 
-TEST_F(RequestFrameTest, AnOutageOfHoursHoldsNoMoreMemoryThanOneOfAMinute)
+TEST_F(RequestFrameTest, AnOutageOfHoursHoldsNoMoreMemoryThanOneOfMinutes)
 {
-    http.autoReply = [](const HttpRequest&) { return HttpReply {.failure = HttpReply::Failure::Network}; };
+    int attempts = 0;
+    http.autoReply = [&attempts](const HttpRequest&) {
+        ++attempts;
+        return HttpReply {.failure = HttpReply::Failure::Network};
+    };
     screen->run(getGame());
-    auto inUse = [this] {
-        http.clear();
-        log.clear();
+    auto minutes = [this](int count) {
+        for (int minute = 0; minute < count; ++minute) {
+            advance(60s);
+            http.clear();
+            log.clear();
+        }
         return mallinfo2().uordblks;
     };
-    advance(60s);
-    const std::size_t afterAMinute = inUse();
-    for (int minute = 0; minute < 120; ++minute) {
-        advance(60s);
-        http.clear();
-        log.clear();
-    }
-    const std::size_t afterTwoHours = inUse();
-    EXPECT_LT(afterTwoHours, afterAMinute + 4096) << "each repetition must release the attempt before it";
+    // The first minutes settle what is made once; each of the 2,600 repetitions after them
+    // would leave at least a coroutine frame behind if attempts piled up.
+    const std::size_t afterTenMinutes = minutes(10);
+    const std::size_t afterTwoHours = minutes(110);
+    EXPECT_LT(afterTwoHours, afterTenMinutes + 64 * 1024) << "each repetition must release the attempt before it";
+    EXPECT_GT(attempts, 2800);
     EXPECT_TRUE(calls.got.empty());
 }
 

@@ -57,6 +57,12 @@ public:
         co_await nextFrame();
         log->push_back("never");
     }
+    Task advancesInside()
+    {
+        co_await nextFrame();
+        engine().advance(1s); // as a frame timer firing in a nested event loop would
+        log->push_back("after");
+    }
     Task awaitsPending(Pending<int> pending)
     {
         const int value = co_await pending;
@@ -122,6 +128,17 @@ TEST_F(TaskTest, LongFrameIsCutIntoBoundedSteps)
     EXPECT_NEAR(engine.time().count(), 0.5, 1e-9);
 }
 
+TEST_F(TaskTest, AFrameStartedInsideAFrameIsSkipped)
+{
+    probe->run(probe->advancesInside());
+    const auto before = engine.frameCount();
+    engine.advance(1.0s / 60);
+    EXPECT_EQ(log, (std::vector<std::string> {"after"}));
+    EXPECT_EQ(engine.frameCount() - before, 1U);
+    engine.advance(1.0s / 60);
+    EXPECT_EQ(engine.frameCount() - before, 2U);
+}
+
 TEST_F(TaskTest, AwaitingATaskWaitsForItsEnd)
 {
     probe->run(probe->awaitsChild());
@@ -177,6 +194,50 @@ TEST_F(TaskTest, SceneChangeEndsTheTasksOfTheOldScene)
     const auto seen = log.size();
     frames(10);
     EXPECT_EQ(log.size(), seen);
+}
+
+/// Destroys another component of its scene when it goes itself.
+class TakesAlong : public Component {
+    Q_OBJECT
+public:
+    TakesAlong(Scene& scene, Component& other)
+        : Component(scene)
+        , m_other(&other)
+    {
+    }
+
+protected:
+    void onDestroy() override
+    {
+        if (m_other)
+            m_other->destroy();
+    }
+
+private:
+    QPointer<Component> m_other;
+};
+
+TEST_F(TaskTest, ComponentDestroyedWithItsSceneLeavesNothingBehind)
+{
+    // The older component is asked to go while the scene tears down, and goes with it.
+    engine.activeScene()->add<TakesAlong>(*probe);
+    engine.registerScene("Other", [](Scene&) {});
+    engine.loadScene("Other");
+    frames(1);
+    frames(2); // the end of these frames must not reach the component that went
+    EXPECT_EQ(engine.activeScene()->name(), "Other");
+}
+
+TEST_F(TaskTest, EveryLoadAskedForInOneFrameEnds)
+{
+    engine.registerScene("First", [](Scene&) {});
+    engine.registerScene("Second", [](Scene&) {});
+    const SceneLoad first = engine.loadScene("First");
+    const SceneLoad second = engine.loadScene("Second");
+    frames(1);
+    EXPECT_EQ(engine.activeScene()->name(), "Second");
+    EXPECT_TRUE(first.isDone());
+    EXPECT_TRUE(second.isDone());
 }
 
 TEST_F(TaskTest, PendingResultResumesOnTheNextFrame)

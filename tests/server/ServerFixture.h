@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace vellomar::server::test {
@@ -19,7 +21,7 @@ inline constexpr Millis kStart = 1'800'000'000'000;
 /// A JPEG's first bytes are all that the server checks.
 inline Bytes fakeJpeg(std::uint8_t seed)
 {
-    return Bytes {0xFF, 0xD8, 0xFF, 0xE0, seed, 0x10, 0x4A, 0x46, 0xFF, 0xD9};
+    return Bytes{0xFF, 0xD8, 0xFF, 0xE0, seed, 0x10, 0x4A, 0x46, 0xFF, 0xD9};
 }
 
 /// A bare JSON array of records, as several answers are.
@@ -32,12 +34,16 @@ template <class T> std::vector<T> listFrom(const std::string& text)
 }
 
 class TestServer {
+    std::filesystem::path m_folder;
+    std::string m_path;
+
 public:
-    explicit TestServer(std::string path = ":memory:", std::uint64_t seed = 7)
-        : store(std::make_unique<Store>(path))
-        , rng(seed)
-        , m_path(std::move(path))
+    /// A server on a database file of its own, removed again at the end.
+    explicit TestServer(std::uint64_t seed = 7)
+        : m_folder(freshFolder()), rng(seed)
     {
+        m_path = (m_folder / "test.sqlite").string();
+        store = std::make_unique<Store>(m_path);
         config.publicUrl = "https://game.test";
         config.designerKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
         config.mailer = [this](const std::string& to, const std::string&, const std::string& text) {
@@ -58,7 +64,7 @@ public:
 
     Response send(const std::string& method, const std::string& target, const std::string& body = {})
     {
-        return api->handle(Request {method, target, body}, now, rng);
+        return api->handle(Request{method, target, body}, now, rng);
     }
     Response get(const std::string& target) { return send("GET", target); }
     Response post(const std::string& target, const std::string& body = {}) { return send("POST", target, body); }
@@ -114,8 +120,28 @@ public:
     std::unique_ptr<Api> api;
     std::vector<std::pair<std::string, std::string>> mails;
 
+    ~TestServer()
+    {
+        api.reset();
+        store.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    [[nodiscard]] const std::string& databasePath() const { return m_path; }
+
 private:
-    std::string m_path;
+    static std::filesystem::path freshFolder()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::random_device entropy;
+        const std::string name = std::string("vellomar-") + (info ? info->name() : "test") + "-" + std::to_string(entropy());
+        auto folder = std::filesystem::temp_directory_path() / name;
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
 };
 
 } // namespace vellomar::server::test

@@ -24,6 +24,8 @@ class KitGallery : public Component {
     WIDGET(InputField, name)
     WIDGET(Dialog, dialog)
     WIDGET(Button, closeDialog)
+    WIDGET(Label, fitShort)
+    WIDGET(Label, fitLong)
     Q_PROPERTY(QStringList rows READ rows CONSTANT)
 
 public:
@@ -46,6 +48,12 @@ public:
         m_volume.setValue(0.6);
         m_name.setPlaceholder(QStringLiteral("Your name"));
         m_name.setCharacterLimit(40);
+        m_fitShort.setText(QStringLiteral("Join"));
+        m_fitLong.setText(QStringLiteral("Create Game"));
+        for (Label* fit : {&m_fitShort, &m_fitLong}) {
+            fit->setBestFitRange(5, 40);
+            fit->setBestFit(true);
+        }
         m_closeDialog.setText(QStringLiteral("Close"));
         m_closeDialog.onClick([this] { m_dialog.close(); });
         m_play.onClick([this] {

@@ -1,3 +1,5 @@
+#include "UtilsClasses/PopupBox.h"
+#include "UtilsClasses/widgets/TextResizer.h"
 #include "app/Application.h"
 #include "app/Window.h"
 #include "platform/Audio.h"
@@ -22,6 +24,7 @@ struct WidgetKitTest : ::testing::Test {
         app = std::make_unique<Application>(Settings {}, 1, orientation, audio);
         app->engine().registerScene(QStringLiteral("WidgetKit"), [this](Scene& scene) {
             gallery = &scene.add<KitGallery>();
+            scene.add<TextResizer>(std::vector<Label*> {gallery->fitShort(), gallery->fitLong()}, app->canvasScale());
             scene.setView(QStringLiteral("qrc:/ui/qml/WidgetKit.qml"), *gallery);
         });
         app->engine().loadSceneNow(QStringLiteral("WidgetKit"));
@@ -69,6 +72,35 @@ TEST_F(WidgetKitTest, EveryWidgetShowsAndAnswers)
     // A disabled button takes no clicks.
     EXPECT_TRUE(driver.click(QStringLiteral("Unavailable")));
     EXPECT_EQ(gallery->plays, 1);
+
+    // A popup made by the game shows over the screen and goes with its OK button.
+    bool dismissed = false;
+    PopupBox::show(*app->engine().activeScene(), QStringLiteral("Your pictures are saved."), [&] {
+        dismissed = true;
+        return true;
+    });
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("OK")));
+    driver.settle(400);
+    driver.save(QStringLiteral("widget-kit-popup.png"));
+    EXPECT_TRUE(driver.click(QStringLiteral("OK")));
+    EXPECT_TRUE(dismissed);
+    EXPECT_TRUE(driver.waitUntil([&] { return app->engine().activeScene()->find<PopupBox>() == nullptr; }));
+}
+
+TEST_F(WidgetKitTest, FittedTextsReportTheirSizeAndAGroupTakesOne)
+{
+    WarningGuard guard;
+    WindowDriver driver(window->quickWindow());
+    Label& shortText = *gallery->fitShort();
+    Label& longText = *gallery->fitLong();
+    // The group applies twelve below the smallest fit, once both have been measured.
+    ASSERT_TRUE(driver.waitUntil([&] { return !shortText.bestFit() && !longText.bestFit(); }));
+    const int smaller = std::min(shortText.fittedSize(), longText.fittedSize());
+    EXPECT_GT(shortText.fittedSize(), longText.fittedSize()); // the short word fits larger
+    EXPECT_LE(shortText.fittedSize(), 40); // the top of the range
+    EXPECT_GT(smaller, 14);
+    EXPECT_EQ(shortText.fontSize(), smaller - 12);
+    EXPECT_EQ(longText.fontSize(), smaller - 12);
 }
 
 TEST_F(WidgetKitTest, DesktopInputIsTheDevicesInput)

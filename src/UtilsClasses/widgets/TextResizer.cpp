@@ -7,7 +7,7 @@ namespace vellomar {
 
 TextResizer::TextResizer(Scene& scene, std::vector<Label*> textItems, const double& canvasScale)
     : Component(scene)
-    , m_textItems(std::move(textItems))
+    , m_textItems(textItems.begin(), textItems.end())
     , m_canvasScale(canvasScale)
 {
 }
@@ -15,8 +15,10 @@ TextResizer::TextResizer(Scene& scene, std::vector<Label*> textItems, const doub
 void TextResizer::onUpdate()
 {
     if (!sizeChanged) {
-        for (Label* text : m_textItems) {
-            if (text->fittedSize() > size) {
+        if (m_canvasScale <= 0)
+            return; // no window to measure in
+        for (const QPointer<Label>& text : m_textItems) {
+            if (text && text->fittedSize() > size) {
                 const int inCanvasUnits = static_cast<int>(std::floor(text->fittedSize() / m_canvasScale)) - 6;
                 sizeChanged = true;
                 newSize = std::min(newSize, inCanvasUnits);
@@ -29,7 +31,9 @@ void TextResizer::onUpdate()
     // reset's placeholder of 1000 for a size.
     if (!hasReset && newSize < 1000) {
         // Six comes off twice: once above, once here.
-        for (Label* text : m_textItems) {
+        for (const QPointer<Label>& text : m_textItems) {
+            if (!text)
+                continue;
             text->setBestFit(false);
             text->setFontSize(newSize - 6);
         }
@@ -47,23 +51,25 @@ Task TextResizer::runResetValues()
     hasReset = false;
     size = 14;
     newSize = 1000;
-    for (Label* text : m_textItems)
-        text->setBestFit(true);
+    for (const QPointer<Label>& text : m_textItems)
+        if (text)
+            text->setBestFit(true);
     co_await wait(0.2s);
     sizeChanged = false;
 }
 
 void TextResizer::onDestroy()
 {
-    for (Label* text : m_textItems)
-        text->setBestFit(true);
+    for (const QPointer<Label>& text : m_textItems)
+        if (text)
+            text->setBestFit(true);
     sizeChanged = false;
     hasReset = false;
 }
 
 ResizeHeadersScript::ResizeHeadersScript(Scene& scene, std::vector<Label*> headers)
     : Component(scene)
-    , m_headers(std::move(headers))
+    , m_headers(headers.begin(), headers.end())
 {
 }
 
@@ -73,15 +79,17 @@ void ResizeHeadersScript::onUpdate()
     if (framesRan < 6 || gotHeaderSizes)
         return;
     int smallest = 1000;
-    for (const Label* header : m_headers) {
-        if (header->fittedSize() > 0) {
+    for (const QPointer<Label>& header : m_headers) {
+        if (header && header->fittedSize() > 0) {
             smallest = std::min(smallest, header->fittedSize());
             gotHeaderSizes = true;
         }
     }
     if (!gotHeaderSizes)
         return;
-    for (Label* header : m_headers) {
+    for (const QPointer<Label>& header : m_headers) {
+        if (!header)
+            continue;
         header->setBestFit(true);
         header->setBestFitRange(5, smallest);
     }

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Widgets.h"
 
+#include <QPointer>
+
 #include <vector>
 
 namespace vellomar {
@@ -30,7 +32,7 @@ protected:
 private:
     Task runResetValues();
 
-    std::vector<Label*> m_textItems;
+    std::vector<QPointer<Label>> m_textItems; ///< weak: the texts' owner may go first
     const double& m_canvasScale;
 };
 
@@ -49,7 +51,7 @@ protected:
     void onUpdate() override;
 
 private:
-    std::vector<Label*> m_headers;
+    std::vector<QPointer<Label>> m_headers;
 };
 
 } // namespace vellomar

@@ -19,7 +19,10 @@ CountToggle::CountToggle(Scene& scene, Toggle* toggle, int count_, bool isText_)
 void CountToggle::onStart()
 {
     if (m_toggle) {
-        m_toggle->onValueChanged([this](bool) { onSelect(m_toggle); });
+        m_toggle->onValueChanged([self = QPointer(this)](bool) {
+            if (self)
+                self->onSelect(self->m_toggle);
+        });
         onSelect(m_toggle);
     }
     if (!isText)
@@ -42,7 +45,10 @@ ToggleYesNo::ToggleYesNo(Scene& scene, Label& yesNoText, Toggle& toggle)
 
 void ToggleYesNo::onStart()
 {
-    m_toggle.onValueChanged([this](bool on) { updateText(on); });
+    m_toggle.onValueChanged([self = QPointer(this)](bool on) {
+        if (self)
+            self->updateText(on);
+    });
     updateText(m_toggle.isOn());
 }
 
@@ -68,7 +74,10 @@ void SliderScript::onStart()
     qCDebug(lcUtils) << "Slider labels:" << m_values.size();
     m_slider.setWholeNumbers(true);
     m_slider.setMaxValue(std::max<qsizetype>(0, m_values.size() - 1));
-    m_slider.onValueChanged([this](double) { ValueChangeCheck(); });
+    m_slider.onValueChanged([self = QPointer(this)](double) {
+        if (self)
+            self->ValueChangeCheck();
+    });
     showLabel();
 }
 
@@ -131,7 +140,10 @@ UpperCaseEdit::UpperCaseEdit(Scene& scene, InputField& inputField)
     : Component(scene)
     , m_inputField(inputField)
 {
-    m_inputField.onValueChanged([this](const QString&) { onChange(); });
+    m_inputField.onValueChanged([self = QPointer(this)](const QString&) {
+        if (self)
+            self->onChange();
+    });
 }
 
 void UpperCaseEdit::onChange()

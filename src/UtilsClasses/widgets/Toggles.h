@@ -3,13 +3,16 @@
 #include "engine/Component.h"
 #include "engine/Widgets.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 namespace vellomar {
 
 /// A toggle that stands for a number and swaps its images when switched. The screens read
-/// `count`; the theme handler replaces the four sprites and calls `updateSprites`.
+/// `count`; the theme handler replaces the four sprites and calls `updateSprites`. The helpers
+/// of this file subscribe to their widgets' changes; a change after a helper has gone reaches
+/// nothing.
 class CountToggle : public Component {
     Q_OBJECT
     WIDGET(ImageWidget, outer)
@@ -35,7 +38,7 @@ protected:
     void onStart() override;
 
 private:
-    Toggle* m_toggle;
+    QPointer<Toggle> m_toggle;
 };
 
 /// Writes "Yes" or "No" beside a toggle: white, fully opaque when on, faded when off.

@@ -27,6 +27,14 @@ Item {
         }
         Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.controller.waiting
+            text: root.controller.status.text
+        }
+        Body {
+            width: parent.width
+            visible: !root.controller.waiting
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.danger
             text: root.controller.status.text
         }
     }

@@ -24,6 +24,8 @@ Window {
         Theme.look = shell.theme
         Theme.pixelScale = Qt.binding(() => window.canvasScale * Screen.devicePixelRatio)
     }
+    Binding { target: Theme; property: "canvasScale"; value: window.canvasScale }
+    Binding { target: window.shell; property: "canvasScale"; value: window.canvasScale }
 
     Connections {
         target: window.shell
@@ -51,13 +53,17 @@ Window {
             focus: true
         }
 
+        // The popups of the scene. A repeater makes items only: each popup sits in one.
         Repeater {
             model: window.shell.popups
-            PopupMessage {
+            Item {
+                id: holder
                 required property var modelData
-                widget: modelData.dialog
-                message: modelData.text
-                ok: modelData.ok
+                PopupMessage {
+                    widget: holder.modelData.dialog
+                    message: holder.modelData.text
+                    ok: holder.modelData.ok
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
 
@@ -13,14 +14,16 @@ namespace vellomar {
 namespace {
 
 /// Runs a job to its end. The loaders ask for secrets synchronously, from the main thread, at
-/// start-up and on saves; the keyring answers over D-Bus within the nested loop.
+/// start-up and on saves; the keyring answers over D-Bus within the nested loop. (QtKeychain
+/// keeps one queue of jobs for the process, bound to the thread that first used it, so the jobs
+/// cannot move to a thread of their own; the engine skips a frame started inside a frame.)
 QKeychain::Error run(QKeychain::Job& job)
 {
     job.setAutoDelete(false);
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
-    loop.exec();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
         qCInfo(lcPlatform) << "keyring:" << job.errorString();
     return job.error();
@@ -35,6 +38,12 @@ bool noKeyring(QKeychain::Error error)
 /// on it, QtKeychain fails every call as an error, which would make every save fail.
 bool keyringReachable()
 {
+    // With no session bus named, asking for one would launch a bus daemon of its own through
+    // the X display, which then outlives the game: there is no keyring to find that way.
+    const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+        && (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !QFileInfo::exists(runtimeBus)))
+        return false;
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;

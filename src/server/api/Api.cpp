@@ -245,6 +245,7 @@ void Api::reload(Millis now)
     m_friendRequests.clear();
     m_invites.clear();
     m_styles.clear();
+    m_seatGame.clear();
     for (ServerGame& game : snapshot.games) {
         Presence& presence = m_presence[game.game.id];
         // A server start counts as a poll from every device.
@@ -256,6 +257,10 @@ void Api::reload(Millis now)
         presence.creatorSeenAt = now;
         presence.readTurn = game.game.current_turn;
         presence.firstFlipPolled = game.game.current_turn > 0 || !game.flips.empty();
+        for (const Seat& seat : game.seats)
+            m_seatGame[seat.data.id] = game.game.id;
+        for (const Watcher& watcher : game.watchers)
+            m_seatGame[watcher.id] = game.game.id;
         m_games.emplace(game.game.id, std::move(game));
     }
     for (Account& account : snapshot.accounts)
@@ -432,20 +437,22 @@ std::int32_t Routes::freshAccountId(RouteContext& context)
     return id;
 }
 
-std::int32_t Routes::freshPlayerId(RouteContext& context)
+std::int32_t Routes::freshPlayerId(RouteContext& context, std::int32_t gameId)
 {
-    // Seat and watcher ids are unique across games, so that an id names one seat.
-    for (;;) {
-        const std::int32_t id = context.rng.id();
-        bool used = false;
-        for (const auto& [gameId, game] : context.api.m_games) {
-            used = rules::findSeat(game, id) || rules::findWatcher(game, id);
-            if (used)
-                break;
-        }
-        if (!used)
-            return id;
-    }
+    auto& seats = context.api.m_seatGame;
+    std::int32_t id = context.rng.id();
+    while (seats.contains(id))
+        id = context.rng.id();
+    seats[id] = gameId;
+    return id;
+}
+
+ServerGame* Routes::gameOfSeat(RouteContext& context, std::int32_t seatId)
+{
+    const auto found = context.api.m_seatGame.find(seatId);
+    if (seatId == 0 || found == context.api.m_seatGame.end())
+        return nullptr;
+    return game(context, found->second);
 }
 
 void Routes::advance(RouteContext& context, ServerGame& game)

@@ -83,6 +83,8 @@ private:
     std::map<std::int32_t, FriendRequest> m_friendRequests;
     std::map<std::int32_t, StoredInvite> m_invites;
     std::map<std::int32_t, StyleInfo> m_styles;
+    /// The game of every seat and watcher id ever given out; ids are never given twice.
+    std::unordered_map<std::int32_t, std::int32_t> m_seatGame;
     /// Failed logins by lower-case e-mail: count and the time until which more are refused.
     std::unordered_map<std::string, std::pair<int, Millis>> m_loginFailures;
     Millis m_lastSweep = 0;

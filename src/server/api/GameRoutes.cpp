@@ -159,7 +159,7 @@ Response Routes::joinGame(RouteContext& context)
         return reply::conflict("The game is full.");
 
     Seat seat;
-    seat.data.id = freshPlayerId(context);
+    seat.data.id = freshPlayerId(context, g.game.id);
     seat.data.user = user ? user->id : 0;
     seat.data.game = g.game.id;
     seat.data.name = !join->player_name.empty() ? join->player_name : user ? user->login_name : "Player";
@@ -213,7 +213,7 @@ Response Routes::fillWithAI(RouteContext& context)
     std::size_t nameIndex = 0;
     while (rules::seatedCount(g) < g.game.player_count) {
         Seat seat;
-        seat.data.id = freshPlayerId(context);
+        seat.data.id = freshPlayerId(context, g.game.id);
         seat.data.game = g.game.id;
         seat.data.ai_player = true;
         seat.data.difficulty = difficulty;

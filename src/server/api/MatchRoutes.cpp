@@ -1,6 +1,7 @@
 // The waiting room and the match: polls, the roster, turns, flips, captions and chat.
 
 #include "server/api/Routes.h"
+
 #include "server/rules/Match.h"
 
 #include <algorithm>
@@ -39,16 +40,6 @@ bool watcherQuery(const RouteContext& context)
     return value == "true";
 }
 
-ServerGame* gameOfSeat(RouteContext& context, std::int32_t seatId)
-{
-    if (seatId == 0)
-        return nullptr;
-    for (auto& [id, g] : Routes::games(context))
-        if (rules::findSeat(g, seatId))
-            return &g;
-    return nullptr;
-}
-
 /// A finished match pays its chips; a change is stored.
 void settled(RouteContext& context, ServerGame& g, Phase before)
 {
@@ -70,8 +61,7 @@ PlayerData senderOf(const ServerGame& g, std::int32_t from)
     return watcher;
 }
 
-Response postLine(
-    RouteContext& context, std::int32_t from, std::int32_t toPlayer, std::int32_t toTeam, const std::string& text)
+Response postLine(RouteContext& context, std::int32_t from, std::int32_t toPlayer, std::int32_t toTeam, const std::string& text)
 {
     ServerGame* found = Routes::game(context, context.args[0]);
     if (!found)
@@ -87,7 +77,7 @@ Response postLine(
         return reply::malformed("No such recipient in this game.");
     if (toTeam != 0 && (toTeam < 1 || toTeam > g.game.team_count))
         return reply::malformed("No such team in this game.");
-    g.chat.push_back(ChatLine {++g.lastChatId, from, toTeam != 0 ? 0 : toPlayer, toTeam, text});
+    g.chat.push_back(ChatLine{++g.lastChatId, from, toTeam != 0 ? 0 : toPlayer, toTeam, text});
     if (g.chat.size() > kMaxChatLines)
         g.chat.erase(g.chat.begin());
     Routes::changed(context, g);
@@ -119,23 +109,23 @@ Response Routes::waitForStart(RouteContext& context)
         return reply::notFound();
     // 2 once the grid and the roster are final.
     const bool started = found->phase == Phase::Started || found->phase == Phase::Over;
-    return reply::record(Result {started ? 2 : 1});
+    return reply::record(Result{started ? 2 : 1});
 }
 
 Response Routes::waitForReady(RouteContext& context)
 {
     ServerGame* found = game(context, context.args[0]);
     if (!found)
-        return reply::record(Result {0});
+        return reply::record(Result{0});
     const auto players = rules::roster(*found);
     const bool ready = !players.empty() && std::ranges::all_of(players, &PlayerData::uploaded);
-    return reply::record(Result {ready ? 1 : 0});
+    return reply::record(Result{ready ? 1 : 0});
 }
 
 Response Routes::playerReady(RouteContext& context)
 {
     const auto seatId = static_cast<std::int32_t>(context.args[0]);
-    ServerGame* g = gameOfSeat(context, seatId);
+    ServerGame* g = Routes::gameOfSeat(context, seatId);
     if (!g)
         return reply::ok();
     const Seat* seat = rules::findSeat(*g, seatId);
@@ -161,14 +151,14 @@ Response Routes::watch(RouteContext& context)
         return reply::conflict("Only the game's creator watches it.");
     const Watcher* watcher = rules::findWatcherByUser(g, user->id);
     if (!watcher) {
-        g.watchers.push_back(Watcher {freshPlayerId(context), user->id});
+        g.watchers.push_back(Watcher{freshPlayerId(context, g.game.id), user->id});
         watcher = &g.watchers.back();
         changed(context, g);
     }
     Presence& seen = presence(context, g.game.id);
     seen.polled(watcher->id, context.now);
     seen.creatorSeenAt = context.now;
-    WatcherData answer {watcher->id, {}};
+    WatcherData answer{watcher->id, {}};
     if (g.game.card_style > 0)
         if (const auto style = styles(context).find(g.game.card_style); style != styles(context).end())
             answer.url = styleUrl(context, style->second.token);
@@ -190,6 +180,8 @@ Response Routes::roster(RouteContext& context)
     if (watcherQuery(context)) {
         if (const Watcher* watcher = rules::findWatcherByUser(g, id))
             device = watcher->id;
+        else if (id != 0 && id == g.game.creator)
+            presence(context, g.game.id).creatorSeenAt = context.now; // a creator about to watch
     } else if ((seat = rules::findSeat(g, id))) {
         if (seat->removed && g.phase == Phase::Waiting)
             return reply::error(410, "You were removed from this game.");
@@ -226,7 +218,7 @@ Response Routes::roster(RouteContext& context)
                                                 : (line.toPlayer == -1 || line.toPlayer == device);
             if (!forMe)
                 continue;
-            answer.chat.push_back(ChatMessageIn {line.id, senderOf(g, line.from), line.message});
+            answer.chat.push_back(ChatMessageIn{line.id, senderOf(g, line.from), line.message});
             if (answer.chat.size() >= kMaxLinesPerAnswer)
                 break;
         }
@@ -281,8 +273,8 @@ Response Routes::flip(RouteContext& context)
     ServerGame& g = *found;
     const Phase before = g.phase;
     advance(context, g);
-    const rules::FlipRequest flip {static_cast<std::int32_t>(context.args[1]),
-        static_cast<std::int32_t>(context.args[2]), request->selection, request->col, request->row};
+    const rules::FlipRequest flip{static_cast<std::int32_t>(context.args[1]), static_cast<std::int32_t>(context.args[2]),
+        request->selection, request->col, request->row};
     CardFlipData recorded;
     switch (rules::flip(g, presence(context, g.game.id), flip, context.now, &recorded)) {
     case rules::Outcome::Done:
@@ -330,7 +322,7 @@ Response Routes::flipPoll(RouteContext& context)
 Response Routes::guess(RouteContext& context)
 {
     const auto seatId = static_cast<std::int32_t>(context.args[0]);
-    ServerGame* g = gameOfSeat(context, seatId);
+    ServerGame* g = Routes::gameOfSeat(context, seatId);
     if (!g)
         return reply::notFound();
     const auto request = body<PictureGuess>(context);

@@ -76,7 +76,9 @@ struct Routes {
     static void changed(RouteContext& context, const Account& account);
     static std::int32_t freshGameId(RouteContext& context);
     static std::int32_t freshAccountId(RouteContext& context);
-    static std::int32_t freshPlayerId(RouteContext& context);
+    /// A seat or watcher id of `gameId`, unique across games.
+    static std::int32_t freshPlayerId(RouteContext& context, std::int32_t gameId);
+    static ServerGame* gameOfSeat(RouteContext& context, std::int32_t seatId);
     /// Moves a game on to now before a request reads or changes it.
     static void advance(RouteContext& context, ServerGame& game);
     static UserData publicUser(const Account& account);

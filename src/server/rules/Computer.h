@@ -18,11 +18,11 @@ struct ComputerSkill {
 
 /// By difficulty 1 to 5. At 5 an attentive person still usually wins.
 inline constexpr ComputerSkill kComputerSkills[] = {
-    {0.25, 0.70, 0.30},
-    {0.40, 0.75, 0.40},
-    {0.55, 0.80, 0.50},
-    {0.65, 0.84, 0.60},
-    {0.75, 0.86, 0.70},
+    {0.35, 0.70, 0.30},
+    {0.55, 0.80, 0.40},
+    {0.70, 0.88, 0.50},
+    {0.82, 0.93, 0.60},
+    {0.92, 0.96, 0.70},
 };
 
 const ComputerSkill& skillOf(std::int32_t difficulty);

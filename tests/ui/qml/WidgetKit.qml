@@ -32,6 +32,26 @@ Item {
                 CountToggle { widget: root.controller.twelve; label: "12"; name: "Twelve cards" }
                 CountToggle { widget: root.controller.twenty; label: "20"; name: "Twenty cards" }
             }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+                Repeater {
+                    model: [root.controller.fitShort, root.controller.fitLong]
+                    Rectangle {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 64
+                        radius: Theme.corner
+                        color: Theme.panelRaised
+                        FittedText {
+                            anchors.fill: parent
+                            anchors.margins: 8
+                            horizontalAlignment: Text.AlignHCenter
+                            widget: parent.modelData
+                        }
+                    }
+                }
+            }
             Stepper { Layout.fillWidth: true; widget: root.controller.speed; name: "Speed"; labels: ["Slow", "Steady", "Quick", "Fastest"] }
             LabelSlider { Layout.fillWidth: true; widget: root.controller.volume; name: "Volume" }
             InputBox { Layout.fillWidth: true; widget: root.controller.name; name: "Name" }

@@ -42,7 +42,7 @@ T.Slider {
         width: 30
         height: 30
         radius: 15
-        color: control.pressed ? Qt.darker(Theme.text, 1.2) : control.hovered ? "#ffffff" : Theme.text
+        color: control.pressed ? Qt.darker(Theme.text, 1.2) : control.hovered ? Qt.tint(Theme.text, Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.3)) : Theme.text
         border.color: control.visualFocus ? Theme.accent : Theme.edge
         border.width: control.visualFocus ? 3 : 1
     }

@@ -19,6 +19,7 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     visible: widget ? widget.visible : false
+    z: widget ? widget.stackOrder : 0 // a dialog kept in front is drawn above the others
 
     T.Overlay.modal: Rectangle {
         color: Theme.dim

@@ -5,7 +5,7 @@ Item {
     id: root
     property string text: ""
     property bool running: visible
-    implicitWidth: 56
+    implicitWidth: Math.max(56, label.implicitWidth)
     implicitHeight: 56 + (label.visible ? label.implicitHeight + 8 : 0)
     Accessible.role: Accessible.Indicator
     Accessible.name: text.length > 0 ? text : qsTr("Please wait")

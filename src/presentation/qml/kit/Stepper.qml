@@ -16,15 +16,37 @@ Item {
     Accessible.name: name
     Accessible.role: Accessible.SpinBox
 
+    // A minus or plus sign drawn as bars, the same weight and size in every font.
+    component StepSign: Item {
+        property bool plus: false
+        Rectangle {
+            anchors.centerIn: parent
+            width: 16
+            height: 3
+            radius: 1.5
+            color: Theme.text
+            opacity: parent.enabled ? 1 : 0.4
+        }
+        Rectangle {
+            visible: parent.plus
+            anchors.centerIn: parent
+            width: 3
+            height: 16
+            radius: 1.5
+            color: Theme.text
+            opacity: parent.enabled ? 1 : 0.4
+        }
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: Theme.gap
         ActionButton {
-            text: "−"
             name: root.name + " down"
             implicitWidth: Theme.target
             enabled: root.widget ? root.widget.interactable && root.widget.value > root.widget.minValue : false
             onClicked: root.widget.setValue(root.widget.value - 1)
+            contentItem: StepSign { enabled: parent.enabled }
         }
         Rectangle {
             Layout.fillWidth: true
@@ -41,11 +63,11 @@ Item {
             }
         }
         ActionButton {
-            text: "+"
             name: root.name + " up"
             implicitWidth: Theme.target
             enabled: root.widget ? root.widget.interactable && root.widget.value < root.widget.maxValue : false
             onClicked: root.widget.setValue(root.widget.value + 1)
+            contentItem: StepSign { plus: true; enabled: parent.enabled }
         }
     }
 }

@@ -35,6 +35,7 @@ QtObject {
     function sprite(part) { return "image://art/widget/" + name + "/" + part + "/" + spriteScale }
 
     // Layout units of the 540 by 960 design; screens scale them with the window.
+    property real canvasScale: 1 // how much the window enlarges the design; the window sets it
     readonly property int margin: 24
     readonly property int gap: 12
     readonly property int target: 48

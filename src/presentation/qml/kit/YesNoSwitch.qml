@@ -12,6 +12,8 @@ T.Switch {
     enabled: widget ? widget.interactable : true
     onToggled: if (widget) widget.setIsOn(checked)
     implicitHeight: Theme.target
+    leftPadding: 0 // the label lines up with the texts above and below it
+    rightPadding: 0
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.name: name
@@ -56,7 +58,7 @@ T.Switch {
             width: 26
             height: 26
             radius: 13
-            color: control.down ? Qt.darker(Theme.text, 1.2) : control.hovered ? "#ffffff" : Theme.text
+            color: control.down ? Qt.darker(Theme.text, 1.2) : control.hovered ? Qt.tint(Theme.text, Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.3)) : Theme.text
             Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
         }
     }
