@@ -203,7 +203,16 @@ public:
     bool Bool(bool b) { return deliver({.kind = Event::Kind::Bool, .flag = b}); }
     bool Int(int i) { return deliver({.kind = Event::Kind::Int, .signedValue = i}); }
     bool Int64(std::int64_t i) { return deliver({.kind = Event::Kind::Int, .signedValue = i}); }
-    bool Uint(unsigned u) { return deliver({.kind = Event::Kind::Uint, .unsignedValue = u}); }
+    bool Uint(unsigned u)
+    {
+        // The bulk of an upload: a byte of a picture goes straight into its array.
+        Slot& top = m_stack.back();
+        if (top.handle == &bytes && top.open && u <= 255) {
+            static_cast<Bytes*>(top.target)->push_back(static_cast<std::uint8_t>(u));
+            return true;
+        }
+        return deliver({.kind = Event::Kind::Uint, .unsignedValue = u});
+    }
     bool Uint64(std::uint64_t u) { return deliver({.kind = Event::Kind::Uint, .unsignedValue = u}); }
     bool Double(double d) { return deliver({.kind = Event::Kind::Double, .number = d}); }
     bool RawNumber(const Ch*, rapidjson::SizeType, bool) { return false; } // not asked for

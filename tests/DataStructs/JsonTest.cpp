@@ -32,8 +32,8 @@ std::vector<std::string> keysOf(const std::string& json)
     rapidjson::Document document;
     document.Parse(json.c_str());
     std::vector<std::string> keys;
-    for (const auto& member : document.GetObject())
-        keys.emplace_back(member.name.GetString());
+    for (auto member = document.MemberBegin(); member < document.MemberEnd(); ++member)
+        keys.emplace_back(member->name.GetString());
     return keys;
 }
 

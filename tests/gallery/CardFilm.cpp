@@ -26,6 +26,7 @@
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cmath>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Vellomar_PresentationPlugin)
@@ -63,7 +64,8 @@ public:
         m_cards.clear();
         for (int i = 0; i < 6; ++i) {
             CardObject c = makeCard(*m_scene, m_session, m_stage);
-            const QVector3D place(float(i % 2) * 4.2F - 2.1F, 6.0F - float(i / 2) * 6.0F, 0);
+            const int column = i % 2, row = i / 2;
+            const QVector3D place(float(column) * 4.2F - 2.1F, 6.0F - float(row) * 6.0F, 0);
             c.card->originalLocation = place;
             c.card->transform().setPosition(place);
             c.card->cardValue = QString::fromLatin1(kFaces[i]);
@@ -80,7 +82,7 @@ public:
 
     void step(double seconds)
     {
-        for (int i = 0; i < int(seconds / kFrame + 0.5); ++i)
+        for (long i = 0; i < std::lround(seconds / kFrame); ++i)
             m_engine.step(Seconds(kFrame));
     }
 

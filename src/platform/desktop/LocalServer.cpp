@@ -180,7 +180,7 @@ void LocalServer::leave()
     const pid_t pid = pid_t(readText(m_folder + QStringLiteral("/server.pid")).toLongLong());
     if (pid > 0) {
         ::kill(pid, SIGTERM);
-        for (int waited = 0; waited < 5000 && serverRunning(); waited += 20)
+        for (int waited = 0; waited < 10000 && serverRunning(); waited += 20)
             QThread::msleep(20);
         qCInfo(lcPlatform) << "Stopped the local game server";
     }

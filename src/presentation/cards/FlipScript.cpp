@@ -40,7 +40,6 @@ struct FlipTimings {
     static constexpr Seconds burstDelay {0.5}, burstRise {1.5};
     static constexpr Seconds teleportDelay {0.5}, teleportRise {2.0};
     static constexpr Seconds scatterTime {1.5}, gatherTime {2.7};
-    static constexpr Seconds burstFragmentsLive {2.5};
 };
 
 struct DemoCloseUp {

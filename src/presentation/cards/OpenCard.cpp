@@ -88,7 +88,9 @@ void OpenCard::placeCloseUpCamera()
         return;
     }
     const QSize screen = m_card.stage().viewport();
-    const float ratio = screen.width() > 0 ? float(screen.height() / screen.width()) : 0;
+    // Whole steps of height over width, as the tables were made for: 1080 by 2340 is 2.
+    const int wholeRatio = screen.width() > 0 ? screen.height() / screen.width() : 0;
+    const auto ratio = float(wholeRatio);
     if (scene().name().contains(QStringLiteral("Portrait"))) {
         m_fs.updateCameraYZ(0, 0);
         for (const PortraitCloseUp& entry : kPortrait)
@@ -181,7 +183,8 @@ void OpenCard::startFlyIn()
 void OpenCard::setTimeForCardFlipBack(int speed)
 {
     // Whole steps, as the demo and the previews have always had them: speed 3 holds as long as 4.
-    m_timeForCardFlipBack = float(4 / normalisedGameSpeed(speed)) / 3.0F;
+    const int wholeSteps = 4 / normalisedGameSpeed(speed);
+    m_timeForCardFlipBack = float(wholeSteps) / 3.0F;
 }
 
 void OpenCard::setCustomizeMode()

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick3D
+import Vellomar.Presentation
 
 // Draws a stage: its camera, its cards and the effects they leave. Everything that moves is
 // read from the stage's C++ objects; nothing here decides anything.
@@ -46,6 +47,30 @@ View3D {
         fieldOfView: stageView.stage.fieldOfView
         clipNear: 0.5
         clipFar: 400
+    }
+
+    // The cards' own shaders, each drawn from the start too small to see, so that none has to
+    // be compiled in the middle of the animation that first needs it.
+    Node {
+        id: warmUp
+        position: Qt.vector3d(camera.position.x, camera.position.y, camera.position.z - 5)
+        scale: Qt.vector3d(0.0002, 0.0002, 0.0002)
+        readonly property var anyMap: stageView.texture("back:-18")
+        Model {
+            geometry: CardGeometry { fragments: true }
+            materials: [
+                CardPiecesMaterial { map: warmUp.anyMap },
+                CardBurstMaterial { map: warmUp.anyMap }
+            ]
+        }
+        Model {
+            geometry: CardGeometry {}
+            materials: [
+                CardBurnMaterial { map: warmUp.anyMap },
+                PrincipledMaterial { baseColorMap: warmUp.anyMap; opacity: 0.5; alphaMode: PrincipledMaterial.Blend },
+                CardGlowMaterial {}
+            ]
+        }
     }
 
     DirectionalLight {

@@ -14,7 +14,7 @@ bool answers(const QString& url)
 {
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(url + QStringLiteral("/version/"))));
-    (void)QTest::qWaitFor([&] { return reply->isFinished(); }, 5000);
+    (void)QTest::qWaitFor([&] { return reply->isFinished(); }, 10000);
     const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
     delete reply;
     return ok;

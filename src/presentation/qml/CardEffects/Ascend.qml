@@ -17,7 +17,7 @@ Node {
     readonly property real fade: 1 - Math.max(0, (age - 1.4) / 0.6)
 
     Model {
-        source: "#Cylinder"
+        source: "#Rectangle" // a sheet of light facing the viewer: no caps, soft at both ends
         position: Qt.vector3d(0, 5, 0.5)
         scale: Qt.vector3d(0.03 * root.open, 0.2, 0.03 * root.open)
         materials: CardGlowMaterial { look: 1; age: root.age; tint: "#ffc850"; tint2: "#fffbe8"; strength: root.fade }

@@ -17,7 +17,7 @@ Node {
     readonly property real fade: 1 - Math.max(0, (age - life + 0.5) / 0.5)
 
     Model {
-        source: "#Cylinder"
+        source: "#Rectangle" // a sheet of light facing the viewer: no caps, soft at both ends
         position: Qt.vector3d(0, 1.5, 0)
         scale: Qt.vector3d(0.024 * Math.min(1, root.age * 5), 0.14, 0.024 * Math.min(1, root.age * 5))
         materials: CardGlowMaterial { look: 1; age: root.age; tint: "#3fd0ff"; tint2: "#e8fdff"; strength: 1.2 * root.fade }
