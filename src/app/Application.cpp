@@ -26,6 +26,7 @@ Application::Application(Settings settings, std::uint64_t seed, Services service
     // The camera's shots are cut into slot pictures at once; the files are only passed through.
     , m_camera(m_engine.scheduler(),
           QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/camera"))
+    , m_filePicker(m_engine.scheduler())
     , m_files(dataFolderFor(m_settings), m_services.secrets)
     , m_server(m_engine, m_services.makeHttp(m_engine.scheduler()), m_session, m_settings.serverUrl.toStdString(),
           m_services.location)

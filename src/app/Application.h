@@ -8,6 +8,7 @@
 #include "platform/Audio.h"
 #include "platform/Orientation.h"
 #include "platform/desktop/DesktopCamera.h"
+#include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
 #include "presentation/audio/SoundBank.h"
@@ -38,9 +39,11 @@ public:
     ServerClient& server() { return m_server; }
     /// The game's sounds on the audio device; every sound component plays from it.
     SoundBank& sounds() { return m_sounds; }
-    /// The picture sources: the gallery picker's runtime, the camera, storage permissions.
+    /// The picture sources: the gallery picker's runtime, the camera, the open-file dialog,
+    /// storage permissions.
     NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
     CameraSource& camera() { return m_camera; }
+    FilePicker& filePicker() { return m_filePicker; }
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
@@ -67,6 +70,7 @@ private:
     double m_canvasScale = 1.0;
     DesktopNativeRuntime m_nativeRuntime;
     DesktopCamera m_camera;
+    DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
     LocalFiles m_files;
     ServerClient m_server;
