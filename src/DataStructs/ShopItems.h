@@ -16,7 +16,7 @@ struct ShopItemPrice {
 
 inline constexpr ShopItemPrice kShopItems[] = {
     {ItemID::Chips, ItemType::AddOn, 0}, // free, once: 100 chips
-    {ItemID::NoAd, ItemType::AddOn, 0},  // every user owns it
+    {ItemID::NoAd, ItemType::AddOn, 0}, // every user owns it
     {ItemID::TeleportFlip, ItemType::FlipAnim, 150},
     {ItemID::CrumbleFlip, ItemType::FlipAnim, 200},
     {ItemID::VaporizeFlip, ItemType::FlipAnim, 200},

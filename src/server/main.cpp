@@ -6,29 +6,29 @@
 #include "server/http/HttpServer.h"
 #include "server/http/Sendmail.h"
 
-#include <sys/file.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace vellomar::server;
 
-constexpr const char* kUsage =
-    "usage: vellomar-server --data-dir DIR [--listen HOST:PORT] [--public-url URL] [--cert FILE --key FILE]\n"
-    "                       [--sendmail PROGRAM] [--designer-key-file FILE]\n";
+constexpr const char* kUsage
+    = "usage: vellomar-server --data-dir DIR [--listen HOST:PORT] [--public-url URL] [--cert FILE --key FILE]\n"
+      "                       [--sendmail PROGRAM] [--designer-key-file FILE]\n";
 
 Millis wallClock()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string readTrimmed(const std::string& path)
@@ -70,8 +70,8 @@ int main(int argc, char** argv)
         options[key.substr(2)] = argv[++i];
     }
     for (const auto& [key, value] : options)
-        if (key != "data-dir" && key != "listen" && key != "public-url" && key != "cert" && key != "key" && key != "sendmail"
-            && key != "designer-key-file") {
+        if (key != "data-dir" && key != "listen" && key != "public-url" && key != "cert" && key != "key"
+            && key != "sendmail" && key != "designer-key-file") {
             std::cerr << "unknown option --" << key << "\n" << kUsage;
             return 2;
         }

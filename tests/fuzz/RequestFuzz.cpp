@@ -16,9 +16,9 @@ namespace {
 using namespace vellomar::server;
 
 struct World {
-    Store store{":memory:"};
+    Store store {":memory:"};
     Argon2Passwords passwords = Argon2Passwords::fastest();
-    SeededRng rng{1};
+    SeededRng rng {1};
     Millis now = 1'800'000'000'000;
     std::unique_ptr<Api> api;
     std::string game;
@@ -35,7 +35,8 @@ struct World {
         const Response made = send("POST", "/user/create/", R"({"login_name":"F","device_id":"d","device_type":2})");
         user = field(made.body, "\"id\":");
         const Response game1 = send("POST", "/game/create/",
-            R"({"name":"Fuzz","card_count":6,"player_count":2,"include_creator":true,"pics_required":true,"descriptions":true,"creator":)" + user + "}");
+            R"({"name":"Fuzz","card_count":6,"player_count":2,"include_creator":true,"pics_required":true,"descriptions":true,"creator":)"
+                + user + "}");
         game = field(game1.body, "\"id\":");
         const Response seat = send("POST", "/game/" + game + "/join/", R"({"player_name":"F","user_id":)" + user + "}");
         player = field(seat.body, "\"id\":");
@@ -43,7 +44,7 @@ struct World {
 
     Response send(const std::string& method, const std::string& target, const std::string& body)
     {
-        return api->handle(Request{method, target, body}, now, rng);
+        return api->handle(Request {method, target, body}, now, rng);
     }
 
     static std::string field(const std::string& json, const std::string& key)
@@ -57,7 +58,8 @@ struct World {
 
     std::string expand(std::string target) const
     {
-        for (const auto& [mark, value] : {std::pair{std::string("$G"), game}, {std::string("$P"), player}, {std::string("$U"), user}})
+        for (const auto& [mark, value] :
+            {std::pair {std::string("$G"), game}, {std::string("$P"), player}, {std::string("$U"), user}})
             for (auto at = target.find(mark); at != std::string::npos; at = target.find(mark, at + value.size()))
                 target.replace(at, mark.size(), value);
         return target;

@@ -1,15 +1,14 @@
 // Accounts, sessions, passwords and the shop.
 
-#include "ServerFixture.h"
-
 #include "DataStructs/ShopItems.h"
+#include "ServerFixture.h"
 
 namespace vellomar::server::test {
 namespace {
 
 std::string upgradeBody(std::int32_t user, const std::string& email, const std::string& password)
 {
-    return toJson(UpgradeData{user, email, password});
+    return toJson(UpgradeData {user, email, password});
 }
 
 TEST(Accounts, DeviceAccountsAndWhatUserAnswersCarry)
@@ -42,27 +41,32 @@ TEST(Accounts, UpgradeLoginSessionsAndPasswords)
 {
     TestServer server;
     const UserData ana = server.createUser("Ana");
-    const UserData upgraded = server.postAs<UserData>("/user/upgrade/", upgradeBody(ana.id, "Ana@Example.org", "secret-1"));
+    const UserData upgraded
+        = server.postAs<UserData>("/user/upgrade/", upgradeBody(ana.id, "Ana@Example.org", "secret-1"));
     EXPECT_EQ(upgraded.email, "Ana@Example.org");
     EXPECT_FALSE(upgraded.current_session.empty());
     EXPECT_EQ(server.getAs<UserData>("/user/" + std::to_string(ana.id) + "/").email, "A***@Example.org");
     EXPECT_EQ(server.post("/user/upgrade/", upgradeBody(ana.id, "other@example.org", "secret-2")).status, 409);
-    EXPECT_EQ(server.post("/user/upgrade/", upgradeBody(ana.id, "Ana@Example.org", "secret-1")).status, 200) << "a repeat";
+    EXPECT_EQ(server.post("/user/upgrade/", upgradeBody(ana.id, "Ana@Example.org", "secret-1")).status, 200)
+        << "a repeat";
     const UserData ben = server.createUser("Ben");
     EXPECT_EQ(server.post("/user/upgrade/", upgradeBody(ben.id, "ana@example.org", "secret-3")).status, 409);
 
-    const UserData logged = server.postAs<UserData>("/login/", toJson(LoginData{"ANA@example.ORG", "secret-1"}));
+    const UserData logged = server.postAs<UserData>("/login/", toJson(LoginData {"ANA@example.ORG", "secret-1"}));
     EXPECT_EQ(logged.id, ana.id);
     // Every session stays valid.
     for (const std::string& session : {upgraded.current_session, logged.current_session})
-        EXPECT_EQ(server.post("/user/" + std::to_string(ana.id) + "/login/", "{\"session\":\"" + session + "\"}").status, 200);
+        EXPECT_EQ(
+            server.post("/user/" + std::to_string(ana.id) + "/login/", "{\"session\":\"" + session + "\"}").status,
+            200);
     EXPECT_EQ(server.post("/user/" + std::to_string(ana.id) + "/login/", "{\"session\":\"made-up\"}").status, 403);
 
     const std::string change = "/user/" + std::to_string(ana.id) + "/password/";
-    EXPECT_EQ(server.post(change, toJson(PassChangeData{"ana@example.org", "secret-9", "wrong"})).status, 403);
-    EXPECT_EQ(server.post(change, toJson(PassChangeData{"ana@example.org", "secret-9", "secret-1"})).status, 200);
-    EXPECT_EQ(server.post(change, toJson(PassChangeData{"ana@example.org", "secret-9", "secret-1"})).status, 200) << "a repeat";
-    EXPECT_EQ(server.post("/login/", toJson(LoginData{"ana@example.org", "secret-9"})).status, 200);
+    EXPECT_EQ(server.post(change, toJson(PassChangeData {"ana@example.org", "secret-9", "wrong"})).status, 403);
+    EXPECT_EQ(server.post(change, toJson(PassChangeData {"ana@example.org", "secret-9", "secret-1"})).status, 200);
+    EXPECT_EQ(server.post(change, toJson(PassChangeData {"ana@example.org", "secret-9", "secret-1"})).status, 200)
+        << "a repeat";
+    EXPECT_EQ(server.post("/login/", toJson(LoginData {"ana@example.org", "secret-9"})).status, 200);
 }
 
 TEST(Accounts, GuessesAreRateLimited)
@@ -71,10 +75,10 @@ TEST(Accounts, GuessesAreRateLimited)
     const UserData ana = server.createUser("Ana");
     server.post("/user/upgrade/", upgradeBody(ana.id, "ana@example.org", "secret-1"));
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(server.post("/login/", toJson(LoginData{"ana@example.org", "guess"})).status, 403);
-    EXPECT_EQ(server.post("/login/", toJson(LoginData{"ana@example.org", "secret-1"})).status, 429);
+        EXPECT_EQ(server.post("/login/", toJson(LoginData {"ana@example.org", "guess"})).status, 403);
+    EXPECT_EQ(server.post("/login/", toJson(LoginData {"ana@example.org", "secret-1"})).status, 429);
     server.now += 31'000;
-    EXPECT_EQ(server.post("/login/", toJson(LoginData{"ana@example.org", "secret-1"})).status, 200);
+    EXPECT_EQ(server.post("/login/", toJson(LoginData {"ana@example.org", "secret-1"})).status, 200);
 }
 
 TEST(Accounts, AResetMailsATemporaryPasswordAndKeepsTheOld)
@@ -88,8 +92,8 @@ TEST(Accounts, AResetMailsATemporaryPasswordAndKeepsTheOld)
     const std::string& text = server.mails.front().second;
     const auto at = text.find("password is ") + 12;
     const std::string temporary = text.substr(at, text.find('\n', at) - at);
-    EXPECT_EQ(server.post("/login/", toJson(LoginData{"ana@example.org", temporary})).status, 200);
-    EXPECT_EQ(server.post("/login/", toJson(LoginData{"ana@example.org", "secret-1"})).status, 200);
+    EXPECT_EQ(server.post("/login/", toJson(LoginData {"ana@example.org", temporary})).status, 200);
+    EXPECT_EQ(server.post("/login/", toJson(LoginData {"ana@example.org", "secret-1"})).status, 200);
     server.config.mailer = nullptr;
     server.restart();
     EXPECT_EQ(server.post("/user/password/reset/", "{\"email\":\"ana@example.org\"}").status, 503);
@@ -101,7 +105,7 @@ TEST(Accounts, TheShopChargesItsOwnPrices)
     const UserData ana = server.createUser("Ana");
     const std::string shop = "/user/" + std::to_string(ana.id) + "/micro/";
     const auto buy = [&](ItemID item, std::string session) {
-        return server.post(shop, toJson(ShopPurchase{std::move(session), 1, static_cast<std::int32_t>(item)}));
+        return server.post(shop, toJson(ShopPurchase {std::move(session), 1, static_cast<std::int32_t>(item)}));
     };
     EXPECT_EQ(buy(ItemID::CartoonTheme, "forged").status, 403);
     const Response bought = buy(ItemID::CartoonTheme, ana.current_session);
@@ -127,7 +131,10 @@ TEST(Accounts, ScoreKeepsTheMaximumAndFeedbackMarksTheReview)
     server.post(user + "/score/", "{\"score\":12}");
     EXPECT_EQ(server.api->account(ana.id)->score, 30);
     EXPECT_FALSE(server.getAs<UserData>(user + "/").has_reviewed);
-    EXPECT_EQ(server.post("/feedback/submit/", "{\"user\":" + std::to_string(ana.id) + ", \"message\":\"Lovely 'game'\"}").status, 200);
+    EXPECT_EQ(
+        server.post("/feedback/submit/", "{\"user\":" + std::to_string(ana.id) + ", \"message\":\"Lovely 'game'\"}")
+            .status,
+        200);
     EXPECT_TRUE(server.getAs<UserData>(user + "/").has_reviewed);
     EXPECT_EQ(server.getAs<std::string>("/version/"), "1.0.0");
 }
@@ -136,10 +143,11 @@ TEST(Accounts, CardBacksNeedTheDesignersAccessValue)
 {
     TestServer server;
     const UserData ana = server.createUser("Ana");
-    const std::string body = toJson(CardStyle{"waves", fakeJpeg(9)});
+    const std::string body = toJson(CardStyle {"waves", fakeJpeg(9)});
     EXPECT_EQ(server.post("/style/save/?ID=" + std::to_string(ana.id) + "&session=WRONG", body).status, 403);
     EXPECT_EQ(server.post("/style/save/", body).status, 403) << "with no owner and no value";
-    const StyleLink saved = server.postAs<StyleLink>("/style/save/?ID=" + std::to_string(ana.id) + "&session=" + server.config.designerKey, body);
+    const StyleLink saved = server.postAs<StyleLink>(
+        "/style/save/?ID=" + std::to_string(ana.id) + "&session=" + server.config.designerKey, body);
     const auto mine = server.listOf<StyleLink>("/style/" + std::to_string(ana.id) + "/all/");
     ASSERT_EQ(mine.size(), 1U);
     EXPECT_EQ(mine.front().id, saved.id);

@@ -1,6 +1,7 @@
 // Computer players: what they know, and how strong they are.
 
 #include "server/rules/Computer.h"
+
 #include "server/rules/Match.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,13 @@ struct Duel {
 void personMoves(Duel& duel, std::map<std::int32_t, std::int32_t>& seen, Rng& rng)
 {
     auto& grid = duel.game.grid;
-    const auto face = [&](std::int32_t cell) { return grid[static_cast<std::size_t>(cell)].value * 8 + static_cast<int>(grid[static_cast<std::size_t>(cell)].suit); };
+    const auto face = [&](std::int32_t cell) {
+        return grid[static_cast<std::size_t>(cell)].value * 8
+            + static_cast<int>(grid[static_cast<std::size_t>(cell)].suit);
+    };
     auto cellFlip = [&](std::int32_t cell, int selection) {
         const CardData& card = grid[static_cast<std::size_t>(cell)];
-        rules::FlipRequest request{10, duel.game.game.current_turn, selection, card.col, card.row};
+        rules::FlipRequest request {10, duel.game.game.current_turn, selection, card.col, card.row};
         EXPECT_EQ(rules::flip(duel.game, duel.presence, request, duel.now, nullptr), Outcome::Done);
     };
     // A known pair first.
@@ -62,7 +66,8 @@ void personMoves(Duel& duel, std::map<std::int32_t, std::int32_t>& seen, Rng& rn
     for (std::int32_t cell = 0; cell < std::ssize(grid); ++cell)
         if (!grid[static_cast<std::size_t>(cell)].match_found && !seen.contains(cell))
             unknown.push_back(cell);
-    const std::int32_t first = unknown[static_cast<std::size_t>(rng.between(0, static_cast<std::int32_t>(unknown.size()) - 1))];
+    const std::int32_t first
+        = unknown[static_cast<std::size_t>(rng.between(0, static_cast<std::int32_t>(unknown.size()) - 1))];
     cellFlip(first, 1);
     seen[first] = face(first);
     for (const auto& [cell, f] : seen)

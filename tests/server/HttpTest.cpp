@@ -1,7 +1,6 @@
 // The server on the network: the real binary over TLS on loopback, and the HTTP layer's limits.
 
 #include "ServerFixture.h"
-
 #include "server/http/HttpServer.h"
 
 #include <boost/asio.hpp>
@@ -10,15 +9,14 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -48,7 +46,8 @@ Url parse(const std::string& url)
 }
 
 /// One request over a fresh connection; status and body.
-std::pair<int, std::string> fetch(const std::string& url, const std::string& method, const std::string& target, const std::string& body = {})
+std::pair<int, std::string> fetch(
+    const std::string& url, const std::string& method, const std::string& target, const std::string& body = {})
 {
     const Url where = parse(url);
     asio::io_context io;
@@ -100,7 +99,8 @@ int run(std::vector<std::string> args)
 /// The real binary as a child process.
 class ServerProcess {
 public:
-    ServerProcess(const std::filesystem::path& data, const std::filesystem::path& cert, const std::filesystem::path& key)
+    ServerProcess(
+        const std::filesystem::path& data, const std::filesystem::path& cert, const std::filesystem::path& key)
     {
         int out[2];
         EXPECT_EQ(pipe(out), 0);
@@ -109,7 +109,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args{(binaryFolder() / "vellomar-server").string(), "--data-dir", data.string()};
+        std::vector<std::string> args {(binaryFolder() / "vellomar-server").string(), "--data-dir", data.string()};
         if (!cert.empty())
             args.insert(args.end(), {"--cert", cert.string(), "--key", key.string()});
         std::vector<char*> argv;
@@ -172,8 +172,8 @@ protected:
         std::filesystem::create_directories(folder);
         cert = folder / "cert.pem";
         key = folder / "key.pem";
-        ASSERT_EQ(run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
-                      "/CN=localhost", "-days", "1", "-keyout", key.string(), "-out", cert.string()}),
+        ASSERT_EQ(run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                      "-subj", "/CN=localhost", "-days", "1", "-keyout", key.string(), "-out", cert.string()}),
             0);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -194,22 +194,25 @@ TEST_F(Binary, ServesOverTlsAndLosesNoAcknowledgedMoveToAKill)
         const std::string url = server.url();
         ASSERT_EQ(url.rfind("https://127.0.0.1:", 0), 0U) << server.firstLine();
         EXPECT_EQ(fetch(url, "GET", "/version/"), std::make_pair(200, std::string("\"1.0.0\"")));
-        const auto created = fetch(url, "POST", "/user/create/", "{\"login_name\":\"Ana\",\"device_id\":\"t1\",\"device_type\":2}");
+        const auto created
+            = fetch(url, "POST", "/user/create/", "{\"login_name\":\"Ana\",\"device_id\":\"t1\",\"device_type\":2}");
         ASSERT_EQ(created.first, 200);
         const UserData ana = fromJson<UserData>(created.second);
         const auto made = fetch(url, "POST", "/game/create/",
-            "{\"name\":\"Kill\",\"card_count\":6,\"player_count\":2,\"include_creator\":true,\"creator\":" + std::to_string(ana.id) + "}");
+            "{\"name\":\"Kill\",\"card_count\":6,\"player_count\":2,\"include_creator\":true,\"creator\":"
+                + std::to_string(ana.id) + "}");
         ASSERT_EQ(made.first, 200) << made.second;
         gameId = fromJson<Game>(made.second).id;
         const std::string g = "/game/" + std::to_string(gameId);
-        ASSERT_EQ(fetch(url, "POST", g + "/join/", toJson(JoinData{0, 0, "Ana", 0, 0, ana.id})).first, 200);
+        ASSERT_EQ(fetch(url, "POST", g + "/join/", toJson(JoinData {0, 0, "Ana", 0, 0, ana.id})).first, 200);
         ASSERT_EQ(fetch(url, "GET", g + "/fill/?difficulty=2").first, 200);
         ASSERT_EQ(fetch(url, "POST", g + "/start/").first, 200);
         const auto state = fromJson<TurnData>(fetch(url, "GET", g + "/player/0/turn/?watcher=False").second);
         mover = state.current_player;
         const auto grid = listFrom<CardData>(fetch(url, "GET", g + "/grid/").second);
         const auto flip = fetch(url, "POST", g + "/player/" + std::to_string(mover) + "/turn/0/",
-            "{\"col\":" + std::to_string(grid[0].col) + ", \"row\":" + std::to_string(grid[0].row) + ", \"selection\": 1}");
+            "{\"col\":" + std::to_string(grid[0].col) + ", \"row\":" + std::to_string(grid[0].row)
+                + ", \"selection\": 1}");
         ASSERT_EQ(flip.first, 200) << flip.second;
         flipped = fromJson<CardFlipData>(flip.second);
         EXPECT_EQ(server.kill(SIGKILL), -SIGKILL);
@@ -243,7 +246,8 @@ protected:
         HttpConfig config;
         config.maxBody = 64 * 1024;
         config.requestDeadline = std::chrono::milliseconds(500);
-        http = std::make_unique<HttpServer>(*server.api, server.rng, [] { return kStart; }, config);
+        http = std::make_unique<HttpServer>(
+            *server.api, server.rng, [] { return kStart; }, config);
         thread = std::thread([this] { http->run(); });
         url = http->url();
     }

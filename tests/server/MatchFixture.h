@@ -9,7 +9,7 @@ namespace vellomar::server::test {
 
 class StartedMatch : public ::testing::Test {
 protected:
-    void SetUp() override { begin(Game{}); }
+    void SetUp() override { begin(Game {}); }
 
     void begin(Game extra)
     {
@@ -26,8 +26,8 @@ protected:
         if (game.pics_required) {
             std::vector<Picture> list;
             for (int i = 0; i < game.card_count / 2; ++i)
-                list.push_back(Picture{"", "caption " + std::to_string(i), fakeJpeg(static_cast<std::uint8_t>(i))});
-            EXPECT_EQ(server.post("/game/pictures/", toJson(Pictures{created.id, anaSeat.id, list})).status, 200);
+                list.push_back(Picture {"", "caption " + std::to_string(i), fakeJpeg(static_cast<std::uint8_t>(i))});
+            EXPECT_EQ(server.post("/game/pictures/", toJson(Pictures {created.id, anaSeat.id, list})).status, 200);
         }
         EXPECT_EQ(server.post(path("/start/")).status, 200);
         ready(anaSeat.id);
@@ -39,7 +39,10 @@ protected:
 
     void ready(std::int32_t seat) { ASSERT_EQ(server.post("/player/" + std::to_string(seat) + "/ready/").status, 200); }
 
-    Response roster(std::int32_t seat) { return server.get(path("/players/" + std::to_string(seat) + "/?watcher=false&last_id=0")); }
+    Response roster(std::int32_t seat)
+    {
+        return server.get(path("/players/" + std::to_string(seat) + "/?watcher=false&last_id=0"));
+    }
 
     TurnAnswer turnState(std::int32_t device)
     {
@@ -49,8 +52,8 @@ protected:
     Response flip(std::int32_t seat, std::int32_t turn, int selection, const CardData& card)
     {
         return server.post(path("/player/" + std::to_string(seat) + "/turn/" + std::to_string(turn) + "/"),
-            "{\"col\":" + std::to_string(card.col) + ", \"row\":" + std::to_string(card.row) + ", \"selection\": "
-                + std::to_string(selection) + "}");
+            "{\"col\":" + std::to_string(card.col) + ", \"row\":" + std::to_string(card.row)
+                + ", \"selection\": " + std::to_string(selection) + "}");
     }
 
     std::int32_t mover() { return server.api->game(created.id)->turn.mover; }

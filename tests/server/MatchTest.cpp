@@ -1,9 +1,9 @@
 // Whole matches through the request function, played by simulated devices.
 
-#include "Simulation.h"
-
-#include "server/rules/Deal.h"
 #include "server/rules/Match.h"
+
+#include "Simulation.h"
+#include "server/rules/Deal.h"
 
 #include <algorithm>
 #include <numeric>
@@ -26,18 +26,20 @@ std::vector<Picture> pictures(std::int32_t count, std::int32_t gameId, const std
 {
     std::vector<Picture> list;
     for (std::int32_t i = 0; i < count; ++i)
-        list.push_back(Picture{std::to_string(gameId), prefix + " " + std::to_string(i), fakeJpeg(static_cast<std::uint8_t>(i))});
+        list.push_back(
+            Picture {std::to_string(gameId), prefix + " " + std::to_string(i), fakeJpeg(static_cast<std::uint8_t>(i))});
     return list;
 }
 
 void upload(TestServer& server, std::int32_t gameId, std::int32_t player, std::vector<Picture> list)
 {
-    ASSERT_EQ(server.post("/game/pictures/", toJson(Pictures{gameId, player, std::move(list)})).status, 200);
+    ASSERT_EQ(server.post("/game/pictures/", toJson(Pictures {gameId, player, std::move(list)})).status, 200);
 }
 
 std::int32_t totalScore(const std::vector<PlayerData>& players)
 {
-    return std::accumulate(players.begin(), players.end(), 0, [](std::int32_t sum, const PlayerData& p) { return sum + p.score; });
+    return std::accumulate(
+        players.begin(), players.end(), 0, [](std::int32_t sum, const PlayerData& p) { return sum + p.score; });
 }
 
 void startGame(TestServer& server, std::int32_t gameId)
@@ -67,8 +69,8 @@ TEST(WholeMatch, TwoPeopleWithCaptionsPlayToTheEnd)
     startGame(server, game.id);
 
     std::vector<Device> devices;
-    devices.emplace_back(server, game.id, anaSeat.id, 0, ana.id, Habit{0.6, 0.7}, 1);
-    devices.emplace_back(server, game.id, benSeat.id, 0, ben.id, Habit{0.6, 0.7}, 2);
+    devices.emplace_back(server, game.id, anaSeat.id, 0, ana.id, Habit {0.6, 0.7}, 1);
+    devices.emplace_back(server, game.id, benSeat.id, 0, ben.id, Habit {0.6, 0.7}, 2);
     for (Device& device : devices)
         device.enter();
     ASSERT_TRUE(playOut(server, devices, 30 * 60 * 1000));
@@ -93,7 +95,8 @@ TEST(WholeMatch, TwoPeopleWithCaptionsPlayToTheEnd)
         const auto card = std::ranges::find(played.grid, picture->id, &CardData::picture_id);
         expected += rules::captionBonus(card->value);
     }
-    const auto roster = server.getAs<PlayerListData>("/game/" + std::to_string(game.id) + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0");
+    const auto roster = server.getAs<PlayerListData>(
+        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0");
     EXPECT_EQ(totalScore(roster.players), expected);
     // A finished match pays 25 chips, once.
     EXPECT_EQ(server.getAs<UserData>("/user/" + std::to_string(ana.id) + "/").usershop.chip_count, 525);
@@ -108,14 +111,15 @@ TEST(WholeMatch, OnePersonBeatsComputerPlayersAndTheyWaitAtTheBarrier)
     const Game game = server.createGame(ana, wanted);
     const PlayerData seat = server.join(game.id, ana);
     startGame(server, game.id);
-    const auto roster = server.getAs<PlayerListData>("/game/" + std::to_string(game.id) + "/players/" + std::to_string(seat.id) + "/?watcher=false&last_id=0");
+    const auto roster = server.getAs<PlayerListData>(
+        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(seat.id) + "/?watcher=false&last_id=0");
     ASSERT_EQ(roster.players.size(), 3U);
     // Turn 0 belongs to the human.
     for (const PlayerData& player : roster.players)
         EXPECT_EQ(player.turn_order == 0, !player.ai_player) << player.name;
 
     std::vector<Device> devices;
-    devices.emplace_back(server, game.id, seat.id, 0, ana.id, Habit{0.9, 1.0}, 3);
+    devices.emplace_back(server, game.id, seat.id, 0, ana.id, Habit {0.9, 1.0}, 3);
     devices.front().enter();
     ASSERT_TRUE(playOut(server, devices, 60 * 60 * 1000));
     EXPECT_TRUE(devices.front().errors.empty()) << devices.front().errors.front();
@@ -137,17 +141,27 @@ TEST(WholeMatch, TeamsWithAWatchingCreator)
     wanted.include_creator = false;
     wanted.team_count = 2;
     const Game game = server.createGame(ana, wanted);
-    const WatcherData watcher = server.postAs<WatcherData>("/game/" + std::to_string(game.id) + "/watch/" + std::to_string(ana.id) + "/",
-        "{\"latitude\":51.5, \"longitude\":-0.25}");
+    const WatcherData watcher
+        = server.postAs<WatcherData>("/game/" + std::to_string(game.id) + "/watch/" + std::to_string(ana.id) + "/",
+            "{\"latitude\":51.5, \"longitude\":-0.25}");
     EXPECT_GT(watcher.id, 0);
     const PlayerData benSeat = server.join(game.id, ben);
     const PlayerData catSeat = server.join(game.id, cat);
     // Ben and Cat both pick team 1; the team of two is then full.
-    EXPECT_EQ(server.post("/game/" + std::to_string(game.id) + "/player/" + std::to_string(benSeat.id) + "/team/", "{\"team\":1}").status, 200);
-    EXPECT_EQ(server.post("/game/" + std::to_string(game.id) + "/player/" + std::to_string(catSeat.id) + "/team/", "{\"team\":1}").status, 200);
+    EXPECT_EQ(server
+                  .post("/game/" + std::to_string(game.id) + "/player/" + std::to_string(benSeat.id) + "/team/",
+                      "{\"team\":1}")
+                  .status,
+        200);
+    EXPECT_EQ(server
+                  .post("/game/" + std::to_string(game.id) + "/player/" + std::to_string(catSeat.id) + "/team/",
+                      "{\"team\":1}")
+                  .status,
+        200);
     startGame(server, game.id);
 
-    const auto roster = server.getAs<PlayerListData>("/game/" + std::to_string(game.id) + "/players/" + std::to_string(ana.id) + "/?watcher=true&last_id=0");
+    const auto roster = server.getAs<PlayerListData>(
+        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(ana.id) + "/?watcher=true&last_id=0");
     ASSERT_EQ(roster.players.size(), 4U);
     std::vector<PlayerData> order = roster.players;
     std::ranges::sort(order, {}, &PlayerData::turn_order);
@@ -156,15 +170,16 @@ TEST(WholeMatch, TeamsWithAWatchingCreator)
     EXPECT_FALSE(order.front().ai_player);
 
     std::vector<Device> devices;
-    devices.emplace_back(server, game.id, 0, watcher.id, ana.id, Habit{}, 4);
-    devices.emplace_back(server, game.id, benSeat.id, 0, ben.id, Habit{0.5, 1.0}, 5);
-    devices.emplace_back(server, game.id, catSeat.id, 0, cat.id, Habit{0.5, 1.0}, 6);
+    devices.emplace_back(server, game.id, 0, watcher.id, ana.id, Habit {}, 4);
+    devices.emplace_back(server, game.id, benSeat.id, 0, ben.id, Habit {0.5, 1.0}, 5);
+    devices.emplace_back(server, game.id, catSeat.id, 0, cat.id, Habit {0.5, 1.0}, 6);
     for (Device& device : devices)
         device.enter();
     ASSERT_TRUE(playOut(server, devices, 60 * 60 * 1000));
     for (const Device& device : devices)
         EXPECT_TRUE(device.errors.empty()) << device.errors.front();
-    const auto final = server.getAs<PlayerListData>("/game/" + std::to_string(game.id) + "/players/" + std::to_string(benSeat.id) + "/?watcher=false&last_id=0");
+    const auto final = server.getAs<PlayerListData>(
+        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(benSeat.id) + "/?watcher=false&last_id=0");
     for (const PlayerData& player : final.players) {
         std::int32_t team = 0;
         for (const PlayerData& other : final.players)

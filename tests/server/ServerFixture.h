@@ -21,7 +21,7 @@ inline constexpr Millis kStart = 1'800'000'000'000;
 /// A JPEG's first bytes are all that the server checks.
 inline Bytes fakeJpeg(std::uint8_t seed)
 {
-    return Bytes{0xFF, 0xD8, 0xFF, 0xE0, seed, 0x10, 0x4A, 0x46, 0xFF, 0xD9};
+    return Bytes {0xFF, 0xD8, 0xFF, 0xE0, seed, 0x10, 0x4A, 0x46, 0xFF, 0xD9};
 }
 
 /// A bare JSON array of records, as several answers are.
@@ -40,7 +40,8 @@ class TestServer {
 public:
     /// A server on a database file of its own, removed again at the end.
     explicit TestServer(std::uint64_t seed = 7)
-        : m_folder(freshFolder()), rng(seed)
+        : m_folder(freshFolder())
+        , rng(seed)
     {
         m_path = (m_folder / "test.sqlite").string();
         store = std::make_unique<Store>(m_path);
@@ -64,7 +65,7 @@ public:
 
     Response send(const std::string& method, const std::string& target, const std::string& body = {})
     {
-        return api->handle(Request{method, target, body}, now, rng);
+        return api->handle(Request {method, target, body}, now, rng);
     }
     Response get(const std::string& target) { return send("GET", target); }
     Response post(const std::string& target, const std::string& body = {}) { return send("POST", target, body); }
@@ -137,7 +138,8 @@ private:
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::random_device entropy;
-        const std::string name = std::string("vellomar-") + (info ? info->name() : "test") + "-" + std::to_string(entropy());
+        const std::string name
+            = std::string("vellomar-") + (info ? info->name() : "test") + "-" + std::to_string(entropy());
         auto folder = std::filesystem::temp_directory_path() / name;
         std::filesystem::create_directories(folder);
         return folder;

@@ -32,15 +32,21 @@ inline TurnAnswer readTurnAnswer(const std::string& text)
 
 /// How a simulated person plays.
 struct Habit {
-    double findsPair = 0.5;     ///< chance to turn a pair on purpose
-    double knowsCaption = 0.8;  ///< chance to pick the right caption
+    double findsPair = 0.5; ///< chance to turn a pair on purpose
+    double knowsCaption = 0.8; ///< chance to pick the right caption
 };
 
 class Device {
 public:
-    Device(TestServer& server, std::int32_t game, std::int32_t player, std::int32_t watcher, std::int32_t user, Habit habit,
-        std::uint64_t seed)
-        : m_server(server), m_game(game), m_player(player), m_watcher(watcher), m_user(user), m_habit(habit), m_random(seed)
+    Device(TestServer& server, std::int32_t game, std::int32_t player, std::int32_t watcher, std::int32_t user,
+        Habit habit, std::uint64_t seed)
+        : m_server(server)
+        , m_game(game)
+        , m_player(player)
+        , m_watcher(watcher)
+        , m_user(user)
+        , m_habit(habit)
+        , m_random(seed)
     {
     }
 
@@ -53,8 +59,9 @@ public:
         }
         for (const PictureLink& link : m_server.listOf<PictureLink>(g + "/picture/" + std::to_string(m_player) + "/"))
             m_captions[link.id] = link.description;
-        const TurnAnswer state = readTurnAnswer(m_server.get(g + "/player/" + std::to_string(device()) + "/turn/?watcher="
-            + (m_watcher ? "True" : "False")).body);
+        const TurnAnswer state = readTurnAnswer(
+            m_server.get(g + "/player/" + std::to_string(device()) + "/turn/?watcher=" + (m_watcher ? "True" : "False"))
+                .body);
         m_turn = state.current_turn;
         m_grid = state.grid;
         // The first turn opens without asking.
@@ -88,7 +95,8 @@ private:
 
     void pollRoster()
     {
-        const std::string who = m_watcher ? std::to_string(m_user) + "/?watcher=true" : std::to_string(m_player) + "/?watcher=false";
+        const std::string who
+            = m_watcher ? std::to_string(m_user) + "/?watcher=true" : std::to_string(m_player) + "/?watcher=false";
         const Response roster = m_server.get(game() + "/players/" + who + "&last_id=" + std::to_string(m_lastChat));
         if (roster.status != 200) {
             errors.push_back("roster " + std::to_string(roster.status));
@@ -125,8 +133,9 @@ private:
         const CardData& card = m_grid[static_cast<std::size_t>(cell)];
         const std::string body = "{\"col\":" + std::to_string(card.col) + ", \"row\":" + std::to_string(card.row)
             + ", \"selection\": " + std::to_string(selection) + "}";
-        expect(m_server.post(game() + "/player/" + std::to_string(m_player) + "/turn/" + std::to_string(m_turn) + "/", body), 200,
-            "flip");
+        expect(m_server.post(
+                   game() + "/player/" + std::to_string(m_player) + "/turn/" + std::to_string(m_turn) + "/", body),
+            200, "flip");
     }
 
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
@@ -149,8 +158,8 @@ private:
     {
         switch (m_step) {
         case Step::Reconcile: {
-            const Response answer = m_server.get(game() + "/player/" + std::to_string(device()) + "/turn/?watcher="
-                + (m_watcher ? "True" : "False"));
+            const Response answer = m_server.get(
+                game() + "/player/" + std::to_string(device()) + "/turn/?watcher=" + (m_watcher ? "True" : "False"));
             expect(answer, 200, "turn state");
             const TurnAnswer state = readTurnAnswer(answer.body);
             if (state.current_turn == m_turn) {
@@ -206,8 +215,9 @@ private:
             std::string caption = m_captions[m_pairPicture];
             if (!chance(m_habit.knowsCaption))
                 caption += " (wrong)";
-            PictureGuess guess{m_pairPicture, caption, 0};
-            expect(m_server.post("/game/player/" + std::to_string(m_player) + "/turn/" + std::to_string(m_turn) + "/description/",
+            PictureGuess guess {m_pairPicture, caption, 0};
+            expect(m_server.post(
+                       "/game/player/" + std::to_string(m_player) + "/turn/" + std::to_string(m_turn) + "/description/",
                        toJson(guess)),
                 200, "guess");
             m_step = Step::Verdict;
@@ -228,7 +238,8 @@ private:
         case Step::PollFirst:
         case Step::PollSecond: {
             const int selection = m_step == Step::PollFirst ? 1 : 2;
-            const Response answer = m_server.get(game() + "/turn/" + std::to_string(m_turn) + "/" + std::to_string(selection) + "/0/");
+            const Response answer
+                = m_server.get(game() + "/turn/" + std::to_string(m_turn) + "/" + std::to_string(selection) + "/0/");
             if (answer.status == 417) {
                 m_step = Step::Reconcile;
                 m_wait = 0;

@@ -14,7 +14,7 @@ TEST_F(StoreTest, ARestartLosesNoAcknowledgedMove)
     const auto [a, b] = miss();
     const std::int32_t first = mover();
     ASSERT_EQ(flip(first, 0, 1, a).status, 200);
-    server.post(path("/chat/"), toJson(ChatMessageOut{anaSeat.id, -1, "good luck"}));
+    server.post(path("/chat/"), toJson(ChatMessageOut {anaSeat.id, -1, "good luck"}));
     const std::string before = toJson(*server.api->game(created.id));
     const std::string user = toJson(*server.api->account(ana.id));
     server.restart();
@@ -56,7 +56,7 @@ TEST(Store, TheSchemaIsVersionedAndANewerOneIsRefused)
         EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "wal");
         db.exec("PRAGMA user_version = 99");
     }
-    EXPECT_THROW(Store{server.databasePath()}, std::runtime_error);
+    EXPECT_THROW(Store {server.databasePath()}, std::runtime_error);
 }
 
 TEST(Store, AFailedWriteChangesNothing)

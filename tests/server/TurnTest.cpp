@@ -1,7 +1,6 @@
 // Single turns: flips, the barrier, skipping, time-outs, captions and repeats.
 
 #include "MatchFixture.h"
-
 #include "server/rules/Deal.h"
 
 namespace vellomar::server::test {
@@ -186,7 +185,7 @@ protected:
     Response guess(std::int32_t seat, std::int32_t turnId, const std::string& caption)
     {
         return server.post("/game/player/" + std::to_string(seat) + "/turn/" + std::to_string(turnId) + "/description/",
-            toJson(PictureGuess{0, caption, 0}));
+            toJson(PictureGuess {0, caption, 0}));
     }
 };
 

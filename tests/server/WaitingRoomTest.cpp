@@ -1,7 +1,6 @@
 // Statuses, set-up, the roster and chat.
 
 #include "MatchFixture.h"
-
 #include "server/rules/Deal.h"
 
 namespace vellomar::server::test {
@@ -98,7 +97,11 @@ TEST(SettingUp, CreateTakesOnlyWhatAClientMayChoose)
     const Bad bad[] = {
         {"card count", [](Game& g) { g.card_count = 10; }},
         {"players", [](Game& g) { g.player_count = 0; }},
-        {"teams that do not divide", [](Game& g) { g.player_count = 3; g.team_count = 2; }},
+        {"teams that do not divide",
+            [](Game& g) {
+                g.player_count = 3;
+                g.team_count = 2;
+            }},
         {"turn time", [](Game& g) { g.player_turn_time = 15; }},
         {"flip style", [](Game& g) { g.card_flip = 10; }},
         {"no name", [](Game& g) { g.name.clear(); }},
@@ -164,7 +167,7 @@ TEST(SettingUp, TheDealFollowsTheGridShapeWithOnePicturePerPair)
     for (const rules::GridShape& shape : rules::kGridShapes) {
         Game game = simple(2);
         game.card_count = shape.cards;
-        const std::vector<std::int32_t> pictures{11, 12, 13};
+        const std::vector<std::int32_t> pictures {11, 12, 13};
         const auto cards = rules::deal(game, pictures, rng);
         ASSERT_EQ(std::ssize(cards), shape.cards);
         std::map<std::pair<int, int>, std::vector<CardData>> pairs;
@@ -200,7 +203,7 @@ TEST(SettingUp, StartFillsTeamsEvenlyAndACopyInvitesTheOthers)
     const std::string g = "/game/" + std::to_string(game.id);
     const PlayerData anaSeat = server.join(game.id, ana);
     server.join(game.id, ben);
-    server.post("/game/pictures/", toJson(Pictures{game.id, anaSeat.id, {Picture{"", "sea", fakeJpeg(1)}}}));
+    server.post("/game/pictures/", toJson(Pictures {game.id, anaSeat.id, {Picture {"", "sea", fakeJpeg(1)}}}));
     EXPECT_EQ(server.get(g + "/ready/").body, "{\"result\":0}") << "Ben has not uploaded";
     const Game filled = server.getAs<Game>(g + "/fill/?difficulty=3");
     EXPECT_EQ(filled.players_in, 6);
@@ -210,7 +213,7 @@ TEST(SettingUp, StartFillsTeamsEvenlyAndACopyInvitesTheOthers)
     std::map<int, int> perTeam;
     for (const PlayerData& player : server.getAs<PlayerListData>(g + "/players/0/?watcher=false&last_id=0").players)
         perTeam[player.team] += 1;
-    EXPECT_EQ(perTeam, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}}));
+    EXPECT_EQ(perTeam, (std::map<int, int> {{1, 2}, {2, 2}, {3, 2}}));
 
     const Game copy = server.postAs<Game>(g + "/copy/");
     EXPECT_NE(copy.id, game.id);
@@ -231,15 +234,16 @@ TEST(SettingUp, PicturesMustBeJpegAndAreServedAtUnguessableAddresses)
     wanted.pics_required = true;
     const Game game = server.createGame(ana, wanted);
     const PlayerData seat = server.join(game.id, ana);
-    Picture png{"", "not a jpeg", Bytes{0x89, 'P', 'N', 'G'}};
-    EXPECT_EQ(server.post("/game/pictures/", toJson(Pictures{game.id, seat.id, {png}})).status, 400);
-    Picture big{"", "too big", fakeJpeg(1)};
+    Picture png {"", "not a jpeg", Bytes {0x89, 'P', 'N', 'G'}};
+    EXPECT_EQ(server.post("/game/pictures/", toJson(Pictures {game.id, seat.id, {png}})).status, 400);
+    Picture big {"", "too big", fakeJpeg(1)};
     big.picture.resize(static_cast<std::size_t>(server.config.maxPictureBytes) + 1);
-    EXPECT_EQ(server.post("/game/pictures/", toJson(Pictures{game.id, seat.id, {big}})).status, 413);
-    const Pictures upload{game.id, seat.id, {Picture{"", "sea", fakeJpeg(2)}}};
+    EXPECT_EQ(server.post("/game/pictures/", toJson(Pictures {game.id, seat.id, {big}})).status, 413);
+    const Pictures upload {game.id, seat.id, {Picture {"", "sea", fakeJpeg(2)}}};
     ASSERT_EQ(server.post("/game/pictures/", toJson(upload)).status, 200);
     ASSERT_EQ(server.post("/game/pictures/", toJson(upload)).status, 200) << "a repeat adds nothing";
-    const auto links = server.listOf<PictureLink>("/game/" + std::to_string(game.id) + "/picture/" + std::to_string(seat.id) + "/");
+    const auto links
+        = server.listOf<PictureLink>("/game/" + std::to_string(game.id) + "/picture/" + std::to_string(seat.id) + "/");
     ASSERT_EQ(links.size(), 1U);
     EXPECT_EQ(links.front().picture.rfind("https://game.test/media/picture/", 0), 0U);
     EXPECT_GE(links.front().picture.size(), std::string("https://game.test/media/picture/").size() + 32);
@@ -254,11 +258,11 @@ using RosterTest = StartedMatch;
 TEST_F(RosterTest, ChatReachesOnlyItsRecipientsInOrder)
 {
     const std::string to = path("/chat/");
-    ASSERT_EQ(server.post(to, toJson(ChatMessageOut{anaSeat.id, -1, "hello all"})).status, 200);
-    ASSERT_EQ(server.post(to, toJson(ChatMessageOut{anaSeat.id, benSeat.id, "hi Ben"})).status, 200);
-    ASSERT_EQ(server.post(to, toJson(ChatMessageOut{benSeat.id, anaSeat.id, "hi Ana"})).status, 200);
-    EXPECT_EQ(server.post(to, toJson(ChatMessageOut{12345, -1, "stranger"})).status, 409);
-    EXPECT_EQ(server.post(to, toJson(ChatMessageOut{anaSeat.id, -1, ""})).status, 400);
+    ASSERT_EQ(server.post(to, toJson(ChatMessageOut {anaSeat.id, -1, "hello all"})).status, 200);
+    ASSERT_EQ(server.post(to, toJson(ChatMessageOut {anaSeat.id, benSeat.id, "hi Ben"})).status, 200);
+    ASSERT_EQ(server.post(to, toJson(ChatMessageOut {benSeat.id, anaSeat.id, "hi Ana"})).status, 200);
+    EXPECT_EQ(server.post(to, toJson(ChatMessageOut {12345, -1, "stranger"})).status, 409);
+    EXPECT_EQ(server.post(to, toJson(ChatMessageOut {anaSeat.id, -1, ""})).status, 400);
     const auto forBen = fromJson<PlayerListData>(roster(benSeat.id).body).chat;
     ASSERT_EQ(forBen.size(), 2U);
     EXPECT_EQ(forBen[0].message, "hello all");
@@ -267,8 +271,10 @@ TEST_F(RosterTest, ChatReachesOnlyItsRecipientsInOrder)
     const auto forAna = fromJson<PlayerListData>(roster(anaSeat.id).body).chat;
     ASSERT_EQ(forAna.size(), 1U);
     EXPECT_EQ(forAna[0].message, "hi Ana");
-    const auto later = fromJson<PlayerListData>(
-        server.get(path("/players/" + std::to_string(benSeat.id) + "/?watcher=false&last_id=" + std::to_string(forBen[1].id))).body);
+    const auto later = fromJson<PlayerListData>(server
+                                                    .get(path("/players/" + std::to_string(benSeat.id)
+                                                        + "/?watcher=false&last_id=" + std::to_string(forBen[1].id)))
+                                                    .body);
     EXPECT_TRUE(later.chat.empty());
     // Strangers and player 0 see the roster but no chat.
     const auto stranger = fromJson<PlayerListData>(roster(0).body);
@@ -289,13 +295,15 @@ TEST(Roster, RemovedPlayersAndClosedRoomsAreTold)
     // Ana kicks Ben: the body names the creator.
     ASSERT_EQ(server.post(g + "/remove/" + std::to_string(benSeat.id) + "/", "{\"player_name\":\"Ana\"}").status, 200);
     EXPECT_EQ(server.get(benPolls).status, 410);
-    EXPECT_EQ(server.getAs<PlayerListData>(g + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0").players.size(), 1U);
+    EXPECT_EQ(server.getAs<PlayerListData>(g + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0")
+                  .players.size(),
+        1U);
     // A watcher's poll before it watches is fine.
     EXPECT_EQ(server.get(g + "/players/" + std::to_string(ana.id) + "/?watcher=true&last_id=0").status, 200);
     // The creator leaves: the room closes for everyone.
     server.post(g + "/remove/" + std::to_string(anaSeat.id) + "/", "{\"player_name\":\"Ana\"}");
     EXPECT_EQ(server.get(g + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0").status, 410);
-    EXPECT_EQ(server.post(g + "/join/", toJson(JoinData{0, 0, "Ben", 0, 0, ben.id})).status, 409);
+    EXPECT_EQ(server.post(g + "/join/", toJson(JoinData {0, 0, "Ben", 0, 0, ben.id})).status, 409);
 }
 
 TEST(Roster, ASilentCreatorClosesTheWaitingRoom)
@@ -329,7 +337,9 @@ TEST(Roster, ATeamOfItsSizeIsFull)
     const Game game = server.createGame(ana, wanted);
     const std::string g = "/game/" + std::to_string(game.id);
     const auto team = [&](const PlayerData& seat, int number) {
-        return server.post(g + "/player/" + std::to_string(seat.id) + "/team/", "{\"team\":" + std::to_string(number) + "}").status;
+        return server
+            .post(g + "/player/" + std::to_string(seat.id) + "/team/", "{\"team\":" + std::to_string(number) + "}")
+            .status;
     };
     const PlayerData a = server.join(game.id, ana);
     const PlayerData b = server.join(game.id, ben);
@@ -355,8 +365,9 @@ TEST(Sweep, AGameUntouchedForAWeekIsDeletedWithItsPictures)
     wanted.pics_required = true;
     const Game game = server.createGame(ana, wanted);
     const PlayerData seat = server.join(game.id, ana);
-    server.post("/game/pictures/", toJson(Pictures{game.id, seat.id, {Picture{"", "sea", fakeJpeg(4)}}}));
-    const std::string address = server.listOf<PictureLink>("/game/" + std::to_string(game.id) + "/picture/0/").front().picture;
+    server.post("/game/pictures/", toJson(Pictures {game.id, seat.id, {Picture {"", "sea", fakeJpeg(4)}}}));
+    const std::string address
+        = server.listOf<PictureLink>("/game/" + std::to_string(game.id) + "/picture/0/").front().picture;
     server.now += 6LL * 24 * 3600 * 1000;
     EXPECT_EQ(server.get("/game/" + std::to_string(game.id) + "/").status, 200);
     server.now += 2LL * 24 * 3600 * 1000;

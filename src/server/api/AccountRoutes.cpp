@@ -1,8 +1,7 @@
 // Users: device accounts, e-mail accounts, passwords, score, shop, feedback, version.
 
-#include "server/api/Routes.h"
-
 #include "DataStructs/ShopItems.h"
+#include "server/api/Routes.h"
 #include "server/rules/Match.h"
 
 #include <algorithm>
@@ -64,11 +63,12 @@ std::string lower(std::string text)
 
 std::string today(Millis now)
 {
-    const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(now)));
+    const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(
+        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(now)));
     const std::chrono::year_month_day date(day);
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-        static_cast<unsigned>(date.day()));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
 }
 
@@ -79,7 +79,8 @@ std::string freshFriendCode(RouteContext& context)
         std::string code;
         for (int i = 0; i < 8; ++i)
             code.push_back(kAlphabet[context.rng.between(0, static_cast<std::int32_t>(sizeof kAlphabet) - 2)]);
-        const bool used = std::ranges::any_of(Routes::accounts(context), [&](const auto& entry) { return entry.second.friend_code == code; });
+        const bool used = std::ranges::any_of(
+            Routes::accounts(context), [&](const auto& entry) { return entry.second.friend_code == code; });
         if (!used)
             return code;
     }
@@ -88,8 +89,8 @@ std::string freshFriendCode(RouteContext& context)
 bool plausibleEmail(const std::string& email)
 {
     const auto at = email.find('@');
-    return email.size() <= kLimits.email && at != std::string::npos && at > 0 && email.find('.', at) != std::string::npos
-        && email.find_first_of(" \t\r\n\"<>") == std::string::npos;
+    return email.size() <= kLimits.email && at != std::string::npos && at > 0
+        && email.find('.', at) != std::string::npos && email.find_first_of(" \t\r\n\"<>") == std::string::npos;
 }
 
 /// The user answer that also carries a new session and the account's own e-mail.
@@ -122,7 +123,8 @@ bool passwordMatches(RouteContext& context, const Account& account, const std::s
 {
     if (!account.passwordHash.empty() && Routes::passwords(context).verify(account.passwordHash, password))
         return true;
-    return std::ranges::any_of(account.resetHashes, [&](const std::string& hash) { return Routes::passwords(context).verify(hash, password); });
+    return std::ranges::any_of(account.resetHashes,
+        [&](const std::string& hash) { return Routes::passwords(context).verify(hash, password); });
 }
 
 Response applyDevice(RouteContext& context, Account& account)
@@ -374,7 +376,7 @@ Response Routes::buy(RouteContext& context)
     const auto item = shopItem(purchase->purchase_num);
     if (!item)
         return reply::malformed("No such item.");
-    const auto shop = [&] { return UserShop{found->shopId, found->id, found->chips}; };
+    const auto shop = [&] { return UserShop {found->shopId, found->id, found->chips}; };
     const bool owned = item->item == ItemID::NoAd
         || std::ranges::find(found->owned, purchase->purchase_num) != found->owned.end()
         || (item->item == ItemID::Chips && found->chipsBonusTaken);

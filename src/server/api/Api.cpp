@@ -1,11 +1,9 @@
 #include "server/api/Routes.h"
-
 #include "server/rules/Match.h"
-
-#include <sodium.h>
 
 #include <algorithm>
 #include <charconv>
+#include <sodium.h>
 #include <string_view>
 
 namespace vellomar::server {
@@ -14,7 +12,7 @@ namespace reply {
 
 Response json(std::string body, int status)
 {
-    return Response{status, std::move(body), "application/json"};
+    return Response {status, std::move(body), "application/json"};
 }
 
 Response error(int status, const std::string& detail)
@@ -28,10 +26,22 @@ Response error(int status, const std::string& detail)
     return json({buffer.GetString(), buffer.GetSize()}, status);
 }
 
-Response notFound() { return error(410, "Not found."); }
-Response malformed(const std::string& detail) { return error(400, detail); }
-Response conflict(const std::string& detail) { return error(409, detail); }
-Response ok() { return json("{}"); }
+Response notFound()
+{
+    return error(410, "Not found.");
+}
+Response malformed(const std::string& detail)
+{
+    return error(400, detail);
+}
+Response conflict(const std::string& detail)
+{
+    return error(409, detail);
+}
+Response ok()
+{
+    return json("{}");
+}
 
 } // namespace reply
 
@@ -143,7 +153,7 @@ std::optional<std::int64_t> number(std::string_view text)
     std::int64_t value = 0;
     const auto* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || value < INT32_MIN || value > INT32_MAX)
+    if (result.ec != std::errc {} || result.ptr != end || value < INT32_MIN || value > INT32_MAX)
         return std::nullopt;
     return value;
 }
@@ -165,7 +175,8 @@ std::string decode(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out.push_back(' ');
-        } else if (text[i] == '%' && i + 2 < text.size() + 0 && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() + 0 && hexValue(text[i + 1]) >= 0
+            && hexValue(text[i + 2]) >= 0) {
             out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
             i += 2;
         } else {
@@ -218,7 +229,9 @@ bool matches(const Route& route, const std::vector<std::string_view>& parts, std
 } // namespace
 
 Api::Api(Store& store, Passwords& passwords, ApiConfig config, Millis now)
-    : m_store(store), m_passwords(passwords), m_config(std::move(config))
+    : m_store(store)
+    , m_passwords(passwords)
+    , m_config(std::move(config))
 {
     reload(now);
 }
@@ -277,7 +290,7 @@ Response Api::handle(const Request& request, Millis now, Rng& rng)
 {
     if (now - m_lastSweep > 60'000)
         sweep(now);
-    RouteContext context{*this, request, now, rng, {}, {}, {}, {}, {}};
+    RouteContext context {*this, request, now, rng, {}, {}, {}, {}, {}};
     Response response;
     try {
         response = dispatch(context);
@@ -334,7 +347,8 @@ void Api::sweep(Millis now)
             gone.push_back(id);
             continue;
         }
-        if (game.phase == Phase::Waiting && now - std::max(presence.creatorSeenAt, game.touchedAt) > kPace.creatorSilent) {
+        if (game.phase == Phase::Waiting
+            && now - std::max(presence.creatorSeenAt, game.touchedAt) > kPace.creatorSilent) {
             game.phase = Phase::Closed;
             game.game.active = 0;
             changes.games.push_back(&game);
@@ -489,7 +503,7 @@ UserData Routes::publicUser(const Account& account)
     user.device_type = account.device_type;
     user.friend_code = account.friend_code;
     user.has_reviewed = account.has_reviewed;
-    user.usershop = UserShop{account.shopId, account.id, account.chips};
+    user.usershop = UserShop {account.shopId, account.id, account.chips};
     user.canCreate = true;
     return user;
 }
@@ -498,8 +512,8 @@ namespace {
 std::string hashSession(const std::string& session)
 {
     unsigned char digest[crypto_generichash_BYTES];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(session.data()), session.size(),
-        nullptr, 0);
+    crypto_generichash(
+        digest, sizeof digest, reinterpret_cast<const unsigned char*>(session.data()), session.size(), nullptr, 0);
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
     for (const unsigned char byte : digest) {

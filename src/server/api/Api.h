@@ -41,10 +41,10 @@ public:
 using Mailer = std::function<bool(const std::string& to, const std::string& subject, const std::string& text)>;
 
 struct ApiConfig {
-    std::string publicUrl;   ///< where pictures are served from, without a trailing slash
+    std::string publicUrl; ///< where pictures are served from, without a trailing slash
     std::string designerKey; ///< the access value of the card-back designer page
     std::string version = "1.0.0";
-    Mailer mailer;           ///< empty when no sendmail program is set
+    Mailer mailer; ///< empty when no sendmail program is set
     std::int64_t maxPictureBytes = 4 * 1024 * 1024;
 };
 

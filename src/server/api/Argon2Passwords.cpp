@@ -1,14 +1,18 @@
 #include "server/api/Argon2Passwords.h"
 
 #include <sodium.h>
-
 #include <stdexcept>
 
 namespace vellomar::server {
 
-Argon2Passwords::Argon2Passwords() : Argon2Passwords(crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) {}
+Argon2Passwords::Argon2Passwords()
+    : Argon2Passwords(crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+{
+}
 
-Argon2Passwords::Argon2Passwords(unsigned long long opsLimit, std::size_t memLimit) : m_ops(opsLimit), m_mem(memLimit)
+Argon2Passwords::Argon2Passwords(unsigned long long opsLimit, std::size_t memLimit)
+    : m_ops(opsLimit)
+    , m_mem(memLimit)
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium could not start");

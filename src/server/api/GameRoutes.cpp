@@ -1,7 +1,6 @@
 // Creating, joining, filling, dealing, starting, copying and leaving games; search.
 
 #include "server/api/Routes.h"
-
 #include "server/rules/Deal.h"
 #include "server/rules/Match.h"
 
@@ -20,7 +19,14 @@ BOOST_DESCRIBE_STRUCT(TeamBody, (), (team))
 
 /// Names of computer players, in the order they take seats.
 constexpr const char* kComputerNames[] = {
-    "Ada (CPU)", "Basil (CPU)", "Clio (CPU)", "Dario (CPU)", "Edda (CPU)", "Fenn (CPU)", "Gia (CPU)", "Hugo (CPU)",
+    "Ada (CPU)",
+    "Basil (CPU)",
+    "Clio (CPU)",
+    "Dario (CPU)",
+    "Edda (CPU)",
+    "Fenn (CPU)",
+    "Gia (CPU)",
+    "Hugo (CPU)",
 };
 
 /// The game as answers give it: the creator's location only to about a kilometre.
@@ -173,7 +179,8 @@ Response Routes::joinGame(RouteContext& context)
 
     // The joined invitation goes, and all of them once the game is full.
     for (auto it = invites(context).begin(); it != invites(context).end();)
-        if (it->second.game == g.game.id && (it->second.recipient == seat.data.user || g.game.players_in >= g.game.player_count)) {
+        if (it->second.game == g.game.id
+            && (it->second.recipient == seat.data.user || g.game.players_in >= g.game.player_count)) {
             context.changes.deletedInvites.push_back(it->first);
             it = invites(context).erase(it);
         } else {
@@ -284,9 +291,9 @@ Response Routes::copyGame(RouteContext& context)
         const auto bytes = store(context).picture(picture.token);
         if (!bytes)
             continue;
-        PictureInfo info{context.rng.id(), 0, picture.caption, context.rng.token()};
+        PictureInfo info {context.rng.id(), 0, picture.caption, context.rng.token()};
         copy.pictures.push_back(info);
-        context.changes.pictures.push_back(StoredPicture{info.id, copy.game.id, info.token, *bytes});
+        context.changes.pictures.push_back(StoredPicture {info.id, copy.game.id, info.token, *bytes});
     }
     found->copiedTo = copy.game.id;
     changed(context, *found);
@@ -300,7 +307,7 @@ Response Routes::copyGame(RouteContext& context)
         if (seat.data.ai_player || seat.removed || seat.data.user == 0 || seat.data.user == creator->id
             || !account(context, seat.data.user))
             continue;
-        StoredInvite invite{context.rng.id(), id, creator->id, seat.data.user};
+        StoredInvite invite {context.rng.id(), id, creator->id, seat.data.user};
         invites(context)[invite.id] = invite;
         context.changes.invites.push_back(invite);
     }
@@ -354,7 +361,8 @@ Response Routes::deleteGame(RouteContext& context)
         return reply::notFound();
     // Without authentication, only a game that nobody plays in any more can go.
     const bool inUse = found->phase != Phase::Over && found->phase != Phase::Closed
-        && std::ranges::any_of(found->seats, [](const Seat& seat) { return !seat.data.ai_player && !seat.left && !seat.removed; });
+        && std::ranges::any_of(
+            found->seats, [](const Seat& seat) { return !seat.data.ai_player && !seat.left && !seat.removed; });
     if (inUse)
         return reply::conflict("Players are still in this game.");
     const std::int32_t id = found->game.id;
@@ -380,8 +388,14 @@ Response setPaused(RouteContext& context, bool paused)
 }
 } // namespace
 
-Response Routes::pauseGame(RouteContext& context) { return setPaused(context, true); }
-Response Routes::openGame(RouteContext& context) { return setPaused(context, false); }
+Response Routes::pauseGame(RouteContext& context)
+{
+    return setPaused(context, true);
+}
+Response Routes::openGame(RouteContext& context)
+{
+    return setPaused(context, false);
+}
 
 Response Routes::leaveGame(RouteContext& context)
 {
@@ -431,9 +445,8 @@ Response Routes::joinTeam(RouteContext& context)
         return reply::ok();
     if (found->phase != Phase::Waiting)
         return reply::conflict("Teams are fixed once the game has started.");
-    const auto inTeam = std::ranges::count_if(found->seats, [&](const Seat& other) {
-        return rules::seatCounts(*found, other) && other.data.team == wanted->team;
-    });
+    const auto inTeam = std::ranges::count_if(found->seats,
+        [&](const Seat& other) { return rules::seatCounts(*found, other) && other.data.team == wanted->team; });
     if (inTeam >= g.player_count / g.team_count)
         return reply::error(412, "That team is full.");
     seat->data.team = wanted->team;

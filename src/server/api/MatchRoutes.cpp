@@ -1,7 +1,6 @@
 // The waiting room and the match: polls, the roster, turns, flips, captions and chat.
 
 #include "server/api/Routes.h"
-
 #include "server/rules/Match.h"
 
 #include <algorithm>
@@ -61,7 +60,8 @@ PlayerData senderOf(const ServerGame& g, std::int32_t from)
     return watcher;
 }
 
-Response postLine(RouteContext& context, std::int32_t from, std::int32_t toPlayer, std::int32_t toTeam, const std::string& text)
+Response postLine(
+    RouteContext& context, std::int32_t from, std::int32_t toPlayer, std::int32_t toTeam, const std::string& text)
 {
     ServerGame* found = Routes::game(context, context.args[0]);
     if (!found)
@@ -77,7 +77,7 @@ Response postLine(RouteContext& context, std::int32_t from, std::int32_t toPlaye
         return reply::malformed("No such recipient in this game.");
     if (toTeam != 0 && (toTeam < 1 || toTeam > g.game.team_count))
         return reply::malformed("No such team in this game.");
-    g.chat.push_back(ChatLine{++g.lastChatId, from, toTeam != 0 ? 0 : toPlayer, toTeam, text});
+    g.chat.push_back(ChatLine {++g.lastChatId, from, toTeam != 0 ? 0 : toPlayer, toTeam, text});
     if (g.chat.size() > kMaxChatLines)
         g.chat.erase(g.chat.begin());
     Routes::changed(context, g);
@@ -109,17 +109,17 @@ Response Routes::waitForStart(RouteContext& context)
         return reply::notFound();
     // 2 once the grid and the roster are final.
     const bool started = found->phase == Phase::Started || found->phase == Phase::Over;
-    return reply::record(Result{started ? 2 : 1});
+    return reply::record(Result {started ? 2 : 1});
 }
 
 Response Routes::waitForReady(RouteContext& context)
 {
     ServerGame* found = game(context, context.args[0]);
     if (!found)
-        return reply::record(Result{0});
+        return reply::record(Result {0});
     const auto players = rules::roster(*found);
     const bool ready = !players.empty() && std::ranges::all_of(players, &PlayerData::uploaded);
-    return reply::record(Result{ready ? 1 : 0});
+    return reply::record(Result {ready ? 1 : 0});
 }
 
 Response Routes::playerReady(RouteContext& context)
@@ -151,14 +151,14 @@ Response Routes::watch(RouteContext& context)
         return reply::conflict("Only the game's creator watches it.");
     const Watcher* watcher = rules::findWatcherByUser(g, user->id);
     if (!watcher) {
-        g.watchers.push_back(Watcher{freshPlayerId(context, g.game.id), user->id});
+        g.watchers.push_back(Watcher {freshPlayerId(context, g.game.id), user->id});
         watcher = &g.watchers.back();
         changed(context, g);
     }
     Presence& seen = presence(context, g.game.id);
     seen.polled(watcher->id, context.now);
     seen.creatorSeenAt = context.now;
-    WatcherData answer{watcher->id, {}};
+    WatcherData answer {watcher->id, {}};
     if (g.game.card_style > 0)
         if (const auto style = styles(context).find(g.game.card_style); style != styles(context).end())
             answer.url = styleUrl(context, style->second.token);
@@ -218,7 +218,7 @@ Response Routes::roster(RouteContext& context)
                                                 : (line.toPlayer == -1 || line.toPlayer == device);
             if (!forMe)
                 continue;
-            answer.chat.push_back(ChatMessageIn{line.id, senderOf(g, line.from), line.message});
+            answer.chat.push_back(ChatMessageIn {line.id, senderOf(g, line.from), line.message});
             if (answer.chat.size() >= kMaxLinesPerAnswer)
                 break;
         }
@@ -273,8 +273,8 @@ Response Routes::flip(RouteContext& context)
     ServerGame& g = *found;
     const Phase before = g.phase;
     advance(context, g);
-    const rules::FlipRequest flip{static_cast<std::int32_t>(context.args[1]), static_cast<std::int32_t>(context.args[2]),
-        request->selection, request->col, request->row};
+    const rules::FlipRequest flip {static_cast<std::int32_t>(context.args[1]),
+        static_cast<std::int32_t>(context.args[2]), request->selection, request->col, request->row};
     CardFlipData recorded;
     switch (rules::flip(g, presence(context, g.game.id), flip, context.now, &recorded)) {
     case rules::Outcome::Done:

@@ -1,12 +1,10 @@
 // Pictures of games and card backs: upload, lists, downloads, reports.
 
 #include "server/api/Routes.h"
-
 #include "server/rules/Match.h"
 
-#include <sodium.h>
-
 #include <algorithm>
+#include <sodium.h>
 
 namespace vellomar::server {
 
@@ -29,8 +27,8 @@ std::string digestOf(const Picture& picture)
 {
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, 16);
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(picture.description.data()),
-        picture.description.size());
+    crypto_generichash_update(
+        &state, reinterpret_cast<const unsigned char*>(picture.description.data()), picture.description.size());
     crypto_generichash_update(&state, picture.picture.data(), picture.picture.size());
     unsigned char digest[16];
     crypto_generichash_final(&state, digest, sizeof digest);
@@ -58,12 +56,13 @@ std::string tokenOf(const RouteContext& context)
 
 Response jpeg(Bytes bytes)
 {
-    return Response{200, std::string(bytes.begin(), bytes.end()), "image/jpeg"};
+    return Response {200, std::string(bytes.begin(), bytes.end()), "image/jpeg"};
 }
 
 } // namespace
 
-Response Routes::storePictures(RouteContext& context, ServerGame& g, std::int32_t seatId, const std::vector<Picture>& pictures)
+Response Routes::storePictures(
+    RouteContext& context, ServerGame& g, std::int32_t seatId, const std::vector<Picture>& pictures)
 {
     for (const Picture& picture : pictures) {
         if (!isJpeg(picture.picture))
@@ -85,14 +84,13 @@ Response Routes::storePictures(RouteContext& context, ServerGame& g, std::int32_
     std::int32_t added = 0;
     for (const Picture& picture : pictures) {
         const std::string digest = digestOf(picture);
-        const bool known = std::ranges::any_of(g.pictures, [&](const PictureInfo& info) {
-            return info.player == seatId && info.digest == digest;
-        });
+        const bool known = std::ranges::any_of(
+            g.pictures, [&](const PictureInfo& info) { return info.player == seatId && info.digest == digest; });
         if (known || g.pictures.size() >= kMaxPicturesPerGame)
             continue;
-        PictureInfo info{context.rng.id(), seatId, picture.description, context.rng.token(), digest};
+        PictureInfo info {context.rng.id(), seatId, picture.description, context.rng.token(), digest};
         g.pictures.push_back(info);
-        context.changes.pictures.push_back(StoredPicture{info.id, g.game.id, info.token, picture.picture});
+        context.changes.pictures.push_back(StoredPicture {info.id, g.game.id, info.token, picture.picture});
         ++added;
     }
     if (seat) {
@@ -174,7 +172,8 @@ Response Routes::reportPicture(RouteContext& context)
         return reply::malformed("The body is not a report.");
     const auto pictureId = static_cast<std::int32_t>(context.args[0]);
     const bool known = std::ranges::any_of(games(context), [&](const auto& entry) {
-        return std::ranges::any_of(entry.second.pictures, [&](const PictureInfo& info) { return info.id == pictureId; });
+        return std::ranges::any_of(
+            entry.second.pictures, [&](const PictureInfo& info) { return info.id == pictureId; });
     });
     if (!known)
         return reply::notFound();
@@ -190,7 +189,7 @@ Response Routes::userStyles(RouteContext& context)
     std::vector<StyleLink> links;
     for (const auto& [id, style] : styles(context))
         if (style.owner == owner->id)
-            links.push_back(StyleLink{style.id, styleUrl(context, style.token)});
+            links.push_back(StyleLink {style.id, styleUrl(context, style.token)});
     return reply::list(links);
 }
 
@@ -199,15 +198,15 @@ Response Routes::styleLink(RouteContext& context)
     const auto found = styles(context).find(static_cast<std::int32_t>(context.args[0]));
     if (found == styles(context).end())
         return reply::notFound();
-    return reply::record(StyleLink{found->second.id, styleUrl(context, found->second.token)});
+    return reply::record(StyleLink {found->second.id, styleUrl(context, found->second.token)});
 }
 
 Response Routes::saveStyle(RouteContext& context)
 {
     const std::string& key = config(context).designerKey;
     const std::string given = context.query.contains("session") ? context.query.at("session") : std::string();
-    const bool allowed = !key.empty() && given.size() == key.size()
-        && sodium_memcmp(given.data(), key.data(), key.size()) == 0;
+    const bool allowed
+        = !key.empty() && given.size() == key.size() && sodium_memcmp(given.data(), key.data(), key.size()) == 0;
     if (!allowed)
         return reply::error(403, "The designer's access value is missing or wrong.");
     const auto owned = context.query.find("ID");
@@ -232,10 +231,10 @@ Response Routes::saveStyle(RouteContext& context)
     std::int32_t id = context.rng.id();
     while (styles(context).contains(id))
         id = context.rng.id();
-    StyleInfo info{id, owner->id, style->name, context.rng.token()};
+    StyleInfo info {id, owner->id, style->name, context.rng.token()};
     styles(context)[id] = info;
-    context.changes.styles.push_back(StoredStyle{info, style->picture});
-    return reply::record(StyleLink{id, styleUrl(context, info.token)});
+    context.changes.styles.push_back(StoredStyle {info, style->picture});
+    return reply::record(StyleLink {id, styleUrl(context, info.token)});
 }
 
 } // namespace vellomar::server

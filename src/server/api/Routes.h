@@ -16,8 +16,8 @@ struct RouteContext {
     const Request& request;
     Millis now;
     Rng& rng;
-    std::vector<std::int64_t> args;            ///< the numbers of the path, in order
-    std::map<std::string, std::string> query;  ///< decoded query values
+    std::vector<std::int64_t> args; ///< the numbers of the path, in order
+    std::map<std::string, std::string> query; ///< decoded query values
     std::set<std::int32_t> dirtyGames;
     std::set<std::int32_t> dirtyAccounts;
     Changes changes;
@@ -25,7 +25,10 @@ struct RouteContext {
 
 namespace reply {
 Response json(std::string body, int status = 200);
-template <class T> Response record(const T& value, int status = 200) { return json(toJson(value), status); }
+template <class T> Response record(const T& value, int status = 200)
+{
+    return json(toJson(value), status);
+}
 template <class T> Response list(const std::vector<T>& values)
 {
     rapidjson::StringBuffer buffer;
@@ -34,23 +37,32 @@ template <class T> Response list(const std::vector<T>& values)
     return json({buffer.GetString(), buffer.GetSize()});
 }
 Response error(int status, const std::string& detail);
-Response notFound();  ///< 410 {"detail":"Not found."}
+Response notFound(); ///< 410 {"detail":"Not found."}
 Response malformed(const std::string& detail);
 Response conflict(const std::string& detail);
 Response ok();
 } // namespace reply
 
 /// A body read as `T`, or nothing when it does not fit.
-template <class T> std::optional<T> body(const RouteContext& context) { return tryFromJson<T>(context.request.body); }
+template <class T> std::optional<T> body(const RouteContext& context)
+{
+    return tryFromJson<T>(context.request.body);
+}
 
 struct Routes {
     // The server's state, for the handlers.
     static std::map<std::int32_t, ServerGame>& games(RouteContext& context) { return context.api.m_games; }
     static std::map<std::int32_t, Account>& accounts(RouteContext& context) { return context.api.m_accounts; }
-    static std::map<std::int32_t, FriendRequest>& friendRequests(RouteContext& context) { return context.api.m_friendRequests; }
+    static std::map<std::int32_t, FriendRequest>& friendRequests(RouteContext& context)
+    {
+        return context.api.m_friendRequests;
+    }
     static std::map<std::int32_t, StoredInvite>& invites(RouteContext& context) { return context.api.m_invites; }
     static std::map<std::int32_t, StyleInfo>& styles(RouteContext& context) { return context.api.m_styles; }
-    static std::unordered_map<std::string, std::pair<int, Millis>>& loginFailures(RouteContext& context) { return context.api.m_loginFailures; }
+    static std::unordered_map<std::string, std::pair<int, Millis>>& loginFailures(RouteContext& context)
+    {
+        return context.api.m_loginFailures;
+    }
     static const ApiConfig& config(const RouteContext& context) { return context.api.m_config; }
     static Store& store(RouteContext& context) { return context.api.m_store; }
     static Passwords& passwords(RouteContext& context) { return context.api.m_passwords; }
@@ -77,8 +89,8 @@ struct Routes {
     static void dropInvitesOf(RouteContext& context, std::int32_t gameId, bool onlyIfClosed);
     static void awardFinished(RouteContext& context, ServerGame& game);
     /// Stores uploaded pictures for a seat (0: the game's own); refuses what is not a JPEG.
-    static Response storePictures(RouteContext& context, ServerGame& game, std::int32_t seat,
-        const std::vector<Picture>& pictures);
+    static Response storePictures(
+        RouteContext& context, ServerGame& game, std::int32_t seat, const std::vector<Picture>& pictures);
     static Game shownGame(const ServerGame& game);
 
     // Game set-up.

@@ -1,7 +1,6 @@
 // Friends, friend requests and game invitations.
 
 #include "server/api/Routes.h"
-
 #include "server/rules/Match.h"
 
 #include <algorithm>
@@ -93,7 +92,7 @@ Response Routes::friends(RouteContext& context)
     if (found)
         for (const std::int32_t id : found->friends)
             if (const Account* other = account(context, id))
-                list.push_back(Friend{other->id, {}, other->login_name, other->friend_code, {}});
+                list.push_back(Friend {other->id, {}, other->login_name, other->friend_code, {}});
     return reply::list(list);
 }
 
@@ -188,8 +187,9 @@ Response Routes::inviteToGame(RouteContext& context)
     const Account* recipient = account(context, invite->recipient);
     if (!g || !sender || !recipient)
         return reply::notFound();
-    const bool member = sender->id == g->game.creator
-        || std::ranges::any_of(g->seats, [&](const Seat& seat) { return seat.data.user == sender->id && rules::seatCounts(*g, seat); });
+    const bool member = sender->id == g->game.creator || std::ranges::any_of(g->seats, [&](const Seat& seat) {
+        return seat.data.user == sender->id && rules::seatCounts(*g, seat);
+    });
     if (!member)
         return reply::conflict("Only a game's players invite to it.");
     for (const auto& [id, made] : invites(context))
@@ -197,7 +197,7 @@ Response Routes::inviteToGame(RouteContext& context)
             return reply::ok();
     if (g->phase != Phase::Waiting || rules::seatedCount(*g) >= g->game.player_count)
         return reply::conflict("The game is full or has started.");
-    StoredInvite made{context.rng.id(), g->game.id, sender->id, recipient->id};
+    StoredInvite made {context.rng.id(), g->game.id, sender->id, recipient->id};
     invites(context)[made.id] = made;
     context.changes.invites.push_back(made);
     return reply::ok();
@@ -210,7 +210,7 @@ Response Routes::inbox(RouteContext& context)
     if (user != 0)
         for (const auto& [id, made] : invites(context))
             if (made.recipient == user && invitationStands(context, made))
-                list.push_back(GameInvite{made.id, shownGame(*game(context, made.game)), made.sender, made.recipient});
+                list.push_back(GameInvite {made.id, shownGame(*game(context, made.game)), made.sender, made.recipient});
     return reply::list(list);
 }
 

@@ -25,7 +25,7 @@ struct Shared {
     Rng& rng;
     std::function<Millis()> clock;
     HttpConfig config;
-    std::atomic<std::size_t> connections{0};
+    std::atomic<std::size_t> connections {0};
 };
 
 int statusOf(const Response& response)
@@ -36,15 +36,20 @@ int statusOf(const Response& response)
 /// One connection: read a request within its deadline, answer it, and again while kept alive.
 template <class Stream> class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    Connection(Shared& shared, Stream stream) : m_shared(shared), m_stream(std::move(stream)) { ++m_shared.connections; }
+    Connection(Shared& shared, Stream stream)
+        : m_shared(shared)
+        , m_stream(std::move(stream))
+    {
+        ++m_shared.connections;
+    }
     ~Connection() { --m_shared.connections; }
 
     void start()
     {
         if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
             beast::get_lowest_layer(m_stream).expires_after(m_shared.config.requestDeadline);
-            m_stream.async_handshake(asio::ssl::stream_base::server,
-                [self = this->shared_from_this()](beast::error_code error) {
+            m_stream.async_handshake(
+                asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code error) {
                     if (!error)
                         self->read();
                 });
@@ -60,7 +65,8 @@ private:
         m_parser->body_limit(m_shared.config.maxBody);
         m_parser->header_limit(static_cast<std::uint32_t>(m_shared.config.maxHeader));
         // The deadline covers the whole request, so a request that drips in is cut off.
-        beast::get_lowest_layer(m_stream).expires_after(m_first ? m_shared.config.requestDeadline : m_shared.config.idleDeadline);
+        beast::get_lowest_layer(m_stream).expires_after(
+            m_first ? m_shared.config.requestDeadline : m_shared.config.idleDeadline);
         http::async_read(m_stream, m_buffer, *m_parser,
             [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->onRead(error); });
     }
@@ -68,14 +74,14 @@ private:
     void onRead(beast::error_code error)
     {
         if (error == http::error::body_limit) {
-            answer(Response{413, "{\"detail\":\"The request is too large.\"}"}, false);
+            answer(Response {413, "{\"detail\":\"The request is too large.\"}"}, false);
             return;
         }
         if (error == http::error::header_limit || error == http::error::bad_target || error == http::error::bad_method
             || error == http::error::bad_version || error == http::error::bad_field || error == http::error::bad_value
-            || error == http::error::bad_line_ending || error == http::error::bad_chunk || error == http::error::bad_content_length
-            || error == http::error::bad_transfer_encoding) {
-            answer(Response{400, "{\"detail\":\"The request is not HTTP.\"}"}, false);
+            || error == http::error::bad_line_ending || error == http::error::bad_chunk
+            || error == http::error::bad_content_length || error == http::error::bad_transfer_encoding) {
+            answer(Response {400, "{\"detail\":\"The request is not HTTP.\"}"}, false);
             return;
         }
         if (error) {
@@ -84,12 +90,12 @@ private:
         }
         m_first = false;
         const auto& request = m_parser->get();
-        Request in{std::string(request.method_string()), std::string(request.target()), request.body()};
+        Request in {std::string(request.method_string()), std::string(request.target()), request.body()};
         Response out;
         try {
             out = m_shared.api.handle(in, m_shared.clock(), m_shared.rng);
         } catch (const std::exception&) {
-            out = Response{500, "{\"detail\":\"The server failed on this request.\"}"};
+            out = Response {500, "{\"detail\":\"The server failed on this request.\"}"};
         }
         answer(std::move(out), request.keep_alive());
     }
@@ -132,16 +138,17 @@ private:
 
 struct HttpServer::Impl {
     Impl(Api& api, Rng& rng, std::function<Millis()> clock, HttpConfig config)
-        : shared{api, rng, std::move(clock), std::move(config)},
-          acceptor(io),
-          signals(io, SIGTERM, SIGINT),
-          sweeper(io)
+        : shared {api, rng, std::move(clock), std::move(config)}
+        , acceptor(io)
+        , signals(io, SIGTERM, SIGINT)
+        , sweeper(io)
     {
         const HttpConfig& c = shared.config;
         tls = !c.certFile.empty() && !c.keyFile.empty();
         if (tls) {
-            ssl.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 | asio::ssl::context::no_sslv3
-                | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1 | asio::ssl::context::single_dh_use);
+            ssl.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2
+                | asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1
+                | asio::ssl::context::single_dh_use);
             ssl.use_certificate_chain_file(c.certFile);
             ssl.use_private_key_file(c.keyFile, asio::ssl::context::pem);
         }
@@ -181,8 +188,8 @@ struct HttpServer::Impl {
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         if (tls)
-            std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(shared,
-                beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), ssl))
+            std::make_shared<Connection<beast::ssl_stream<beast::tcp_stream>>>(
+                shared, beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), ssl))
                 ->start();
         else
             std::make_shared<Connection<beast::tcp_stream>>(shared, beast::tcp_stream(std::move(socket)))->start();
@@ -209,8 +216,8 @@ struct HttpServer::Impl {
     }
 
     Shared shared;
-    asio::io_context io{1};
-    asio::ssl::context ssl{asio::ssl::context::tls_server};
+    asio::io_context io {1};
+    asio::ssl::context ssl {asio::ssl::context::tls_server};
     bool tls = false;
     tcp::acceptor acceptor;
     asio::signal_set signals;

@@ -16,12 +16,12 @@ namespace vellomar::server {
 struct HttpConfig {
     std::string host = "127.0.0.1";
     unsigned short port = 0; ///< 0 picks a free one
-    std::string certFile;    ///< PEM chain; with keyFile, the server speaks TLS
+    std::string certFile; ///< PEM chain; with keyFile, the server speaks TLS
     std::string keyFile;
     std::size_t maxBody = 16 * 1024 * 1024;
     std::size_t maxHeader = 16 * 1024;
-    std::chrono::milliseconds requestDeadline{10'000}; ///< to read a whole request
-    std::chrono::milliseconds idleDeadline{30'000};    ///< between requests on one connection
+    std::chrono::milliseconds requestDeadline {10'000}; ///< to read a whole request
+    std::chrono::milliseconds idleDeadline {30'000}; ///< between requests on one connection
     std::size_t maxConnections = 20'000;
 };
 

@@ -1,10 +1,9 @@
 #include "server/http/Sendmail.h"
 
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
 #include <vector>
 
 extern char** environ;
@@ -35,7 +34,7 @@ bool sendmail(const std::string& program, const std::string& to, const std::stri
     std::string path = program;
     std::string t = "-t";
     std::string oi = "-oi";
-    std::vector<char*> argv{path.data(), t.data(), oi.data(), nullptr};
+    std::vector<char*> argv {path.data(), t.data(), oi.data(), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -44,7 +43,8 @@ bool sendmail(const std::string& program, const std::string& to, const std::stri
         close(pipeFds[1]);
         return false;
     }
-    const std::string message = "To: " + to + "\nSubject: " + subject + "\nContent-Type: text/plain; charset=utf-8\n\n" + text;
+    const std::string message
+        = "To: " + to + "\nSubject: " + subject + "\nContent-Type: text/plain; charset=utf-8\n\n" + text;
     std::size_t written = 0;
     while (written < message.size()) {
         const ssize_t n = write(pipeFds[1], message.data() + written, message.size() - written);
@@ -56,8 +56,7 @@ bool sendmail(const std::string& program, const std::string& to, const std::stri
     }
     close(pipeFds[1]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     return written == message.size() && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

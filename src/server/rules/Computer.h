@@ -11,8 +11,8 @@
 namespace vellomar::server::rules {
 
 struct ComputerSkill {
-    double recall;       ///< chance to recall a card shown in this very turn
-    double fade;         ///< the chance is multiplied by this for every turn since
+    double recall; ///< chance to recall a card shown in this very turn
+    double fade; ///< the chance is multiplied by this for every turn since
     double captionRight; ///< chance to pick the right caption
 };
 

@@ -21,8 +21,8 @@ std::optional<std::string> settingsProblem(const Game& game)
     if (game.player_count < 1 || game.player_count > kLimits.maxPlayers)
         return "player_count must be 1 to 8";
     if (game.team_count != 0
-        && (game.team_count < 2 || game.team_count > kLimits.maxTeams
-            || game.player_count % game.team_count != 0 || game.player_count == game.team_count))
+        && (game.team_count < 2 || game.team_count > kLimits.maxTeams || game.player_count % game.team_count != 0
+            || game.player_count == game.team_count))
         return "team_count must be 0, or 2 to 5 and divide player_count into teams of two or more";
     if (game.card_flip < 0 || game.card_flip > kLimits.maxCardFlip)
         return "card_flip must be 0 to 9";
@@ -34,8 +34,7 @@ std::optional<std::string> settingsProblem(const Game& game)
         return "player_turn_time must be 0, 10, 20 or 30";
     if (game.name.empty() || std::ssize(game.name) > kLimits.maxNameLength)
         return "name must have 1 to 60 bytes";
-    if (!std::isfinite(game.x) || !std::isfinite(game.y) || std::abs(game.x) > 180
-        || std::abs(game.y) > 90)
+    if (!std::isfinite(game.x) || !std::isfinite(game.y) || std::abs(game.x) > 180 || std::abs(game.y) > 90)
         return "x and y must be a longitude and a latitude";
     if (static_cast<int>(game.card_range) < 0 || static_cast<int>(game.card_range) > 4)
         return "card_range must be 0 to 4";
@@ -111,7 +110,7 @@ std::vector<CardData> deal(const Game& game, const std::vector<std::int32_t>& pi
         const Face& face = preferred[static_cast<std::size_t>(pair)];
         const std::int32_t picture = pair < std::ssize(pictures) ? pictures[static_cast<std::size_t>(pair)] : 0;
         for (int twice = 0; twice < 2; ++twice)
-            cards.push_back(CardData{0, 0, 0, face.value, face.suit, picture, false});
+            cards.push_back(CardData {0, 0, 0, face.value, face.suit, picture, false});
     }
     std::shuffle(cards.begin(), cards.end(), rng);
     for (std::int32_t i = 0; i < std::ssize(cards); ++i) {

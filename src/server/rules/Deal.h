@@ -18,7 +18,14 @@ struct GridShape {
 
 /// Rows by columns for every card count the game offers.
 inline constexpr GridShape kGridShapes[] = {
-    {6, 3, 2}, {12, 4, 3}, {20, 5, 4}, {24, 6, 4}, {30, 6, 5}, {42, 7, 6}, {48, 8, 6}, {56, 8, 7},
+    {6, 3, 2},
+    {12, 4, 3},
+    {20, 5, 4},
+    {24, 6, 4},
+    {30, 6, 5},
+    {42, 7, 6},
+    {48, 8, 6},
+    {56, 8, 7},
 };
 
 /// Limits of a game's settings.

@@ -39,8 +39,7 @@ void updateTeamScores(ServerGame& game)
 
 bool allFound(const ServerGame& game)
 {
-    return !game.grid.empty()
-        && std::ranges::all_of(game.grid, [](const CardData& card) { return card.match_found; });
+    return !game.grid.empty() && std::ranges::all_of(game.grid, [](const CardData& card) { return card.match_found; });
 }
 
 /// The seat that plays after `current`, passing over leavers; `current` itself when nobody else
@@ -66,7 +65,7 @@ std::int32_t nextMover(const ServerGame& game, std::int32_t current)
 
 void beginTurn(ServerGame& game, Presence& presence, std::int32_t mover, Millis now)
 {
-    game.turn = TurnState{};
+    game.turn = TurnState {};
     game.turn.mover = mover;
     game.turn.startedAt = now;
     presence.readTurn = game.game.current_turn;
@@ -109,8 +108,8 @@ void findPair(ServerGame& game, std::int32_t bonus)
         seat->data.score += first.value + bonus;
 }
 
-void settleGuess(ServerGame& game, Presence& presence, bool right, const std::string& guessed,
-    bool withBonus, Millis now)
+void settleGuess(
+    ServerGame& game, Presence& presence, bool right, const std::string& guessed, bool withBonus, Millis now)
 {
     const CardData& card = game.grid[static_cast<std::size_t>(game.turn.firstCell)];
     const PictureInfo* picture = pictureOf(game, card.picture_id);
@@ -135,11 +134,11 @@ void see(ServerGame& game, std::int32_t cell)
         game.sightings.push_back({cell, game.game.current_turn});
 }
 
-void recordFlip(ServerGame& game, std::int32_t selection, std::int32_t cell, Millis now, Presence& presence,
-    CardFlipData* recorded)
+void recordFlip(
+    ServerGame& game, std::int32_t selection, std::int32_t cell, Millis now, Presence& presence, CardFlipData* recorded)
 {
     const CardData& card = game.grid[static_cast<std::size_t>(cell)];
-    CardFlipData data{++game.lastFlipId, game.game.current_turn, selection, card.row, card.col, card.value, card.suit};
+    CardFlipData data {++game.lastFlipId, game.game.current_turn, selection, card.row, card.col, card.value, card.suit};
     game.flips.push_back(data);
     if (recorded)
         *recorded = data;
@@ -202,7 +201,8 @@ bool computerStep(ServerGame& game, Presence& presence, const Seat& seat, Millis
             game.turn.computerNextAt = now + kPace.computerGuess;
     } else if (turn.awaitingGuess) {
         const std::int32_t picture = game.grid[static_cast<std::size_t>(turn.firstCell)].picture_id;
-        const std::string caption = game.game.descriptions ? chooseCaption(game, difficulty, picture, rng) : std::string();
+        const std::string caption
+            = game.game.descriptions ? chooseCaption(game, difficulty, picture, rng) : std::string();
         const PictureInfo* info = pictureOf(game, picture);
         const bool right = !game.game.descriptions || (info && caption == info->caption);
         settleGuess(game, presence, right, caption, game.game.descriptions, now);
@@ -250,7 +250,8 @@ bool seatCounts(const ServerGame& game, const Seat& seat)
 
 std::int32_t seatedCount(const ServerGame& game)
 {
-    return static_cast<std::int32_t>(std::ranges::count_if(game.seats, [&](const Seat& seat) { return seatCounts(game, seat); }));
+    return static_cast<std::int32_t>(
+        std::ranges::count_if(game.seats, [&](const Seat& seat) { return seatCounts(game, seat); }));
 }
 
 std::vector<PlayerData> roster(const ServerGame& game)
@@ -381,8 +382,7 @@ Outcome flip(ServerGame& game, Presence& presence, const FlipRequest& request, M
     const auto shape = gridShape(game.game.card_count);
     if (!shape || request.col < 0 || request.row < 0 || request.col >= shape->cols || request.row >= shape->rows)
         return Outcome::Malformed;
-    if (game.phase != Phase::Started || request.turn != game.game.current_turn
-        || request.seat != game.turn.mover)
+    if (game.phase != Phase::Started || request.turn != game.game.current_turn || request.seat != game.turn.mover)
         return Outcome::Refused;
     const std::int32_t cell = request.row * shape->cols + request.col;
     if (cell >= std::ssize(game.grid) || game.grid[static_cast<std::size_t>(cell)].match_found)
@@ -396,8 +396,8 @@ Outcome flip(ServerGame& game, Presence& presence, const FlipRequest& request, M
     return Outcome::Done;
 }
 
-Outcome guess(ServerGame& game, Presence& presence, std::int32_t seat, std::int32_t turn,
-    const std::string& caption, Millis now)
+Outcome guess(
+    ServerGame& game, Presence& presence, std::int32_t seat, std::int32_t turn, const std::string& caption, Millis now)
 {
     if (const server::Verdict* made = verdictOf(game, turn))
         return made->player == seat ? Outcome::Repeat : Outcome::Refused;

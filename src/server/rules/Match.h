@@ -15,9 +15,9 @@ namespace vellomar::server::rules {
 
 /// How a request that changes a match went.
 enum class Outcome {
-    Done,     ///< changed the game
-    Repeat,   ///< the same request was already done; nothing changed
-    Refused,  ///< does not fit the game's state (409)
+    Done, ///< changed the game
+    Repeat, ///< the same request was already done; nothing changed
+    Refused, ///< does not fit the game's state (409)
     Malformed ///< can never be right (400)
 };
 
@@ -50,12 +50,11 @@ struct FlipRequest {
     std::int32_t row = 0;
 };
 /// A flip and, on Done or Repeat, the flip as recorded.
-Outcome flip(ServerGame& game, Presence& presence, const FlipRequest& request, Millis now,
-    CardFlipData* recorded);
+Outcome flip(ServerGame& game, Presence& presence, const FlipRequest& request, Millis now, CardFlipData* recorded);
 
 /// A caption guess for the open pair of `turn`.
-Outcome guess(ServerGame& game, Presence& presence, std::int32_t seat, std::int32_t turn,
-    const std::string& caption, Millis now);
+Outcome guess(
+    ServerGame& game, Presence& presence, std::int32_t seat, std::int32_t turn, const std::string& caption, Millis now);
 
 /// The skip poll: ends `turn` as a miss if it is the current turn and its second card is not
 /// turned yet.

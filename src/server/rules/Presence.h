@@ -9,14 +9,14 @@ namespace vellomar::server {
 
 /// How long a device counts as live after its last roster poll, and the other waits of a turn.
 struct Pace {
-    Millis live = 15'000;         ///< a device is live while its roster polls come this often
-    Millis moverGone = 30'000;    ///< a mover not live this long after turn start or poll loses
-    Millis barrierCap = 45'000;   ///< the longest that may-I-go waits for the other devices
-    Millis creatorSilent = 300'000;  ///< a waiting room whose creator is silent this long closes
+    Millis live = 15'000; ///< a device is live while its roster polls come this often
+    Millis moverGone = 30'000; ///< a mover not live this long after turn start or poll loses
+    Millis barrierCap = 45'000; ///< the longest that may-I-go waits for the other devices
+    Millis creatorSilent = 300'000; ///< a waiting room whose creator is silent this long closes
     Millis untouched = 7LL * 24 * 3600 * 1000; ///< a game untouched this long is deleted
     Millis computerThink = 1'500; ///< a computer player's first flip after the barrier opens
-    Millis computerSecond = 2'000;  ///< and its second flip after the first
-    Millis computerGuess = 6'000;   ///< and its caption guess after the second
+    Millis computerSecond = 2'000; ///< and its second flip after the first
+    Millis computerGuess = 6'000; ///< and its caption guess after the second
 };
 inline constexpr Pace kPace;
 
@@ -27,7 +27,7 @@ struct Presence {
     std::int32_t readTurn = -1;
     std::vector<std::int32_t> readers; ///< devices that read the state of `readTurn`
     std::int32_t moverReadsAfterSecond = 0;
-    bool firstFlipPolled = false;      ///< someone asked for the first card of turn 0
+    bool firstFlipPolled = false; ///< someone asked for the first card of turn 0
     Millis creatorSeenAt = 0;
 
     void polled(std::int32_t device, Millis now) { lastPoll[device] = now; }

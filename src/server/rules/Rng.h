@@ -25,14 +25,17 @@ public:
     // For std::shuffle.
     using result_type = std::uint64_t;
     static constexpr result_type min() { return 0; }
-    static constexpr result_type max() { return ~result_type{0}; }
+    static constexpr result_type max() { return ~result_type {0}; }
     result_type operator()() { return next(); }
 };
 
 /// A seeded source, for tests and replays.
 class SeededRng final : public Rng {
 public:
-    explicit SeededRng(std::uint64_t seed) : m_engine(seed) {}
+    explicit SeededRng(std::uint64_t seed)
+        : m_engine(seed)
+    {
+    }
     std::uint64_t next() override { return m_engine(); }
 
 private:

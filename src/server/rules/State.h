@@ -20,9 +20,9 @@ BOOST_DESCRIBE_ENUM(Phase, Waiting, Started, Over, Closed)
 /// One seat of a game.
 struct Seat {
     PlayerData data;
-    bool left = false;     ///< left the game; still listed, passed over in the turn order
-    bool removed = false;  ///< taken out of the waiting room; its device is told by a 410
-    bool entered = false;  ///< its device has entered the match (ready)
+    bool left = false; ///< left the game; still listed, passed over in the turn order
+    bool removed = false; ///< taken out of the waiting room; its device is told by a 410
+    bool entered = false; ///< its device has entered the match (ready)
     std::int32_t enteredCount = 0; ///< how often it entered; a new entry mid-turn loses the turn
     float latitude = 0;
     float longitude = 0;
@@ -73,19 +73,18 @@ BOOST_DESCRIBE_STRUCT(Sighting, (), (cell, turn))
 
 /// The current turn beyond its number.
 struct TurnState {
-    std::int32_t mover = 0;      ///< seat id
+    std::int32_t mover = 0; ///< seat id
     Millis startedAt = 0;
     std::int32_t firstCell = -1; ///< grid index of the first card, -1 before it
     std::int32_t secondCell = -1;
     bool awaitingGuess = false;
-    Millis secondAt = 0;         ///< time of the second flip
+    Millis secondAt = 0; ///< time of the second flip
     std::int32_t moverEntries = 0; ///< the mover's entry count at its first flip
-    bool computerStarted = false;  ///< the barrier opened for a computer mover
-    Millis computerNextAt = 0;     ///< when the computer mover makes its next move
+    bool computerStarted = false; ///< the barrier opened for a computer mover
+    Millis computerNextAt = 0; ///< when the computer mover makes its next move
 };
 BOOST_DESCRIBE_STRUCT(TurnState, (),
-    (mover, startedAt, firstCell, secondCell, awaitingGuess, secondAt, moverEntries,
-     computerStarted, computerNextAt))
+    (mover, startedAt, firstCell, secondCell, awaitingGuess, secondAt, moverEntries, computerStarted, computerNextAt))
 
 struct ServerGame {
     Game game;
@@ -108,8 +107,8 @@ struct ServerGame {
     std::int32_t copiedTo = 0; ///< the game made by a copy of this one
 };
 BOOST_DESCRIBE_STRUCT(ServerGame, (),
-    (game, phase, seats, watchers, grid, flips, lastFlipId, turn, verdicts, chat, lastChatId,
-     declined, pictures, sightings, createdAt, touchedAt, paused, copiedTo))
+    (game, phase, seats, watchers, grid, flips, lastFlipId, turn, verdicts, chat, lastChatId, declined, pictures,
+        sightings, createdAt, touchedAt, paused, copiedTo))
 
 /// A user account. Password and sessions are kept only as hashes.
 struct Account {
@@ -134,9 +133,8 @@ struct Account {
     std::vector<std::string> resetHashes; ///< temporary passwords mailed by a reset
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
-    (id, login_name, email, passwordHash, sessionHashes, tier, join_date, device_type, device_id,
-     friend_code, has_reviewed, chips, shopId, owned, chipsBonusTaken, score, friends, games,
-     resetHashes))
+    (id, login_name, email, passwordHash, sessionHashes, tier, join_date, device_type, device_id, friend_code,
+        has_reviewed, chips, shopId, owned, chipsBonusTaken, score, friends, games, resetHashes))
 
 struct StoredFriendRequest {
     FriendRequest request;

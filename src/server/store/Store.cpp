@@ -9,8 +9,8 @@ namespace vellomar::server {
 bool Changes::empty() const
 {
     return games.empty() && deletedGames.empty() && accounts.empty() && pictures.empty() && styles.empty()
-        && friendRequests.empty() && deletedFriendRequests.empty() && invites.empty()
-        && deletedInvites.empty() && reports.empty() && feedback.empty();
+        && friendRequests.empty() && deletedFriendRequests.empty() && invites.empty() && deletedInvites.empty()
+        && reports.empty() && feedback.empty();
 }
 
 namespace {
@@ -119,7 +119,8 @@ void Store::commit(const Changes& changes)
     for (const Account* account : changes.accounts)
         putJson(*m_db, "INSERT OR REPLACE INTO accounts (id, data) VALUES (?, ?)", account->id, toJson(*account));
     for (const StoredPicture& picture : changes.pictures) {
-        SQLite::Statement statement(*m_db, "INSERT OR REPLACE INTO pictures (id, game, token, jpeg) VALUES (?, ?, ?, ?)");
+        SQLite::Statement statement(
+            *m_db, "INSERT OR REPLACE INTO pictures (id, game, token, jpeg) VALUES (?, ?, ?, ?)");
         statement.bind(1, picture.id);
         statement.bind(2, picture.game);
         statement.bind(3, picture.token);
@@ -127,7 +128,8 @@ void Store::commit(const Changes& changes)
         statement.exec();
     }
     for (const StoredStyle& style : changes.styles) {
-        SQLite::Statement statement(*m_db, "INSERT OR REPLACE INTO styles (id, owner, token, data, jpeg) VALUES (?, ?, ?, ?, ?)");
+        SQLite::Statement statement(
+            *m_db, "INSERT OR REPLACE INTO styles (id, owner, token, data, jpeg) VALUES (?, ?, ?, ?, ?)");
         statement.bind(1, style.info.id);
         statement.bind(2, style.info.owner);
         statement.bind(3, style.info.token);
