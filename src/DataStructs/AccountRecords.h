@@ -40,8 +40,8 @@ struct UserData {
     friend bool operator==(const UserData&, const UserData&) = default;
 };
 BOOST_DESCRIBE_STRUCT(UserData, (),
-    (current_session, id, login_name, password, email, tier, active, join_date, device_type,
-     device_id, friend_code, has_reviewed, usershop, canCreate))
+    (current_session, id, login_name, password, email, tier, active, join_date, device_type, device_id, friend_code,
+        has_reviewed, usershop, canCreate))
 
 /// Body of creating and updating the server user for push registration.
 struct CreateUser {
@@ -57,8 +57,7 @@ struct CreateUser {
     std::string sponsor_password;
 };
 BOOST_DESCRIBE_STRUCT(CreateUser, (),
-    (login_name, password, email, tier, active, join_date, device_type, device_id,
-     sponsor_username, sponsor_password))
+    (login_name, password, email, tier, active, join_date, device_type, device_id, sponsor_username, sponsor_password))
 
 struct LoginData {
     std::string email;
@@ -100,8 +99,7 @@ struct UserSettings {
 
     friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
-BOOST_DESCRIBE_STRUCT(UserSettings, (),
-    (login_name, theme, soundEffects, repeatGame, hideImageTutorial))
+BOOST_DESCRIBE_STRUCT(UserSettings, (), (login_name, theme, soundEffects, repeatGame, hideImageTutorial))
 
 /// A chip-shop purchase. Holds the session: never log it.
 struct ShopPurchase {
@@ -127,8 +125,8 @@ enum class ItemID : std::int32_t {
     CartoonTheme = 11,
     ScifiTheme = 12,
 };
-BOOST_DESCRIBE_ENUM(ItemID, Chips, NoAd, TeleportFlip, CrumbleFlip, VaporizeFlip, SplodeMatch,
-    SparklerMatch, AscendMatch, AuroraMatch, TornadoMatch, AbductedMatch, CartoonTheme, ScifiTheme)
+BOOST_DESCRIBE_ENUM(ItemID, Chips, NoAd, TeleportFlip, CrumbleFlip, VaporizeFlip, SplodeMatch, SparklerMatch,
+    AscendMatch, AuroraMatch, TornadoMatch, AbductedMatch, CartoonTheme, ScifiTheme)
 
 enum class ItemType : std::int32_t { AddOn = 0, Theme = 1, MatchAnim = 2, FlipAnim = 3 };
 BOOST_DESCRIBE_ENUM(ItemType, AddOn, Theme, MatchAnim, FlipAnim)
@@ -160,8 +158,7 @@ struct FriendRequest {
     std::string send_date;
     std::string send_time;
 };
-BOOST_DESCRIBE_STRUCT(FriendRequest, (),
-    (id, friendee, friender, processed, accepted, send_date, send_time))
+BOOST_DESCRIBE_STRUCT(FriendRequest, (), (id, friendee, friender, processed, accepted, send_date, send_time))
 
 struct FriendRequests {
     std::vector<FriendRequest> friendRequests;
@@ -219,8 +216,7 @@ struct Contact {
     std::vector<std::string> phoneList;
     std::vector<std::string> emailList;
 };
-BOOST_DESCRIBE_STRUCT(Contact, (),
-    (id, firstName, lastName, friend_code, selected, phoneList, emailList))
+BOOST_DESCRIBE_STRUCT(Contact, (), (id, firstName, lastName, friend_code, selected, phoneList, emailList))
 
 // Card-back styles
 
@@ -248,7 +244,11 @@ struct LastLoc {
     float lon = 0;
 
     LastLoc() = default; // for the readers; callers use the (latitude, longitude) form
-    LastLoc(float latitude, float longitude) : lat(latitude), lon(longitude) {}
+    LastLoc(float latitude, float longitude)
+        : lat(latitude)
+        , lon(longitude)
+    {
+    }
 
     friend bool operator==(const LastLoc&, const LastLoc&) = default;
 };
@@ -257,7 +257,7 @@ BOOST_DESCRIBE_STRUCT(LastLoc, (), (lat, lon))
 /// One entry of the saved-picture-set index.
 struct ImagesPreset {
     std::string guid; ///< the set's file name, a GUID in its 36-character form
-    Bytes thumb;      ///< JPEG of the thumbnail strip
+    Bytes thumb; ///< JPEG of the thumbnail strip
     std::string description;
 
     friend bool operator==(const ImagesPreset&, const ImagesPreset&) = default;
@@ -294,8 +294,8 @@ struct GameStats {
     friend bool operator==(const GameStats&, const GameStats&) = default;
 };
 BOOST_DESCRIBE_STRUCT(GameStats, (),
-    (name, cardCount, playerCount, teamCount, didWin, matchesMade, matchesMadeWithCaptions,
-     captionsCorrect, images, dateTime, withFriends, isPrivate, score, turns, pictureCount))
+    (name, cardCount, playerCount, teamCount, didWin, matchesMade, matchesMadeWithCaptions, captionsCorrect, images,
+        dateTime, withFriends, isPrivate, score, turns, pictureCount))
 
 struct UserStats {
     DateTime lastReset;

@@ -52,12 +52,11 @@ struct Game {
     friend bool operator==(const Game&, const Game&) = default;
 };
 BOOST_DESCRIBE_STRUCT(Game, (),
-    (id, name, start_date, start_time, card_count, card_range, hearts, clubs, diamonds, spades,
-     player_count, include_creator, pics_required, only_creator_uploads, team, team_count,
-     descriptions, card_style, card_flip, match_animation, game_speed, req_double_tap, creator,
-     active, current_turn, player_turn_time, delay_pic_display, players_in, creator_name,
-     extra_turn, matches_made, number_card_backs, x, y, limit_by_location, password_needed,
-     watcher_pictures, time_of_last_move))
+    (id, name, start_date, start_time, card_count, card_range, hearts, clubs, diamonds, spades, player_count,
+        include_creator, pics_required, only_creator_uploads, team, team_count, descriptions, card_style, card_flip,
+        match_animation, game_speed, req_double_tap, creator, active, current_turn, player_turn_time, delay_pic_display,
+        players_in, creator_name, extra_turn, matches_made, number_card_backs, x, y, limit_by_location, password_needed,
+        watcher_pictures, time_of_last_move))
 
 /// One player in one game.
 struct PlayerData {
@@ -82,8 +81,8 @@ struct PlayerData {
     friend bool operator==(const PlayerData&, const PlayerData&) = default;
 };
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
-    (id, user, game, score, name, team, team_score, turn_order, ai_player, difficulty,
-     has_pictures, uploaded, pics_needed, pics_uploaded, card_back_url, last_call_time, selected))
+    (id, user, game, score, name, team, team_score, turn_order, ai_player, difficulty, has_pictures, uploaded,
+        pics_needed, pics_uploaded, card_back_url, last_call_time, selected))
 
 /// One card of the dealt grid.
 struct CardData {

@@ -2,6 +2,10 @@
 
 namespace vellomar {
 
-PictureLink::PictureLink(const StyleLink& style) : id(style.id), picture(style.style) {}
+PictureLink::PictureLink(const StyleLink& style)
+    : id(style.id)
+    , picture(style.style)
+{
+}
 
 } // namespace vellomar

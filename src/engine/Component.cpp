@@ -7,7 +7,10 @@
 
 namespace vellomar {
 
-Component::Component(Scene& scene) : m_scene(&scene) {}
+Component::Component(Scene& scene)
+    : m_scene(&scene)
+{
+}
 
 Component::~Component()
 {
@@ -16,9 +19,18 @@ Component::~Component()
     m_cancelled.clear();
 }
 
-Engine& Component::engine() const { return m_scene->engine(); }
-Seconds Component::time() const { return engine().time(); }
-Seconds Component::deltaTime() const { return engine().deltaTime(); }
+Engine& Component::engine() const
+{
+    return m_scene->engine();
+}
+Seconds Component::time() const
+{
+    return engine().time();
+}
+Seconds Component::deltaTime() const
+{
+    return engine().deltaTime();
+}
 
 void Component::setEnabled(bool enabled)
 {
@@ -72,7 +84,8 @@ void Component::stopAllTasks()
 
 std::size_t Component::runningTasks() const
 {
-    return static_cast<std::size_t>(std::count_if(m_tasks.begin(), m_tasks.end(), [](const Task& t) { return !t.done(); }));
+    return static_cast<std::size_t>(
+        std::count_if(m_tasks.begin(), m_tasks.end(), [](const Task& t) { return !t.done(); }));
 }
 
 void Component::reapTasks()
@@ -80,12 +93,18 @@ void Component::reapTasks()
     std::erase_if(m_tasks, [](const Task& task) { return task.done(); });
 }
 
-WakeAt Component::nextFrame() const { return {engine().scheduler(), time()}; }
-WakeAt Component::wait(Seconds duration) const { return {engine().scheduler(), time() + duration}; }
+WakeAt Component::nextFrame() const
+{
+    return {engine().scheduler(), time()};
+}
+WakeAt Component::wait(Seconds duration) const
+{
+    return {engine().scheduler(), time() + duration};
+}
 
 void Component::invoke(std::string name, Seconds delay, std::function<void()> call)
 {
-    m_calls.push_back({std::move(name), time() + delay, Seconds{0}, std::move(call), m_nextCall++});
+    m_calls.push_back({std::move(name), time() + delay, Seconds {0}, std::move(call), m_nextCall++});
 }
 
 void Component::invokeRepeating(std::string name, Seconds delay, Seconds period, std::function<void()> call)
@@ -98,7 +117,10 @@ void Component::cancelInvoke(const std::string& name)
     std::erase_if(m_calls, [&](const DelayedCall& c) { return c.name == name; });
 }
 
-void Component::cancelInvokes() { m_calls.clear(); }
+void Component::cancelInvokes()
+{
+    m_calls.clear();
+}
 
 bool Component::isInvoking(const std::string& name) const
 {
@@ -119,7 +141,7 @@ void Component::runDueCalls(Seconds now)
         if (it == m_calls.end() || m_destroyPending)
             continue;
         std::function<void()> call = it->call;
-        if (it->period > Seconds{0})
+        if (it->period > Seconds {0})
             it->at += it->period;
         else
             m_calls.erase(it);

@@ -64,13 +64,13 @@ public:
     [[nodiscard]] bool isInvoking(const std::string& name) const;
 
 protected:
-    virtual void onCreate() {}
-    virtual void onEnable() {}
-    virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onPause(bool /*paused*/) {}
-    virtual void onDisable() {}
-    virtual void onDestroy() {}
+    virtual void onCreate() { }
+    virtual void onEnable() { }
+    virtual void onStart() { }
+    virtual void onUpdate() { }
+    virtual void onPause(bool /*paused*/) { }
+    virtual void onDisable() { }
+    virtual void onDestroy() { }
 
 private:
     friend class Scene;

@@ -8,7 +8,9 @@ Q_LOGGING_CATEGORY(lcEngine, "vellomar.engine", QtInfoMsg)
 
 namespace vellomar {
 
-Engine::Engine(std::uint64_t seed) : m_random(seed), m_persistent(std::make_unique<Scene>(*this, QStringLiteral("Persistent")))
+Engine::Engine(std::uint64_t seed)
+    : m_random(seed)
+    , m_persistent(std::make_unique<Scene>(*this, QStringLiteral("Persistent")))
 {
 }
 
@@ -22,8 +24,16 @@ Engine::~Engine()
 
 void Engine::advance(Seconds elapsed)
 {
-    if (elapsed <= Seconds{0})
+    // A frame that waits inside itself on the outside world (a save asks the desktop keyring,
+    // which answers through a nested event loop) lets the frame timer fire again: that time is
+    // left to the next frame rather than run as a frame inside this one.
+    if (elapsed <= Seconds {0} || m_advancing)
         return;
+    m_advancing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done {m_advancing};
     while (elapsed > kTimeEpsilon) {
         const Seconds dt = std::min(elapsed, kMaxStep);
         step(dt);
@@ -46,7 +56,7 @@ void Engine::forEachComponent(const std::function<void(Component&)>& visit)
 
 void Engine::step(Seconds dt)
 {
-    dt = std::clamp(dt, Seconds{0}, kMaxStep);
+    dt = std::clamp(dt, Seconds {0}, kMaxStep);
     m_delta = dt;
     m_time += dt;
     ++m_frames;
@@ -72,11 +82,14 @@ void Engine::step(Seconds dt)
 void Engine::endOfFrame()
 {
     while (!m_toDestroy.empty()) {
-        std::vector<Component*> doomed = std::exchange(m_toDestroy, {});
-        for (Component* component : doomed) {
+        std::vector<QPointer<Component>> doomed = std::exchange(m_toDestroy, {});
+        for (const QPointer<Component>& component : doomed) {
+            if (!component)
+                continue; // gone with its scene already
             std::unique_ptr<Component> owned = component->scene().release(*component);
             if (!owned)
                 continue;
+            emit componentRemoved(owned.get());
             if (owned->m_enabled)
                 owned->onDisable();
             owned->onDestroy();
@@ -95,7 +108,10 @@ void Engine::registerScene(const QString& name, SceneFactory factory)
     m_factories[name.toLower()] = {name, std::move(factory)};
 }
 
-bool Engine::hasScene(const QString& name) const { return m_factories.contains(name.toLower()); }
+bool Engine::hasScene(const QString& name) const
+{
+    return m_factories.contains(name.toLower());
+}
 
 SceneLoad Engine::loadScene(const QString& name)
 {
@@ -104,12 +120,15 @@ SceneLoad Engine::loadScene(const QString& name)
         qCWarning(lcEngine) << "Scene" << name << "couldn't be loaded: it is not registered";
         return load;
     }
-    m_pendingScene = name;
-    m_pendingDone = load.m_done;
+    m_pendingScene = name; // single mode: the last name asked for in a frame wins
+    m_pendingDone.push_back(load.m_done);
     return load;
 }
 
-void Engine::loadSceneNow(const QString& name) { switchScene(name); }
+void Engine::loadSceneNow(const QString& name)
+{
+    switchScene(name);
+}
 
 void Engine::switchScene(const QString& name)
 {
@@ -126,8 +145,8 @@ void Engine::switchScene(const QString& name)
     found->second.second(*m_active);
     qCDebug(lcEngine) << "Scene loaded:" << m_active->name();
     emit sceneLoaded(m_active.get());
-    if (m_pendingDone)
-        *std::exchange(m_pendingDone, {}) = true;
+    for (const std::shared_ptr<bool>& done : std::exchange(m_pendingDone, {}))
+        *done = true;
 }
 
 void Engine::keepAcrossScenes(Component& component)

@@ -8,6 +8,7 @@
 #include "engine/Tween.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -22,7 +23,10 @@ using SceneFactory = std::function<void(Scene&)>;
 /// The progress of a scene load; done once the new scene stands.
 class SceneLoad {
 public:
-    SceneLoad() : m_done(std::make_shared<bool>(false)) {}
+    SceneLoad()
+        : m_done(std::make_shared<bool>(false))
+    {
+    }
     [[nodiscard]] bool isDone() const { return *m_done; }
 
 private:
@@ -40,7 +44,8 @@ public:
     explicit Engine(std::uint64_t seed);
     ~Engine() override;
 
-    /// Advances the clock by `elapsed`, in steps of at most kMaxStep.
+    /// Advances the clock by `elapsed`, in steps of at most kMaxStep. A call made while a frame
+    /// runs does nothing.
     void advance(Seconds elapsed);
     /// One frame step of `dt` (at most kMaxStep).
     void step(Seconds dt);
@@ -75,6 +80,9 @@ signals:
     void sceneLoaded(vellomar::Scene* scene);
     /// A scene is about to be destroyed.
     void sceneUnloading(vellomar::Scene* scene);
+    /// A component was added to a scene, or is about to go; the window shows popups this way.
+    void componentAdded(vellomar::Component* component);
+    void componentRemoved(vellomar::Component* component);
 
 private:
     friend class Component;
@@ -82,10 +90,11 @@ private:
     void endOfFrame();
     void switchScene(const QString& name);
 
-    Seconds m_time{0};
-    Seconds m_delta{0};
+    Seconds m_time {0};
+    Seconds m_delta {0};
     std::uint64_t m_frames = 0;
     bool m_paused = false;
+    bool m_advancing = false;
     Scheduler m_scheduler;
     Tweener m_tweens;
     Input m_input;
@@ -95,8 +104,10 @@ private:
     std::unique_ptr<Scene> m_persistent;
     std::unique_ptr<Scene> m_active;
     QString m_pendingScene;
-    std::shared_ptr<bool> m_pendingDone;
-    std::vector<Component*> m_toDestroy;
+    /// Every load asked for since the last switch: the one switch that follows ends them all.
+    std::vector<std::shared_ptr<bool>> m_pendingDone;
+    /// Held weakly: a component may go with its scene before the end of the frame comes.
+    std::vector<QPointer<Component>> m_toDestroy;
 };
 
 } // namespace vellomar

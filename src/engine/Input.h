@@ -3,7 +3,6 @@
 #include <QPointF>
 
 #include <utility>
-
 #include <vector>
 
 namespace vellomar {

@@ -28,13 +28,16 @@ template <class T> struct PendingState {
     Scheduler::Id wake = 0;
     bool abandoned = false;
     std::function<void()> onAbandon;
-    Seconds now{0};
+    Seconds now {0};
 };
 } // namespace detail
 
 template <class T> class Pending {
 public:
-    explicit Pending(std::shared_ptr<detail::PendingState<T>> state) : m_state(std::move(state)) {}
+    explicit Pending(std::shared_ptr<detail::PendingState<T>> state)
+        : m_state(std::move(state))
+    {
+    }
     Pending(Pending&&) noexcept = default;
     Pending& operator=(Pending&&) noexcept = default;
     Pending(const Pending&) = delete;
@@ -80,7 +83,10 @@ private:
 /// The producer's side: copyable, safe to call after the awaiting task has gone.
 template <class T> class Resolver {
 public:
-    explicit Resolver(std::shared_ptr<detail::PendingState<T>> state) : m_state(std::move(state)) {}
+    explicit Resolver(std::shared_ptr<detail::PendingState<T>> state)
+        : m_state(std::move(state))
+    {
+    }
 
     void resolve(T value) const
     {
@@ -89,7 +95,7 @@ public:
             return;
         state.value.emplace(std::move(value));
         if (state.waiter)
-            state.wake = state.scheduler->schedule(state.waiter, state.waiterPromise, Seconds{0});
+            state.wake = state.scheduler->schedule(state.waiter, state.waiterPromise, Seconds {0});
     }
     /// Called once when the awaiting task goes before a result came.
     void onAbandon(std::function<void()> hook) const { m_state->onAbandon = std::move(hook); }

@@ -9,7 +9,10 @@ namespace vellomar {
 /// seed replays a whole run.
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : m_engine(seed) {}
+    explicit Random(std::uint64_t seed)
+        : m_engine(seed)
+    {
+    }
 
     /// A whole number from `min` up to but not including `maxExclusive`; `min` when the range is empty.
     int range(int min, int maxExclusive)

@@ -6,9 +6,16 @@
 
 namespace vellomar {
 
-Scene::Scene(Engine& engine, QString name) : m_engine(engine), m_name(std::move(name)) {}
+Scene::Scene(Engine& engine, QString name)
+    : m_engine(engine)
+    , m_name(std::move(name))
+{
+}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene()
+{
+    destroyAll();
+}
 
 void Scene::adopt(std::unique_ptr<Component> component)
 {
@@ -18,11 +25,13 @@ void Scene::adopt(std::unique_ptr<Component> component)
     added.onCreate();
     if (added.m_enabled && !added.m_destroyPending)
         added.onEnable();
+    emit m_engine.componentAdded(&added);
 }
 
 std::unique_ptr<Component> Scene::release(Component& component)
 {
-    auto it = std::find_if(m_components.begin(), m_components.end(), [&](const auto& c) { return c.get() == &component; });
+    auto it
+        = std::find_if(m_components.begin(), m_components.end(), [&](const auto& c) { return c.get() == &component; });
     if (it == m_components.end())
         return nullptr;
     std::unique_ptr<Component> released = std::move(*it);
@@ -36,6 +45,7 @@ void Scene::destroyAll()
     while (!m_components.empty()) {
         std::unique_ptr<Component> component = std::move(m_components.back());
         m_components.pop_back();
+        emit m_engine.componentRemoved(component.get());
         if (component->m_enabled)
             component->onDisable();
         component->onDestroy();

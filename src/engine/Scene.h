@@ -41,6 +41,16 @@ public:
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
+    /// What the window shows for this scene: a QML file and the screen controller it binds to.
+    /// A scene without a view runs without one (as every scene does in a test without a window).
+    void setView(QString qmlUrl, Component& controller)
+    {
+        m_viewUrl = std::move(qmlUrl);
+        m_controller = &controller;
+    }
+    [[nodiscard]] const QString& viewUrl() const { return m_viewUrl; }
+    [[nodiscard]] Component* controller() const { return m_controller; }
+
 private:
     friend class Engine;
     void adopt(std::unique_ptr<Component> component);
@@ -50,6 +60,8 @@ private:
     Engine& m_engine;
     QString m_name;
     std::vector<std::unique_ptr<Component>> m_components;
+    QString m_viewUrl;
+    QPointer<Component> m_controller;
 };
 
 } // namespace vellomar

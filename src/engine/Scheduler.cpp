@@ -9,7 +9,7 @@ namespace vellomar {
 Scheduler::Id Scheduler::schedule(std::coroutine_handle<> handle, TaskPromise* promise, Seconds at)
 {
     const Id id = m_next++;
-    m_entries.emplace(id, Entry{handle, promise, at});
+    m_entries.emplace(id, Entry {handle, promise, at});
     return id;
 }
 
@@ -43,9 +43,9 @@ void Scheduler::runDue(Seconds now)
 
 Seconds Scheduler::nextWake() const
 {
-    Seconds earliest{-1};
+    Seconds earliest {-1};
     for (const auto& [id, entry] : m_entries)
-        if (earliest < Seconds{0} || entry.at < earliest)
+        if (earliest < Seconds {0} || entry.at < earliest)
             earliest = entry.at;
     return earliest;
 }

@@ -30,19 +30,19 @@ struct TaskPromise {
     std::exception_ptr error;
     std::coroutine_handle<> continuation; ///< the task that awaits this one
     TaskPromise* parent = nullptr;
-    bool topLevel = false;   ///< run by a component directly: its failure is logged
-    bool running = false;    ///< the chain above this task is being resumed right now
-    bool cancelled = false;  ///< stopped while running; destroyed at the end of the frame
+    bool topLevel = false; ///< run by a component directly: its failure is logged
+    bool running = false; ///< the chain above this task is being resumed right now
+    bool cancelled = false; ///< stopped while running; destroyed at the end of the frame
 
     Task get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
         std::coroutine_handle<> await_suspend(std::coroutine_handle<TaskPromise> self) noexcept;
-        void await_resume() noexcept {}
+        void await_resume() noexcept { }
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
-    void return_void() noexcept {}
+    void return_void() noexcept { }
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
     /// The task at the top of the chain that this one belongs to.
@@ -65,8 +65,14 @@ public:
     using Handle = std::coroutine_handle<TaskPromise>;
 
     Task() = default;
-    explicit Task(Handle handle) : m_handle(handle) {}
-    Task(Task&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
+    explicit Task(Handle handle)
+        : m_handle(handle)
+    {
+    }
+    Task(Task&& other) noexcept
+        : m_handle(std::exchange(other.m_handle, {}))
+    {
+    }
     Task& operator=(Task&& other) noexcept
     {
         if (this != &other) {
@@ -108,9 +114,13 @@ private:
     Handle m_handle;
 };
 
-inline Task TaskPromise::get_return_object() { return Task(Task::Handle::from_promise(*this)); }
+inline Task TaskPromise::get_return_object()
+{
+    return Task(Task::Handle::from_promise(*this));
+}
 
-inline std::coroutine_handle<> TaskPromise::FinalAwaiter::await_suspend(std::coroutine_handle<TaskPromise> self) noexcept
+inline std::coroutine_handle<> TaskPromise::FinalAwaiter::await_suspend(
+    std::coroutine_handle<TaskPromise> self) noexcept
 {
     TaskPromise& promise = self.promise();
     if (promise.continuation)
@@ -123,7 +133,11 @@ inline std::coroutine_handle<> TaskPromise::FinalAwaiter::await_suspend(std::cor
 /// Suspends until a later frame whose time is at least `at`. Made by Component::wait and friends.
 class WakeAt {
 public:
-    WakeAt(Scheduler& scheduler, Seconds at) : m_scheduler(&scheduler), m_at(at) {}
+    WakeAt(Scheduler& scheduler, Seconds at)
+        : m_scheduler(&scheduler)
+        , m_at(at)
+    {
+    }
     WakeAt(const WakeAt&) = delete;
     WakeAt& operator=(const WakeAt&) = delete;
     ~WakeAt()

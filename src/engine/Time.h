@@ -12,9 +12,9 @@ using namespace std::chrono_literals;
 
 /// The longest step the engine takes: a longer frame is cut into steps of at most this, since
 /// the card motions overshoot above 1/12 s.
-inline constexpr Seconds kMaxStep{1.0 / 30.0};
+inline constexpr Seconds kMaxStep {1.0 / 30.0};
 
 /// Times closer than this count as equal, so that sixty steps of 1/60 s reach one second.
-inline constexpr Seconds kTimeEpsilon{1e-6};
+inline constexpr Seconds kTimeEpsilon {1e-6};
 
 } // namespace vellomar

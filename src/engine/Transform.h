@@ -19,7 +19,10 @@ class Transform : public QObject {
     Q_PROPERTY(QQuaternion rendererRotation READ rendererRotation NOTIFY changed)
 
 public:
-    explicit Transform(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Transform(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     [[nodiscard]] QVector3D position() const { return m_position; }
     [[nodiscard]] QVector3D eulerAngles() const { return m_euler; }
@@ -47,7 +50,7 @@ signals:
 private:
     QVector3D m_position;
     QVector3D m_euler;
-    QVector3D m_scale{1, 1, 1};
+    QVector3D m_scale {1, 1, 1};
 };
 
 } // namespace vellomar

@@ -11,16 +11,26 @@ float ease(Ease curve, float t)
     t = std::clamp(t, 0.0F, 1.0F);
     constexpr float back = 1.70158F;
     switch (curve) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5F ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0F) / 2;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0F);
-    case Ease::InOutCubic: return t < 0.5F ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0F) / 2;
-    case Ease::OutBack: return 1 + (back + 1) * std::pow(t - 1, 3.0F) + back * std::pow(t - 1, 2.0F);
-    case Ease::InBack: return (back + 1) * t * t * t - back * t * t;
-    case Ease::InOutSine: return -(std::cos(std::numbers::pi_v<float> * t) - 1) / 2;
+    case Ease::Linear:
+        return t;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+        return t < 0.5F ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0F) / 2;
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1 - std::pow(1 - t, 3.0F);
+    case Ease::InOutCubic:
+        return t < 0.5F ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0F) / 2;
+    case Ease::OutBack:
+        return 1 + (back + 1) * std::pow(t - 1, 3.0F) + back * std::pow(t - 1, 2.0F);
+    case Ease::InBack:
+        return (back + 1) * t * t * t - back * t * t;
+    case Ease::InOutSine:
+        return -(std::cos(std::numbers::pi_v<float> * t) - 1) / 2;
     }
     return t;
 }
@@ -29,7 +39,7 @@ Tweener::Id Tweener::start(TweenSpec spec)
 {
     const Id id = m_next++;
     QObject* owner = spec.owner;
-    m_tweens.push_back(Running{id, owner, owner != nullptr, std::move(spec)});
+    m_tweens.push_back(Running {id, owner, owner != nullptr, std::move(spec)});
     return id;
 }
 
@@ -66,12 +76,11 @@ void Tweener::step(Seconds dt)
         }
         it->elapsed += dt;
         const Seconds active = it->elapsed - it->spec.delay;
-        if (active < Seconds{0})
+        if (active < Seconds {0})
             continue;
         const bool finished = active + kTimeEpsilon >= it->spec.duration;
-        const float t = finished || it->spec.duration <= Seconds{0}
-            ? 1.0F
-            : static_cast<float>(active / it->spec.duration);
+        const float t
+            = finished || it->spec.duration <= Seconds {0} ? 1.0F : static_cast<float>(active / it->spec.duration);
         auto update = it->spec.update; // the call may invalidate the iterator
         if (update)
             update(ease(it->spec.curve, t));

@@ -21,8 +21,8 @@ float ease(Ease curve, float t);
 
 struct TweenSpec {
     QObject* owner = nullptr; ///< the tween ends, without its completion, when this goes
-    Seconds duration{0};
-    Seconds delay{0};
+    Seconds duration {0};
+    Seconds delay {0};
     Ease curve = Ease::Linear;
     std::function<void(float eased)> update; ///< called each frame, and with 1 at the end
     std::function<void()> complete;
@@ -47,7 +47,7 @@ private:
         QPointer<QObject> owner;
         bool hasOwner;
         TweenSpec spec;
-        Seconds elapsed{0};
+        Seconds elapsed {0};
     };
     std::vector<Running> m_tweens;
     Id m_next = 1;

@@ -37,6 +37,53 @@ void Label::setColor(QColor color)
     emit colorChanged();
 }
 
+void Label::setBestFit(bool on)
+{
+    if (on == m_bestFit)
+        return;
+    m_bestFit = on;
+    emit fitChanged();
+}
+
+void Label::setFontSize(int size)
+{
+    if (size == m_fontSize)
+        return;
+    m_fontSize = size;
+    emit fitChanged();
+}
+
+void Label::setBestFitRange(int min, int max)
+{
+    m_fitMin = min;
+    m_fitMax = max;
+    emit fitChanged();
+}
+
+void Label::setFittedSize(int size)
+{
+    if (size == m_fittedSize)
+        return;
+    m_fittedSize = size;
+    emit fittedSizeChanged();
+}
+
+void Label::setFontFamily(const QString& family)
+{
+    if (family == m_family)
+        return;
+    m_family = family;
+    emit fitChanged();
+}
+
+void Dialog::raise(int order)
+{
+    if (order == m_order)
+        return;
+    m_order = order;
+    emit stackOrderChanged();
+}
+
 void Button::setText(const QString& text)
 {
     if (text == m_text)
@@ -56,7 +103,10 @@ void Button::click()
     emit clicked();
 }
 
-Toggle::~Toggle() { setGroup(nullptr); }
+Toggle::~Toggle()
+{
+    setGroup(nullptr);
+}
 
 void Toggle::setIsOnWithoutNotify(bool on)
 {
@@ -119,7 +169,9 @@ Toggle* ToggleGroup::active() const
 
 void InputField::setText(const QString& text)
 {
-    const QString cut = m_limit > 0 ? text.left(m_limit) : text;
+    QString cut = m_limit > 0 ? text.left(m_limit) : text;
+    if (cut.size() < text.size() && !cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1); // never half a character (an emoji is two units)
     if (cut == m_text)
         return;
     m_text = cut;

@@ -20,12 +20,15 @@
 #include <vector>
 
 /// A widget member `m_<name>` and a constant QML property `<name>` that points at it.
-#define WIDGET(Type, name)                                                                                   \
-    Q_PROPERTY(Type* name READ name CONSTANT)                                                                \
-public:                                                                                                      \
-    Type* name() { return &m_##name; }                                                                       \
-                                                                                                             \
-private:                                                                                                     \
+#define WIDGET(Type, name)                                                                                             \
+    Q_PROPERTY(Type* name READ name CONSTANT)                                                                          \
+public:                                                                                                                \
+    Type* name()                                                                                                       \
+    {                                                                                                                  \
+        return &m_##name;                                                                                              \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
     Type m_##name;
 
 namespace vellomar {
@@ -56,34 +59,76 @@ private:
 /// A panel, popup or warning: shown and closed, never rebuilt. Starts closed.
 class Dialog : public Widget {
     Q_OBJECT
+    Q_PROPERTY(int stackOrder READ stackOrder NOTIFY stackOrderChanged)
 
 public:
     Dialog() { setVisible(false); }
     Q_INVOKABLE void show() { setVisible(true); }
     Q_INVOKABLE void close() { setVisible(false); }
+    /// Draws the dialog above the others of its screen that were raised before it.
+    void raise(int order);
+    [[nodiscard]] int stackOrder() const { return m_order; }
+
+signals:
+    void stackOrderChanged();
+
+private:
+    int m_order = 0;
 };
 
+/// A text. With best fit on, the view takes the largest size from `bestFitMin` to `bestFitMax`
+/// that fits the text in its box and reports it as `fittedSize`, in window pixels; with it off,
+/// the view uses `fontSize`, in the units of the 540 by 960 canvas.
 class Label : public Widget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(bool hasColor READ hasColor NOTIFY colorChanged)
+    Q_PROPERTY(bool bestFit READ bestFit WRITE setBestFit NOTIFY fitChanged)
+    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fitChanged)
+    Q_PROPERTY(int bestFitMin READ bestFitMin NOTIFY fitChanged)
+    Q_PROPERTY(int bestFitMax READ bestFitMax NOTIFY fitChanged)
+    Q_PROPERTY(int fittedSize READ fittedSize WRITE setFittedSize NOTIFY fittedSizeChanged)
+    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fitChanged)
 
 public:
     using Widget::Widget;
 
+    [[nodiscard]] bool bestFit() const { return m_bestFit; }
+    void setBestFit(bool on);
+    [[nodiscard]] int fontSize() const { return m_fontSize; }
+    void setFontSize(int size);
+    [[nodiscard]] int bestFitMin() const { return m_fitMin; }
+    [[nodiscard]] int bestFitMax() const { return m_fitMax; }
+    void setBestFitRange(int min, int max);
+    [[nodiscard]] int fittedSize() const { return m_fittedSize; }
+    void setFittedSize(int size);
+    /// Empty for the theme's body font.
+    [[nodiscard]] const QString& fontFamily() const { return m_family; }
+    void setFontFamily(const QString& family);
+
     [[nodiscard]] const QString& text() const { return m_text; }
     void setText(const QString& text);
     [[nodiscard]] QColor color() const { return m_color; }
+    [[nodiscard]] bool hasColor() const { return m_color.isValid(); }
     /// An invalid colour leaves the theme's.
     void setColor(QColor color);
 
 signals:
     void textChanged();
     void colorChanged();
+    void fitChanged();
+    void fittedSizeChanged();
 
 private:
     QString m_text;
     QColor m_color;
+    bool m_bestFit = false;
+    int m_fontSize = 17;
+    int m_fitMin = 5;
+    int m_fitMax = 300;
+    int m_fittedSize = 0;
+    QString m_family;
 };
 
 class Button : public Widget {
@@ -259,7 +304,7 @@ signals:
 
 private:
     QString m_source;
-    QColor m_tint{Qt::white};
+    QColor m_tint {Qt::white};
 };
 
 /// Named triggers that QML turns into looks (a panel sliding out on "Leave"). Triggers decide

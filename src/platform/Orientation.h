@@ -14,7 +14,10 @@ public:
 /// An orientation that a test or the window sets.
 class FixedOrientation final : public OrientationSensor {
 public:
-    explicit FixedOrientation(DeviceOrientation orientation = DeviceOrientation::Portrait) : m_orientation(orientation) {}
+    explicit FixedOrientation(DeviceOrientation orientation = DeviceOrientation::Portrait)
+        : m_orientation(orientation)
+    {
+    }
     void set(DeviceOrientation orientation) { m_orientation = orientation; }
     [[nodiscard]] DeviceOrientation orientation() const override { return m_orientation; }
 

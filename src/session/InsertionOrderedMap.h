@@ -16,7 +16,7 @@ public:
     {
         if (Value* found = find(key))
             return *found;
-        return m_entries.emplace_back(key, Value{}).second;
+        return m_entries.emplace_back(key, Value {}).second;
     }
     void insertOrAssign(const Key& key, Value value) { (*this)[key] = std::move(value); }
 

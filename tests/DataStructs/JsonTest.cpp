@@ -1,10 +1,12 @@
 #include "DataStructs/Json.h"
+
 #include "DataStructs/Records.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
+#include <vector>
 
 namespace vellomar {
 namespace {
@@ -15,22 +17,58 @@ TEST(Json, GameKeepsKeyOrderAndWritesAbsentStringsEmpty)
     game.id = 3;
     game.card_range = CardSelection::RANDOM;
     const std::string json = toJson(game);
-    EXPECT_EQ(json.rfind("{\"id\":3,\"name\":\"\",\"start_date\":\"\",\"start_time\":\"\",\"card_count\":0,\"card_range\":1,", 0), 0U)
+    EXPECT_EQ(
+        json.rfind(
+            "{\"id\":3,\"name\":\"\",\"start_date\":\"\",\"start_time\":\"\",\"card_count\":0,\"card_range\":1,", 0),
+        0U)
         << json;
     EXPECT_NE(json.find("\"creator_name\":\"\""), std::string::npos);
     EXPECT_TRUE(json.ends_with("\"watcher_pictures\":0,\"time_of_last_move\":\"\"}")) << json;
 }
 
+/// The keys of a JSON object in the order they are written.
+std::vector<std::string> keysOf(const std::string& json)
+{
+    rapidjson::Document document;
+    document.Parse(json.c_str());
+    std::vector<std::string> keys;
+    for (const auto& member : document.GetObject())
+        keys.emplace_back(member.name.GetString());
+    return keys;
+}
+
+TEST(Json, LargeRecordsWriteEveryKeyInTheServersOrder)
+{
+    EXPECT_EQ(keysOf(toJson(Game {})),
+        (std::vector<std::string> {"id", "name", "start_date", "start_time", "card_count", "card_range", "hearts",
+            "clubs", "diamonds", "spades", "player_count", "include_creator", "pics_required", "only_creator_uploads",
+            "team", "team_count", "descriptions", "card_style", "card_flip", "match_animation", "game_speed",
+            "req_double_tap", "creator", "active", "current_turn", "player_turn_time", "delay_pic_display",
+            "players_in", "creator_name", "extra_turn", "matches_made", "number_card_backs", "x", "y",
+            "limit_by_location", "password_needed", "watcher_pictures", "time_of_last_move"}));
+    EXPECT_EQ(keysOf(toJson(PlayerData {})),
+        (std::vector<std::string> {"id", "user", "game", "score", "name", "team", "team_score", "turn_order",
+            "ai_player", "difficulty", "has_pictures", "uploaded", "pics_needed", "pics_uploaded", "card_back_url",
+            "last_call_time", "selected"}));
+    EXPECT_EQ(keysOf(toJson(UserData {})),
+        (std::vector<std::string> {"current_session", "id", "login_name", "password", "email", "tier", "active",
+            "join_date", "device_type", "device_id", "friend_code", "has_reviewed", "usershop", "canCreate"}));
+    EXPECT_EQ(keysOf(toJson(GameStats {})), // the date-time has no JSON form
+        (std::vector<std::string> {"name", "cardCount", "playerCount", "teamCount", "didWin", "matchesMade",
+            "matchesMadeWithCaptions", "captionsCorrect", "images", "withFriends", "isPrivate", "score", "turns",
+            "pictureCount"}));
+}
+
 TEST(Json, NestedRecordsListsAndBytes)
 {
-    Picture picture{"12", "a \"dog\"", {0, 127, 255}};
+    Picture picture {"12", "a \"dog\"", {0, 127, 255}};
     EXPECT_EQ(toJson(picture), R"({"game":"12","description":"a \"dog\"","picture":[0,127,255]})");
-    EXPECT_EQ(toJson(Picture{}), R"({"game":"","description":"","picture":[]})");
+    EXPECT_EQ(toJson(Picture {}), R"({"game":"","description":"","picture":[]})");
 
     UserData user; // absent nested record: an object of defaults
     EXPECT_NE(toJson(user).find(R"("usershop":{"id":0,"user":0,"chip_count":0})"), std::string::npos);
 
-    UpgradeData upgrade{5, "e@x.org", "pw"};
+    UpgradeData upgrade {5, "e@x.org", "pw"};
     EXPECT_EQ(toJson(upgrade), R"({"user":5,"email":"e@x.org","password":"pw"})");
 }
 
@@ -70,7 +108,8 @@ TEST(Json, RoundTripsEveryFieldKind)
 
 TEST(Json, ReadsEnumerationNamesAndNumbers)
 {
-    const auto grid = fromJson<CardGrid>(R"({"grid":[{"suit":4},{"suit":"DIAMOND"},{"suit":"NONE"},{"suit":"BOGUS"},{"suit":null}]})");
+    const auto grid = fromJson<CardGrid>(
+        R"({"grid":[{"suit":4},{"suit":"DIAMOND"},{"suit":"NONE"},{"suit":"BOGUS"},{"suit":null}]})");
     ASSERT_EQ(grid.grid.size(), 5U);
     EXPECT_EQ(grid.grid[0].suit, Suit::SPADE);
     EXPECT_EQ(grid.grid[1].suit, Suit::DIAMOND);
@@ -108,6 +147,7 @@ TEST(Json, TextThatDoesNotFitIsAnError)
         {"array for an object", R"([])"},
         {"byte above 255", R"({"game":"1","picture":[256]})"},
         {"deep nesting", R"({"a":)" + deep + "}"},
+        {"not UTF-8", "{\"name\":\"caf\xe9\"}"},
     };
     for (const Case& c : cases) {
         if (std::string(c.what) == "byte above 255")
@@ -120,7 +160,7 @@ TEST(Json, TextThatDoesNotFitIsAnError)
 
 TEST(Records, PictureLinkFromStyleLink)
 {
-    const PictureLink link(StyleLink{7, "https://h/s.jpg"});
+    const PictureLink link(StyleLink {7, "https://h/s.jpg"});
     EXPECT_EQ(link.id, 7);
     EXPECT_EQ(link.picture, "https://h/s.jpg");
     EXPECT_EQ(link.game, 0);

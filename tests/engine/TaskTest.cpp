@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     Task waits(Seconds duration)
     {
         co_await wait(duration);
-        log->push_back("woke at " + std::to_string(int(time().count() * 1000 + 0.5)));
+        log->push_back("woke at " + std::to_string(std::lround(time().count() * 1000)));
     }
     Task fails()
     {
@@ -56,6 +57,12 @@ public:
         co_await nextFrame();
         log->push_back("never");
     }
+    Task advancesInside()
+    {
+        co_await nextFrame();
+        engine().advance(1s); // as a frame timer firing in a nested event loop would
+        log->push_back("after");
+    }
     Task awaitsPending(Pending<int> pending)
     {
         const int value = co_await pending;
@@ -64,7 +71,7 @@ public:
 };
 
 struct TaskTest : ::testing::Test {
-    Engine engine{1};
+    Engine engine {1};
     std::vector<std::string> log;
     Probe* probe = nullptr;
 
@@ -86,7 +93,7 @@ struct TaskTest : ::testing::Test {
 TEST_F(TaskTest, StartsAtOnceAndResumesOncePerFrame)
 {
     probe->run(probe->steps("a", 3));
-    EXPECT_EQ(log, (std::vector<std::string>{"a0"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"a0"}));
     frames(1);
     EXPECT_EQ(log.back(), "a1");
     frames(2);
@@ -99,7 +106,7 @@ TEST_F(TaskTest, TasksOfOneFrameResumeInTheOrderTheyWaited)
     probe->run(probe->steps("a", 2));
     probe->run(probe->steps("b", 2));
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "a1", "b1"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"a0", "b0", "a1", "b1"}));
 }
 
 TEST_F(TaskTest, TimedWaitEndsOnTheFirstFrameAtOrAfterItsTime)
@@ -121,18 +128,29 @@ TEST_F(TaskTest, LongFrameIsCutIntoBoundedSteps)
     EXPECT_NEAR(engine.time().count(), 0.5, 1e-9);
 }
 
+TEST_F(TaskTest, AFrameStartedInsideAFrameIsSkipped)
+{
+    probe->run(probe->advancesInside());
+    const auto before = engine.frameCount();
+    engine.advance(1.0s / 60);
+    EXPECT_EQ(log, (std::vector<std::string> {"after"}));
+    EXPECT_EQ(engine.frameCount() - before, 1U);
+    engine.advance(1.0s / 60);
+    EXPECT_EQ(engine.frameCount() - before, 2U);
+}
+
 TEST_F(TaskTest, AwaitingATaskWaitsForItsEnd)
 {
     probe->run(probe->awaitsChild());
     frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent before", "child0", "child1", "child done", "parent after"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"parent before", "child0", "child1", "child done", "parent after"}));
 }
 
 TEST_F(TaskTest, FailurePassesToTheAwaiter)
 {
     probe->run(probe->awaitsFailure());
     frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"caught broken"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"caught broken"}));
 }
 
 TEST_F(TaskTest, FailureAtTheTopEndsTheTaskAndOthersGoOn)
@@ -162,7 +180,7 @@ TEST_F(TaskTest, StoppingFromInsideATaskTakesEffectAtOnce)
     probe->run(probe->stopsItself());
     probe->run(probe->steps("other", 5));
     frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"other0", "ran on after stopping"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"other0", "ran on after stopping"}));
     EXPECT_TRUE(engine.scheduler().empty());
 }
 
@@ -178,6 +196,50 @@ TEST_F(TaskTest, SceneChangeEndsTheTasksOfTheOldScene)
     EXPECT_EQ(log.size(), seen);
 }
 
+/// Destroys another component of its scene when it goes itself.
+class TakesAlong : public Component {
+    Q_OBJECT
+public:
+    TakesAlong(Scene& scene, Component& other)
+        : Component(scene)
+        , m_other(&other)
+    {
+    }
+
+protected:
+    void onDestroy() override
+    {
+        if (m_other)
+            m_other->destroy();
+    }
+
+private:
+    QPointer<Component> m_other;
+};
+
+TEST_F(TaskTest, ComponentDestroyedWithItsSceneLeavesNothingBehind)
+{
+    // The older component is asked to go while the scene tears down, and goes with it.
+    engine.activeScene()->add<TakesAlong>(*probe);
+    engine.registerScene("Other", [](Scene&) {});
+    engine.loadScene("Other");
+    frames(1);
+    frames(2); // the end of these frames must not reach the component that went
+    EXPECT_EQ(engine.activeScene()->name(), "Other");
+}
+
+TEST_F(TaskTest, EveryLoadAskedForInOneFrameEnds)
+{
+    engine.registerScene("First", [](Scene&) {});
+    engine.registerScene("Second", [](Scene&) {});
+    const SceneLoad first = engine.loadScene("First");
+    const SceneLoad second = engine.loadScene("Second");
+    frames(1);
+    EXPECT_EQ(engine.activeScene()->name(), "Second");
+    EXPECT_TRUE(first.isDone());
+    EXPECT_TRUE(second.isDone());
+}
+
 TEST_F(TaskTest, PendingResultResumesOnTheNextFrame)
 {
     auto [pending, resolver] = makePending<int>(engine.scheduler());
@@ -187,7 +249,7 @@ TEST_F(TaskTest, PendingResultResumesOnTheNextFrame)
     resolver.resolve(7);
     EXPECT_TRUE(log.empty());
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"got 7"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"got 7"}));
 }
 
 TEST_F(TaskTest, AbandonedPendingTellsItsProducer)

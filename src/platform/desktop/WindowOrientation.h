@@ -10,7 +10,10 @@ namespace vellomar {
 /// A desktop window's orientation: landscape when wider than tall.
 class WindowOrientation final : public OrientationSensor {
 public:
-    explicit WindowOrientation(QWindow* window) : m_window(window) {}
+    explicit WindowOrientation(QWindow* window)
+        : m_window(window)
+    {
+    }
     [[nodiscard]] DeviceOrientation orientation() const override
     {
         if (!m_window)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Widgets.h"
+
+#include <QPointer>
+
+#include <vector>
+
+namespace vellomar {
+
+/// Brings a group of texts to one font size: the smallest that best fit chose for any of them,
+/// less twelve, once the view has measured them. `canvasScale` is the window's scale factor.
+class TextResizer : public Component {
+    Q_OBJECT
+
+public:
+    TextResizer(Scene& scene, std::vector<Label*> textItems, const double& canvasScale);
+
+    /// Measures the group again.
+    void resetVals();
+
+    int size = 14;
+    int newSize = 1000;
+    bool sizeChanged = false;
+    bool hasReset = false;
+
+protected:
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    Task runResetValues();
+
+    std::vector<QPointer<Label>> m_textItems; ///< weak: the texts' owner may go first
+    const double& m_canvasScale;
+};
+
+/// Gives a group of headers one best-fit maximum: the smallest size that best fit chose for any
+/// of them after the sixth frame. Acts once.
+class ResizeHeadersScript : public Component {
+    Q_OBJECT
+
+public:
+    ResizeHeadersScript(Scene& scene, std::vector<Label*> headers);
+
+    int framesRan = 0;
+    bool gotHeaderSizes = false;
+
+protected:
+    void onUpdate() override;
+
+private:
+    std::vector<QPointer<Label>> m_headers;
+};
+
+} // namespace vellomar

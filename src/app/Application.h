@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "engine/Engine.h"
+#include "platform/Audio.h"
+#include "platform/Orientation.h"
+#include "presentation/audio/SoundBank.h"
+#include "presentation/theme/Theme.h"
+#include "session/Session.h"
+
+#include <memory>
+
+namespace vellomar {
+
+/// Everything one run of the game owns: settings, engine, session, theme and the device
+/// services. It runs with or without a window; a test can hold several side by side.
+class Application {
+public:
+    Application(Settings settings, std::uint64_t seed, OrientationSensor& orientation, AudioDevice& audio);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    [[nodiscard]] const Settings& settings() const { return m_settings; }
+    Engine& engine() { return m_engine; }
+    Session& session() { return m_session; }
+    ThemeLook& theme() { return m_theme; }
+    OrientationSensor& orientation() { return m_orientation; }
+    /// The game's sounds on the audio device; every sound component plays from it.
+    SoundBank& sounds() { return m_sounds; }
+
+    /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
+    /// without a window.
+    [[nodiscard]] const double& canvasScale() const { return m_canvasScale; }
+    void setCanvasScale(double scale) { m_canvasScale = scale > 0 ? scale : 1.0; }
+
+    /// Loads the first scene.
+    void start();
+
+    /// What keeps the game from starting (the local server would not run), for the first
+    /// screen to show; empty when all is well.
+    void setStartupProblem(QString problem) { m_startupProblem = std::move(problem); }
+    [[nodiscard]] const QString& startupProblem() const { return m_startupProblem; }
+
+private:
+    Settings m_settings;
+    Engine m_engine;
+    Session m_session;
+    ThemeLook m_theme;
+    OrientationSensor& m_orientation;
+    QString m_startupProblem;
+    SoundBank m_sounds;
+    double m_canvasScale = 1.0;
+};
+
+} // namespace vellomar

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/FrameDriver.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QVariantList>
+
+#include <memory>
+
+namespace vellomar {
+
+class Application;
+class Component;
+class Scene;
+
+/// What the window's QML reaches of the application: the theme, the scale of the canvas, the
+/// popups of the scene, and the touch and back entries.
+class WindowShell : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* theme READ theme CONSTANT)
+    Q_PROPERTY(QVariantList popups READ popups NOTIFY popupsChanged)
+    Q_PROPERTY(QString sceneName READ sceneName NOTIFY sceneChanged)
+    Q_PROPERTY(double canvasScale READ canvasScale WRITE setCanvasScale NOTIFY canvasScaleChanged)
+
+public:
+    explicit WindowShell(Application& app);
+
+    QObject* theme() const;
+    [[nodiscard]] QVariantList popups() const;
+    [[nodiscard]] QString sceneName() const;
+    [[nodiscard]] double canvasScale() const;
+    /// The window tells how much it enlarges the canvas.
+    void setCanvasScale(double scale);
+
+    /// A press that no control took: a touch for the game.
+    Q_INVOKABLE void touch(double x, double y);
+    /// The back key.
+    Q_INVOKABLE void back();
+
+signals:
+    void popupsChanged();
+    void sceneChanged();
+    void canvasScaleChanged();
+    /// The window shows this scene's view bound to its controller.
+    void showScene(const QString& url, QObject* controller);
+
+private:
+    void onComponentAdded(Component* component);
+    void onComponentRemoved(Component* component);
+
+    Application& m_app;
+    QList<QPointer<Component>> m_popups;
+};
+
+/// The game's window: a resizable portrait window that fits the screen, drawing the active
+/// scene's view. Escape is the back key; minimising pauses the game.
+class Window : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Window(Application& app);
+    ~Window() override;
+
+    [[nodiscard]] QQuickWindow* quickWindow() const { return m_window; }
+    [[nodiscard]] WindowShell& shell() { return m_shell; }
+    QQmlApplicationEngine& qml() { return m_qml; }
+    /// Shows the window and starts the frame clock.
+    void show();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showScene(Scene* scene);
+
+    Application& m_app;
+    WindowShell m_shell;
+    QQmlApplicationEngine m_qml;
+    QPointer<QQuickWindow> m_window;
+    FrameDriver m_driver;
+};
+
+} // namespace vellomar

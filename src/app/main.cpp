@@ -1,0 +1,90 @@
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/Settings.h"
+#include "app/Window.h"
+#include "platform/desktop/LocalServer.h"
+#include "platform/desktop/OpenAlAudio.h"
+#include "platform/desktop/QuitOnSignal.h"
+#include "platform/desktop/WindowOrientation.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+using namespace vellomar;
+
+namespace {
+/// The window's orientation, once it exists.
+class LateOrientation final : public OrientationSensor {
+public:
+    void attach(QWindow* window) { m_window = std::make_unique<WindowOrientation>(window); }
+    [[nodiscard]] DeviceOrientation orientation() const override
+    {
+        return m_window ? m_window->orientation() : DeviceOrientation::Portrait;
+    }
+
+private:
+    std::unique_ptr<WindowOrientation> m_window;
+};
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The command line and the settings are read before the window system is reached, so that
+    // --help and a bad argument work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    const CommandLine::Parsed parsed = CommandLine::parse(arguments, QStringLiteral(VELLOMAR_VERSION));
+    switch (parsed.outcome) {
+    case CommandLine::Outcome::Help:
+    case CommandLine::Outcome::Version:
+        std::fputs(qPrintable(parsed.message + QLatin1Char('\n')), stdout);
+        return 0;
+    case CommandLine::Outcome::Error:
+        std::fputs(qPrintable(QStringLiteral("vellomar: ") + parsed.message + QLatin1Char('\n')), stderr);
+        return 2;
+    case CommandLine::Outcome::Run:
+        break;
+    }
+
+    Settings settings = Settings::load(parsed.line.settingsFile);
+    if (!parsed.line.server.isEmpty()) {
+        settings.serverUrl = parsed.line.server;
+    } else if (const QString problem = CommandLine::serverProblem(settings.serverUrl);
+               !settings.serverUrl.isEmpty() && !problem.isEmpty()) {
+        const QString file = parsed.line.settingsFile.isEmpty() ? Settings::defaultPath() : parsed.line.settingsFile;
+        std::fputs(qPrintable(QStringLiteral("vellomar: server/url of %1 %2\n").arg(file, problem)), stderr);
+        return 2;
+    }
+    if (!parsed.line.dataDir.isEmpty())
+        settings.dataDir = parsed.line.dataDir;
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vellomar"));
+    QApplication::setOrganizationName(QStringLiteral("vellomar"));
+    QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    const QuitOnSignal quitOnSignal;
+
+    // With no server address set, the game plays through a server of its own on this machine.
+    LocalServer localServer(LocalServer::defaultFolder(),
+        settings.serverProgram.isEmpty() ? LocalServer::defaultProgram() : settings.serverProgram);
+    QString startupProblem;
+    if (settings.serverUrl.isEmpty()) {
+        settings.serverUrl = localServer.connect();
+        startupProblem = localServer.error();
+    }
+
+    LateOrientation orientation;
+    const std::unique_ptr<AudioDevice> audio = openAudioOrSilence();
+    Application app(settings, QRandomGenerator::system()->generate64(), orientation, *audio);
+    app.setStartupProblem(startupProblem);
+    app.start();
+    Window window(app);
+    orientation.attach(window.quickWindow());
+    window.show();
+    return QApplication::exec();
+}

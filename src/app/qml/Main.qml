@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Window
+import Vellomar.Presentation
+
+// The game's window. Screens are laid out for 540 by 960 and scaled to the window; the longer
+// side gets the extra room, so a screen fits any shape from 9:21 to 16:9.
+Window {
+    id: window
+    required property var shell
+
+    readonly property bool landscape: width > height
+    readonly property real canvasScale: landscape ? Math.min(width / 960, height / 540)
+                                                  : Math.min(width / 540, height / 960)
+
+    width: 540
+    height: 960
+    minimumWidth: 270
+    minimumHeight: 360
+    visible: false
+    title: qsTr("Vellomar")
+    color: Theme.backdropBottom
+
+    Component.onCompleted: {
+        Theme.look = shell.theme
+        Theme.pixelScale = Qt.binding(() => window.canvasScale * Screen.devicePixelRatio)
+    }
+    Binding { target: Theme; property: "canvasScale"; value: window.canvasScale }
+    Binding { target: window.shell; property: "canvasScale"; value: window.canvasScale }
+
+    Connections {
+        target: window.shell
+        function onShowScene(url, controller) {
+            screen.setSource(url, { controller: controller })
+        }
+    }
+
+    Item {
+        id: canvas
+        width: window.width / window.canvasScale
+        height: window.height / window.canvasScale
+        scale: window.canvasScale
+        transformOrigin: Item.TopLeft
+
+        // A press that no control takes is a touch for the game (cards are picked by ray).
+        MouseArea {
+            anchors.fill: parent
+            onPressed: (mouse) => window.shell.touch(mouse.x * window.canvasScale, mouse.y * window.canvasScale)
+        }
+
+        Loader {
+            id: screen
+            anchors.fill: parent
+            focus: true
+        }
+
+        // The popups of the scene. A repeater makes items only: each popup sits in one.
+        Repeater {
+            model: window.shell.popups
+            Item {
+                id: holder
+                required property var modelData
+                PopupMessage {
+                    widget: holder.modelData.dialog
+                    message: holder.modelData.text
+                    ok: holder.modelData.ok
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,140 @@
+#include "platform/desktop/QtHttpClient.h"
+
+#include "platform/Log.h"
+
+#include <QHostAddress>
+#include <QLoggingCategory>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+namespace vellomar {
+
+namespace {
+
+/// Keeps nothing and offers nothing: the game server names users by id, never by cookie.
+class NoCookies final : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+HttpReply failed(HttpReply::Failure failure, std::string text)
+{
+    HttpReply reply;
+    reply.failure = failure;
+    reply.errorText = std::move(text);
+    return reply;
+}
+
+} // namespace
+
+QtHttpClient::QtHttpClient(Scheduler& scheduler, Options options)
+    : m_scheduler(scheduler)
+    , m_options(std::move(options))
+    , m_ssl(QSslConfiguration::defaultConfiguration())
+{
+    m_manager.setCookieJar(new NoCookies(&m_manager));
+    m_manager.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    if (!m_options.extraCaFile.isEmpty() && !m_ssl.addCaCertificates(m_options.extraCaFile))
+        qCWarning(lcPlatform) << "No certificate could be read from" << m_options.extraCaFile;
+}
+
+QtHttpClient::~QtHttpClient() = default;
+
+bool QtHttpClient::fetchable(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host().toLower();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+Pending<HttpReply> QtHttpClient::send(HttpRequest request)
+{
+    auto made = makePending<HttpReply>(m_scheduler);
+    Pending<HttpReply> pending = std::move(made.first);
+    const Resolver<HttpReply> resolver = made.second; // named, since lambdas cannot capture a binding in clang
+    const QUrl url(QString::fromStdString(request.url), QUrl::StrictMode);
+    if (!fetchable(url)) {
+        resolver.resolve(failed(HttpReply::Failure::Refused, "not fetched: only https, or http to this machine"));
+        return pending;
+    }
+
+    QNetworkRequest out(url);
+    out.setTransferTimeout(static_cast<int>(m_options.silence.count()));
+    out.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    out.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    out.setSslConfiguration(m_ssl);
+    for (const auto& [name, value] : request.headers)
+        out.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+
+    const QByteArray method = QByteArray::fromStdString(request.method);
+    QNetworkReply* reply = request.hasBody
+        ? m_manager.sendCustomRequest(out, method, QByteArray::fromStdString(request.body))
+        : m_manager.sendCustomRequest(out, method);
+
+    // Why the reply was aborted here, when it was.
+    auto refusal = std::make_shared<HttpReply::Failure>(HttpReply::Failure::None);
+    const std::size_t cap = request.maxBytes;
+    if (cap > 0) {
+        QObject::connect(
+            reply, &QNetworkReply::downloadProgress, reply, [reply, refusal, cap](qint64 received, qint64 total) {
+                if (std::cmp_greater(received, cap) || std::cmp_greater(total, cap)) {
+                    *refusal = HttpReply::Failure::TooLarge;
+                    reply->abort();
+                }
+            });
+    }
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, refusal](const QUrl& target) {
+        if (fetchable(target)) {
+            emit reply->redirectAllowed();
+        } else {
+            *refusal = HttpReply::Failure::Refused;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, refusal, resolver] {
+        reply->deleteLater();
+        if (resolver.abandoned())
+            return;
+        if (*refusal == HttpReply::Failure::TooLarge) {
+            resolver.resolve(failed(*refusal, "the answer is larger than allowed"));
+            return;
+        }
+        if (*refusal == HttpReply::Failure::Refused) {
+            resolver.resolve(failed(*refusal, "redirected to an address that is not fetched"));
+            return;
+        }
+        // Errors below 200 and from 300 to 399 are the transport's (connection, timeout, proxy,
+        // protocol): an answer cut short by them is no answer. The others come with a status.
+        const int error = reply->error();
+        const bool transport = (error > 0 && error < 200) || (error >= 300 && error < 400);
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (transport || !status.isValid()) {
+            resolver.resolve(failed(HttpReply::Failure::Network, reply->errorString().toStdString()));
+            return;
+        }
+        HttpReply answer;
+        answer.status = status.toLongLong();
+        answer.body = reply->readAll().toStdString();
+        resolver.resolve(std::move(answer));
+    });
+    resolver.onAbandon([reply = QPointer<QNetworkReply>(reply)] {
+        if (reply)
+            reply->abort();
+    });
+    return pending;
+}
+
+} // namespace vellomar

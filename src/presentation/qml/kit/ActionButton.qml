@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls.Basic as T
+
+// A button of the kit. `widget`, when set, is a C++ Button whose text, visibility and state it
+// shows and whose handlers a press fires. `accent` marks the one main action of a screen.
+T.Button {
+    id: control
+    property var widget: null
+    property bool accent: false
+    property bool danger: false
+    property string name: text
+
+    text: widget ? widget.text : ""
+    visible: widget ? widget.visible : true
+    enabled: widget ? widget.interactable : true
+    implicitHeight: Math.max(Theme.target, contentItem.implicitHeight + 20)
+    implicitWidth: Math.max(Theme.target * 2.5, contentItem.implicitWidth + 40)
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+
+    Accessible.name: name
+    Accessible.role: Accessible.Button
+
+    onClicked: if (widget) widget.click()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    contentItem: Text {
+        text: control.text
+        font.family: Theme.bodyFont
+        font.pixelSize: Theme.bodySize
+        font.weight: Font.DemiBold
+        color: control.accent ? Theme.onAccent : control.danger ? Theme.danger : Theme.text
+        opacity: control.enabled ? 1 : 0.55
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+    }
+
+    // The theme's painted button; hover lightens it, a press swaps in the pressed sprite.
+    background: Item {
+        implicitWidth: control.implicitWidth
+        implicitHeight: control.implicitHeight
+        Image {
+            anchors.fill: parent
+            source: Theme.sprite((control.accent ? "accent" : "button") + (control.down ? "Down" : ""))
+            sourceSize.width: width * Theme.spriteScale
+            sourceSize.height: height * Theme.spriteScale
+            opacity: control.enabled ? 1 : 0.45
+            smooth: true
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: Theme.corner
+            color: "#ffffff"
+            opacity: control.hovered && !control.down && control.enabled ? 0.1 : 0
+            Behavior on opacity { NumberAnimation { duration: 90 } }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: Theme.corner + 3
+            color: "transparent"
+            visible: control.visualFocus
+            border.color: Theme.text
+            border.width: 2
+        }
+    }
+}

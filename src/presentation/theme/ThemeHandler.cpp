@@ -1,0 +1,46 @@
+#include "presentation/theme/ThemeHandler.h"
+
+#include "presentation/theme/Themes.h"
+#include "session/Session.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcTheme, "vellomar.presentation.theme", QtInfoMsg)
+
+namespace vellomar {
+
+ThemeHandler::ThemeHandler(Scene& scene, const Session& session, ThemeLook& look)
+    : Component(scene)
+    , m_session(session)
+    , m_look(look)
+{
+}
+
+void ThemeHandler::onStart()
+{
+    const bool signedIn = m_session.user && m_session.settingsUser;
+    updateTheme(getTheme(signedIn ? m_session.settingsUser->theme : m_showTheme));
+}
+
+void ThemeHandler::ChangeTheme(int theme)
+{
+    updateTheme(getTheme(theme));
+}
+
+void ThemeHandler::updateTheme(const Theme& theme)
+{
+    qCDebug(lcTheme) << "Update theme" << theme.name;
+    m_look.setCurrent(theme);
+}
+
+Theme ThemeHandler::getTheme(int type)
+{
+    return themeByNumber(type);
+}
+
+const Theme& ThemeHandler::shown() const
+{
+    return m_look.current();
+}
+
+} // namespace vellomar

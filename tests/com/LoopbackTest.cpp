@@ -1,0 +1,241 @@
+// The real network client against a small responder on a loopback socket.
+
+#include "TestCertificates.h"
+#include "com/GameCom.h"
+#include "engine/Engine.h"
+#include "platform/desktop/QtHttpClient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vellomar {
+namespace {
+
+/// Answers each complete request with what `respond` returns; an empty answer keeps silent.
+class Responder {
+public:
+    std::function<std::string(const std::string& request)> respond;
+    std::vector<std::string> requests;
+
+    /// Plain, or over TLS with the test certificate for this machine.
+    explicit Responder(bool tls = false)
+    {
+        if (tls) {
+            auto secure = std::make_unique<QSslServer>();
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setLocalCertificate(QSslCertificate(QByteArray(test::kLocalhostCertificate)));
+            config.setPrivateKey(QSslKey(QByteArray(test::kLocalhostKey), QSsl::Ec));
+            secure->setSslConfiguration(config);
+            server = std::move(secure);
+        } else {
+            server = std::make_unique<QTcpServer>();
+        }
+        server->listen(QHostAddress::LocalHost);
+        QObject::connect(server.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* socket = server->nextPendingConnection()) {
+                auto buffer = std::make_shared<std::string>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    *buffer += socket->readAll().toStdString();
+                    const std::size_t headersEnd = buffer->find("\r\n\r\n");
+                    if (headersEnd == std::string::npos)
+                        return;
+                    std::size_t length = 0;
+                    if (const std::size_t at = buffer->find("Content-Length: ");
+                        at != std::string::npos && at < headersEnd)
+                        length = std::stoul(buffer->substr(at + 16));
+                    if (buffer->size() < headersEnd + 4 + length)
+                        return;
+                    requests.push_back(*buffer);
+                    const std::string answer = respond ? respond(*buffer) : std::string();
+                    buffer->clear();
+                    if (!answer.empty())
+                        socket->write(answer.data(), static_cast<qint64>(answer.size()));
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    [[nodiscard]] std::string address() const { return "http://127.0.0.1:" + std::to_string(server->serverPort()); }
+    [[nodiscard]] std::string secureAddress() const
+    {
+        return "https://localhost:" + std::to_string(server->serverPort());
+    }
+
+    static std::string answer(int status, const std::string& body, const std::string& extraHeaders = {})
+    {
+        return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
+            + std::to_string(body.size()) + "\r\n" + extraHeaders + "\r\n" + body;
+    }
+
+private:
+    std::unique_ptr<QTcpServer> server;
+};
+
+Task receive(Pending<HttpReply> pending, HttpReply* out)
+{
+    *out = co_await pending;
+}
+
+/// Qt Network needs an application object before anything of it is made.
+struct WithApplication : ::testing::Test {
+    std::unique_ptr<QCoreApplication> app;
+    WithApplication()
+    {
+        static int argc = 1;
+        static char name[] = "unit_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+};
+
+struct Loopback : WithApplication {
+    Engine engine {3};
+    Responder responder;
+    QtHttpClient http {engine.scheduler(), {.silence = std::chrono::milliseconds(300)}};
+
+    /// Runs the event loop and the frame clock together until `done` or five seconds pass.
+    template <class Done> bool runUntil(Done done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > 5000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            engine.step(1.0s / 60);
+        }
+        return true;
+    }
+    HttpReply fetch(HttpRequest request)
+    {
+        HttpReply reply;
+        reply.status = -1;
+        Task task = receive(http.send(std::move(request)), &reply);
+        EXPECT_TRUE(runUntil([&] { return task.done(); }));
+        return reply;
+    }
+};
+
+TEST_F(Loopback, AnOperationRoundTripsOverARealSocket)
+{
+    responder.respond = [](const std::string&) {
+        return Responder::answer(
+            200, R"({"id":12,"name":"FACE","card_range":"FACE"})", "Set-Cookie: track=1; Path=/\r\n");
+    };
+    RequestFrame frame(engine, http);
+    Session session;
+    NoLocation location;
+    GameCom games(frame, session, responder.address(), location);
+    Game game;
+    game.id = 12;
+    std::vector<std::pair<std::string, bool>> got;
+    Callback record = [&got](const std::string& text, bool error) {
+        got.emplace_back(text, error);
+        return true;
+    };
+    Task first = games.getGame(game, record, nullptr);
+    ASSERT_TRUE(runUntil([&] { return first.done(); }));
+    Task second = games.flipCard(game, 4, 1, 2, 3, record, nullptr);
+    ASSERT_TRUE(runUntil([&] { return second.done(); }));
+
+    ASSERT_EQ(got.size(), 2U);
+    EXPECT_EQ(got[0], std::make_pair(std::string(R"({"id":12,"name":"FACE","card_range":3})"), false));
+    ASSERT_EQ(responder.requests.size(), 2U);
+    const std::string& get = responder.requests[0];
+    const std::string& post = responder.requests[1];
+    EXPECT_TRUE(get.starts_with("GET /game/12/ HTTP/1.1\r\n")) << get;
+    EXPECT_NE(get.find("Accept: application/json\r\n"), std::string::npos);
+    EXPECT_TRUE(post.starts_with("POST /game/12/player/0/turn/4/ HTTP/1.1\r\n")) << post;
+    EXPECT_NE(post.find("Content-Type: application/json\r\n"), std::string::npos);
+    EXPECT_NE(post.find("Content-Length: 34\r\n"), std::string::npos);
+    EXPECT_EQ(post.find("chunked"), std::string::npos);
+    EXPECT_TRUE(post.ends_with("\r\n\r\n{\"col\":2, \"row\":3, \"selection\": 1}"));
+    EXPECT_EQ(post.find("Cookie"), std::string::npos) << "a cookie the server set is never sent back";
+}
+
+TEST_F(Loopback, StatusesAndBodiesComeBackAsTheyAre)
+{
+    responder.respond = [](const std::string&) { return Responder::answer(404, "Not found."); };
+    const HttpReply reply = fetch({.url = responder.address() + "/user/57"});
+    EXPECT_TRUE(reply.answered());
+    EXPECT_EQ(reply.status, 404);
+    EXPECT_EQ(reply.body, "Not found.");
+}
+
+TEST_F(Loopback, ASilentServerIsANetworkError)
+{
+    const HttpReply reply = fetch({.url = responder.address() + "/version/"});
+    EXPECT_EQ(reply.failure, HttpReply::Failure::Network);
+    EXPECT_EQ(responder.requests.size(), 1U);
+}
+
+TEST_F(Loopback, AnAnswerPastTheCapIsRefused)
+{
+    responder.respond = [](const std::string&) { return Responder::answer(200, std::string(5000, 'x')); };
+    const HttpReply reply = fetch({.url = responder.address() + "/p.png", .maxBytes = 1000});
+    EXPECT_EQ(reply.failure, HttpReply::Failure::TooLarge);
+}
+
+TEST_F(Loopback, OnlyHttpsOrHttpToThisMachineIsFetched)
+{
+    for (const char* address :
+        {"http://example.invalid/game/", "ftp://127.0.0.1/x", "file:///etc/passwd", "not an address"}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(fetch({.url = address}).failure, HttpReply::Failure::Refused);
+    }
+    EXPECT_TRUE(QtHttpClient::fetchable(QUrl("https://game.example/")));
+    EXPECT_TRUE(QtHttpClient::fetchable(QUrl("http://localhost:8080/")));
+    EXPECT_TRUE(QtHttpClient::fetchable(QUrl("http://[::1]:8080/")));
+    EXPECT_TRUE(responder.requests.empty());
+}
+
+TEST_F(Loopback, ARedirectAwayFromThisMachineIsNotFollowed)
+{
+    responder.respond = [](const std::string&) {
+        return std::string("HTTP/1.1 302 Found\r\nLocation: http://example.invalid/\r\nContent-Length: 0\r\n\r\n");
+    };
+    EXPECT_EQ(fetch({.url = responder.address() + "/a"}).failure, HttpReply::Failure::Refused);
+}
+
+TEST_F(WithApplication, CertificatesAreVerifiedAgainstTheSystemAndTheNamedAuthority)
+{
+    Engine engine {3};
+    Responder responder(true);
+    responder.respond = [](const std::string&) { return Responder::answer(200, "\"1.4\""); };
+    QTemporaryDir folder;
+    const QString authority = folder.filePath("authority.pem");
+    QFile file(authority);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(test::kTestAuthority);
+    file.close();
+
+    auto fetchWith = [&](QString extraCaFile) {
+        QtHttpClient http(engine.scheduler(), {.extraCaFile = std::move(extraCaFile)});
+        HttpReply reply;
+        Task task = receive(http.send({.url = responder.secureAddress() + "/version/"}), &reply);
+        QElapsedTimer clock;
+        clock.start();
+        while (!task.done() && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            engine.step(1.0s / 60);
+        }
+        return reply;
+    };
+    const HttpReply untrusted = fetchWith({});
+    EXPECT_EQ(untrusted.failure, HttpReply::Failure::Network) << untrusted.errorText;
+    EXPECT_TRUE(responder.requests.empty());
+    const HttpReply trusted = fetchWith(authority);
+    EXPECT_TRUE(trusted.answered()) << trusted.errorText;
+    EXPECT_EQ(trusted.body, "\"1.4\"");
+}
+
+} // namespace
+} // namespace vellomar

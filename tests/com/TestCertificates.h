@@ -1,0 +1,42 @@
+#pragma once
+
+// A private authority and a certificate it signed for this machine (localhost, 127.0.0.1), valid
+// for a century: the TLS tests serve with them. Test use only.
+
+namespace vellomar::test {
+
+inline constexpr const char* kTestAuthority = R"(-----BEGIN CERTIFICATE-----
+MIIBqjCCAVGgAwIBAgIUXVmSktZWCyCY7QzxcjCVvwo9cpkwCgYIKoZIzj0EAwIw
+IjEgMB4GA1UEAwwXVmVsbG9tYXIgVGVzdCBBdXRob3JpdHkwIBcNMjYxMjI5MTkz
+MDAxWhgPMjEyNjEyMDUxOTMwMDFaMCIxIDAeBgNVBAMMF1ZlbGxvbWFyIFRlc3Qg
+QXV0aG9yaXR5MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAENd3Qimk4h7sS6F7k
+ZjYpOOu1dgO3oesgK61Ap4sy6w61rGeEMy5Zd0reNrCV88WPMOYsQceM7FLc0rCp
+ej7iYqNjMGEwHQYDVR0OBBYEFHTWXrw/ZPpfUjoYmQoG+oSCeW2qMB8GA1UdIwQY
+MBaAFHTWXrw/ZPpfUjoYmQoG+oSCeW2qMA8GA1UdEwEB/wQFMAMBAf8wDgYDVR0P
+AQH/BAQDAgEGMAoGCCqGSM49BAMCA0cAMEQCIDxwy2FsHrRKtMA6ozhTV9VXkFSl
+AZJUNWJvIEQsuYepAiAq1Qjibyr2NFO0w7reEW0LyMERgY8TUYZJVPZqzVYAyQ==
+-----END CERTIFICATE-----
+)";
+
+inline constexpr const char* kLocalhostCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBuDCCAV6gAwIBAgIUKhsnUDMZXDg5ekPkFmwnXTtKb1gwCgYIKoZIzj0EAwIw
+IjEgMB4GA1UEAwwXVmVsbG9tYXIgVGVzdCBBdXRob3JpdHkwIBcNMjYxMjI5MTkz
+MDAxWhgPMjEyNjEyMDUxOTMwMDFaMBQxEjAQBgNVBAMMCWxvY2FsaG9zdDBZMBMG
+ByqGSM49AgEGCCqGSM49AwEHA0IABC7k97UxZzYEok7lyCi/b3+axXB0JKrc1vFD
+E22iHEUv0tBg4IuL+Zr/JZL1lYKsB9G1TB5l9byPn9cqs6hpT1mjfjB8MBoGA1Ud
+EQQTMBGCCWxvY2FsaG9zdIcEfwAAATAJBgNVHRMEAjAAMBMGA1UdJQQMMAoGCCsG
+AQUFBwMBMB0GA1UdDgQWBBTJ5nscQ0raYNkobxlfV3Xja32RhTAfBgNVHSMEGDAW
+gBR01l68P2T6X1I6GJkKBvqEgnltqjAKBggqhkjOPQQDAgNIADBFAiAlnnb4MYqs
+IT3T31DK1ilXbeFfLIjS8YWnF3Y4KU+9FwIhAIUcP1wdlWrHas/jc8JyUuGRDlL0
+XZhIwdpU9tHXZvUF
+-----END CERTIFICATE-----
+)";
+
+inline constexpr const char* kLocalhostKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgufVrn23POr11Nb6M
+/dZY5aSS5x+Xqcokz7lhYEYDL5uhRANCAAQu5Pe1MWc2BKJO5cgov29/msVwdCSq
+3NbxQxNtohxFL9LQYOCLi/ma/yWS9ZWCrAfRtUweZfW8j5/XKrOoaU9Z
+-----END PRIVATE KEY-----
+)";
+
+} // namespace vellomar::test

@@ -1,0 +1,174 @@
+#include "support/WindowDriver.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vellomar::testing {
+
+namespace {
+
+QString accessibleName(QQuickItem* item)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+bool shown(const QQuickItem* item)
+{
+    return item->isVisible() && item->opacity() > 0.01 && item->width() > 0 && item->height() > 0;
+}
+
+void walk(QQuickItem* item, const std::function<bool(QQuickItem*)>& visit)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (!visit(item))
+        return;
+    for (QQuickItem* child : item->childItems())
+        walk(child, visit);
+}
+
+// The warnings seen while a guard lives; one guard at a time.
+QMutex warningLock;
+QStringList* collected = nullptr;
+QtMessageHandler previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        QMutexLocker lock(&warningLock);
+        if (collected)
+            collected->push_back(message);
+    }
+    if (previous)
+        previous(type, context, message);
+}
+
+} // namespace
+
+QQuickItem* WindowDriver::find(const QString& name) const
+{
+    QQuickItem* found = nullptr;
+    walk(m_window->contentItem(), [&](QQuickItem* item) {
+        if (found)
+            return false;
+        if (shown(item) && accessibleName(item) == name) {
+            found = item;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+QStringList WindowDriver::names() const
+{
+    QStringList all;
+    walk(m_window->contentItem(), [&](QQuickItem* item) {
+        const QString name = accessibleName(item);
+        if (shown(item) && !name.isEmpty())
+            all.push_back(name);
+        return true;
+    });
+    return all;
+}
+
+bool WindowDriver::waitUntil(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+bool WindowDriver::waitFor(const QString& name, int ms)
+{
+    return waitUntil([&] { return find(name) != nullptr; }, ms);
+}
+
+void WindowDriver::clickAt(QPointF point)
+{
+    QTest::mouseClick(static_cast<QWindow*>(m_window.data()), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+}
+
+bool WindowDriver::click(const QString& name)
+{
+    QQuickItem* item = find(name);
+    if (!item)
+        return false;
+    clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    settle(50);
+    return true;
+}
+
+bool WindowDriver::type(const QString& name, const QString& text)
+{
+    QQuickItem* item = find(name);
+    if (!item)
+        return false;
+    item->forceActiveFocus(Qt::MouseFocusReason);
+    QTest::keyClick(static_cast<QWindow*>(m_window.data()), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(static_cast<QWindow*>(m_window.data()), Qt::Key_Delete);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWindow*>(m_window.data()), Qt::Key_unknown, c, Qt::NoModifier);
+    settle(30);
+    return true;
+}
+
+void WindowDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(static_cast<QWindow*>(m_window.data()), key, modifiers);
+    settle(50);
+}
+
+void WindowDriver::settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+QImage WindowDriver::screenshot() const
+{
+    return m_window->grabWindow();
+}
+
+QString WindowDriver::save(const QString& fileName) const
+{
+    const QString folder = QStringLiteral(VELLOMAR_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    QString path = folder + QLatin1Char('/') + fileName;
+    screenshot().save(path);
+    return path;
+}
+
+WarningGuard::WarningGuard()
+{
+    QMutexLocker lock(&warningLock);
+    collected = new QStringList;
+    previous = qInstallMessageHandler(collect);
+}
+
+WarningGuard::~WarningGuard()
+{
+    qInstallMessageHandler(previous);
+    QMutexLocker lock(&warningLock);
+    for (const QString& warning : *collected)
+        ADD_FAILURE() << "Qt warned: " << warning.toStdString();
+    delete std::exchange(collected, nullptr);
+}
+
+QStringList WarningGuard::warnings() const
+{
+    QMutexLocker lock(&warningLock);
+    return collected ? *collected : QStringList();
+}
+
+} // namespace vellomar::testing

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vellomar::testing {
+
+/// Works the real window as a person would: finds controls by their accessible name, clicks,
+/// types and presses keys, and takes screenshots.
+class WindowDriver {
+public:
+    explicit WindowDriver(QQuickWindow* window)
+        : m_window(window)
+    {
+    }
+
+    /// The visible item with this accessible name, or null.
+    [[nodiscard]] QQuickItem* find(const QString& name) const;
+    /// Every visible accessible name on screen, for a failure message.
+    [[nodiscard]] QStringList names() const;
+    /// Waits (running the event loop) until an item with that name shows; false after `ms`.
+    bool waitFor(const QString& name, int ms = 5000);
+    /// Waits until `condition` holds; false after `ms`.
+    bool waitUntil(const std::function<bool()>& condition, int ms = 5000);
+
+    /// Clicks the middle of the named control; false when there is none.
+    bool click(const QString& name);
+    /// Clicks a point of the window, in window coordinates.
+    void clickAt(QPointF point);
+    /// Focuses the named field, selects what it holds and types `text` in its place.
+    bool type(const QString& name, const QString& text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// Lets the window run for `ms` of real time.
+    void settle(int ms = 200);
+
+    [[nodiscard]] QImage screenshot() const;
+    /// Saves a screenshot under the build's screenshots folder; returns its path.
+    QString save(const QString& fileName) const;
+
+private:
+    QPointer<QQuickWindow> m_window;
+};
+
+/// Fails the test that holds it when Qt reported any warning while it lived (a QML warning, a
+/// missing image, a binding loop).
+class WarningGuard {
+public:
+    WarningGuard();
+    ~WarningGuard();
+    WarningGuard(const WarningGuard&) = delete;
+    WarningGuard& operator=(const WarningGuard&) = delete;
+    [[nodiscard]] QStringList warnings() const;
+};
+
+} // namespace vellomar::testing
