@@ -24,6 +24,7 @@
 #include <iostream>
 #include <random>
 #include <sched.h>
+#include <sys/resource.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -327,6 +328,8 @@ int main(int argc, char** argv)
         else
             rest.push_back(argv[i]);
     }
+    // The load must not wait behind the machine's other work either.
+    setpriority(PRIO_PROCESS, 0, -10);
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
