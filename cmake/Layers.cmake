@@ -5,11 +5,12 @@
 #   vellomar_layer(NAME match FOLDER match DEPENDS presentation com LIBS Qt6::Quick
 #                  QML_URI Vellomar.Match)
 #
+# QML_DEPENDENCIES names the QML modules whose types the module's C++ types derive from.
 # With QML_URI, the folder's qml/ files (any depth) form a QML module of that name, backed by the
 # library; a file that begins with "pragma Singleton" is a singleton. The application imports
 # every such module's static plugin (see src/app).
 function(vellomar_layer)
-    cmake_parse_arguments(L "" "NAME;FOLDER;QML_URI" "DEPENDS;LIBS;SOURCES" ${ARGN})
+    cmake_parse_arguments(L "" "NAME;FOLDER;QML_URI" "DEPENDS;LIBS;SOURCES;QML_DEPENDENCIES" ${ARGN})
     set(folder ${CMAKE_SOURCE_DIR}/src/${L_FOLDER})
     set(includes ${CMAKE_BINARY_DIR}/layers/${L_NAME})
     file(MAKE_DIRECTORY ${includes})
@@ -63,6 +64,7 @@ function(vellomar_layer)
             QML_FILES ${qml_files}
             OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
             RESOURCE_PREFIX /qt/qml
+            DEPENDENCIES ${L_QML_DEPENDENCIES}
         )
         set_property(GLOBAL APPEND PROPERTY VELLOMAR_QML_PLUGINS ${L_NAME}plugin)
         string(REPLACE "." "_" plugin_class ${L_QML_URI})

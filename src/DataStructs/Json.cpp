@@ -256,11 +256,12 @@ private:
 
 void parseInto(std::string_view text, Slot root)
 {
-    // Nesting is bounded by the handler, so the recursive parser cannot run out of stack.
+    // Nesting is bounded by the handler, so the recursive parser cannot run out of stack; text
+    // that is not UTF-8 is malformed.
     Handler handler(root);
     rapidjson::Reader reader;
     rapidjson::MemoryStream stream(text.data(), text.size());
-    const rapidjson::ParseResult result = reader.Parse(stream, handler);
+    const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, handler);
     if (result.IsError())
         throw JsonError(std::string("malformed JSON: ") + rapidjson::GetParseError_En(result.Code()) + " at "
             + std::to_string(result.Offset()));

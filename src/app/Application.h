@@ -4,6 +4,9 @@
 #include "engine/Engine.h"
 #include "platform/Audio.h"
 #include "platform/Orientation.h"
+#include "platform/desktop/DesktopCamera.h"
+#include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/DesktopStoragePermissions.h"
 #include "presentation/audio/SoundBank.h"
 #include "presentation/theme/Theme.h"
 #include "session/Session.h"
@@ -28,6 +31,10 @@ public:
     OrientationSensor& orientation() { return m_orientation; }
     /// The game's sounds on the audio device; every sound component plays from it.
     SoundBank& sounds() { return m_sounds; }
+    /// The picture sources: the gallery picker's runtime, the camera, storage permissions.
+    NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
+    CameraSource& camera() { return m_camera; }
+    StoragePermissions& storagePermissions() { return m_storagePermissions; }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
     /// without a window.
@@ -51,6 +58,9 @@ private:
     QString m_startupProblem;
     SoundBank m_sounds;
     double m_canvasScale = 1.0;
+    DesktopNativeRuntime m_nativeRuntime;
+    DesktopCamera m_camera;
+    DesktopStoragePermissions m_storagePermissions;
 };
 
 } // namespace vellomar

@@ -16,7 +16,7 @@ namespace vellomar {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kFrame = kRate / 60; // samples a frame at 60 frames a second
+constexpr long kFrame = kRate / 60; // samples a frame at 60 frames a second
 
 /// A clip as a source plays it at `pitch`, by straight-line interpolation.
 std::vector<float> atPitch(const Pcm& pcm, double pitch, std::size_t count)
@@ -112,7 +112,7 @@ TEST(LoopbackMixTest, ATurnSoundsRightThroughOpenAl)
             flipStartAt = long(mix.size());
         }
         engine.step(Seconds(1.0 / 60));
-        const auto block = device->render(kFrame);
+        const auto block = device->render(int(kFrame));
         mix.insert(mix.end(), block.begin(), block.end());
     }
 
@@ -167,6 +167,51 @@ TEST(LoopbackMixTest, AStartTimeSkipsIntoTheClipAndOnePastTheEndPlaysNothing)
     source->setStartTime(clip->length());
     source->play();
     EXPECT_FALSE(source->isPlaying());
+}
+
+} // namespace
+} // namespace vellomar
+
+namespace vellomar {
+namespace {
+
+/// The largest step between neighbouring samples, against the steepest a 440 Hz tone of the
+/// same size takes by itself.
+double largestStep(const std::vector<float>& wave)
+{
+    double largest = 0;
+    for (std::size_t i = 1; i < wave.size(); ++i)
+        largest = std::max(largest, double(std::abs(wave[i] - wave[i - 1])));
+    return largest;
+}
+
+TEST(LoopbackMixTest, RestartingAndStoppingASoundDoesNotClick)
+{
+    auto device = OpenAlAudio::openLoopback(kRate);
+    ASSERT_NE(device, nullptr);
+    Pcm tone;
+    for (int i = 0; i < kRate; ++i)
+        tone.samples.push_back(float(0.8 * std::sin(2 * 3.14159265358979 * 440 * i / kRate)));
+    auto source = device->createSource();
+    source->setClip(device->createClip("tone", tone));
+    std::vector<float> heard;
+    const auto listen = [&](int frames) {
+        const auto block = device->render(frames);
+        heard.insert(heard.end(), block.begin(), block.end());
+    };
+    source->play();
+    listen(10007);
+    source->play(); // a second card's sequence starts the same sound again
+    listen(7001);
+    source->setStartTime(Seconds(0.25 / 440)); // at the top of a wave
+    source->play();
+    listen(3001);
+    source->stop();
+    listen(5000);
+    EXPECT_FALSE(source->isPlaying());
+    const double steepest = 0.8 * 2 * 3.14159265358979 * 440 / kRate;
+    EXPECT_LT(largestStep(heard), 2.5 * steepest);
+    EXPECT_LT(rms(heard, double(heard.size() - 500) / kRate, double(heard.size()) / kRate), 1e-3) << "stop is silent";
 }
 
 } // namespace

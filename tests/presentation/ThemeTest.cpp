@@ -1,7 +1,9 @@
+#include "UtilsClasses/widgets/TextResizer.h"
 #include "engine/Engine.h"
 #include "presentation/theme/Backdrops.h"
 #include "presentation/theme/ThemeHandler.h"
 #include "presentation/theme/Themes.h"
+#include "presentation/theme/WidgetArt.h"
 #include "session/Session.h"
 
 #include <QSet>
@@ -13,6 +15,8 @@ namespace vellomar {
 namespace {
 
 struct ThemeTest : ::testing::Test {
+    Label header; // outlives the scenes that hold it
+    const double canvasScale = 1;
     Engine engine {1};
     Session session;
     ThemeLook look;
@@ -57,6 +61,26 @@ TEST_F(ThemeTest, APreviewRestylesTheShowingScreenAndTheUsersThemeComesBack)
     handler->ChangeTheme(session.settingsUser->theme);
     EXPECT_EQ(look.current(), woodTheme());
     EXPECT_EQ(restyled, 2);
+}
+
+TEST_F(ThemeTest, TextsBroughtToOneSizeAreMeasuredAgainInTheNewFonts)
+{
+    TextResizer* group = nullptr;
+    engine.registerScene("Screen", [&](Scene& scene) {
+        handler = &scene.add<ThemeHandler>(session, look);
+        group = &scene.add<TextResizer>(std::vector<Label*> {&header}, canvasScale);
+    });
+    engine.loadSceneNow("Screen");
+    engine.step(1.0s / 60);
+    group->sizeChanged = true;
+    group->hasReset = true;
+    group->newSize = 18;
+    handler->ChangeTheme(3);
+    EXPECT_FALSE(group->hasReset);
+    EXPECT_EQ(group->newSize, 1000);
+    for (int i = 0; i < 15; ++i)
+        engine.step(1.0s / 60);
+    EXPECT_FALSE(group->sizeChanged);
 }
 
 TEST_F(ThemeTest, ANumberOutsideTheFourGivesStone)
@@ -118,6 +142,39 @@ TEST(BackdropTest, EveryThemePaintsItsBackdropAtTheAskedSize)
                 colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 100);
     }
+}
+
+} // namespace
+} // namespace vellomar
+
+namespace vellomar {
+namespace {
+
+TEST(WidgetArtTest, EveryThemePaintsEachPartAtItsSizeAndEachStateLooksItsOwn)
+{
+    const auto opaqueShare = [](const QImage& image) {
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 200;
+        return double(opaque) / (image.width() * image.height());
+    };
+    for (const char* theme : {"stone", "cartoon", "wood", "scifi"}) {
+        SCOPED_TRACE(theme);
+        const auto art = [theme](const char* part) {
+            return paintWidgetArt(
+                QStringLiteral("%1/%2/2").arg(QLatin1String(theme), QLatin1String(part)), QSize(320, 96));
+        };
+        for (const auto& [off, on] :
+            {std::pair {"button", "buttonDown"}, {"accent", "accentDown"}, {"tile", "tileOn"}, {"track", "trackOn"}}) {
+            const QImage a = art(off), b = art(on);
+            ASSERT_EQ(a.size(), QSize(320, 96));
+            EXPECT_GT(opaqueShare(a), 0.7) << off;
+            EXPECT_NE(a, b) << off << " and " << on << " look the same";
+        }
+        EXPECT_NE(art("button"), art("accent"));
+    }
+    EXPECT_TRUE(paintWidgetArt(QStringLiteral("stone/nothing/1"), QSize(10, 10)).isNull());
 }
 
 } // namespace

@@ -108,84 +108,113 @@ private:
     ALuint m_buffer = 0;
 };
 
+/// A source on two OpenAL voices. Cutting a sound off mid-way clicks, so a restart hands the
+/// sound that plays to the idle voice's twin: the old one is turned down, which OpenAL does
+/// smoothly, while the new one starts; a stop only turns the voice down.
 class AlSource final : public AudioSource {
 public:
     explicit AlSource(std::shared_ptr<AlContext> context)
         : m_context(std::move(context))
     {
         m_context->bind();
-        alGenSources(1, &m_source);
-        // Sounds of the game are not placed in space: heard as they are, from the listener.
-        alSourcei(m_source, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(m_source, AL_POSITION, 0, 0, 0);
-        alSourcef(m_source, AL_ROLLOFF_FACTOR, 0);
+        alGenSources(2, m_voices);
+        for (const ALuint voice : m_voices) {
+            // Sounds of the game are not placed in space: heard as they are, from the listener.
+            alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+            alSource3f(voice, AL_POSITION, 0, 0, 0);
+            alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
+        }
     }
     ~AlSource() override
     {
         m_context->bind();
-        alSourceStop(m_source);
-        alDeleteSources(1, &m_source);
+        alSourceStopv(2, m_voices);
+        alDeleteSources(2, m_voices);
     }
     AlSource(const AlSource&) = delete;
     AlSource& operator=(const AlSource&) = delete;
 
-    void setClip(std::shared_ptr<const AudioClip> clip) override
-    {
-        m_context->bind();
-        alSourceStop(m_source);
-        const auto* al = dynamic_cast<const AlClip*>(clip.get());
-        alSourcei(m_source, AL_BUFFER, al ? ALint(al->buffer()) : 0);
-        m_clip = std::move(clip);
-    }
+    /// Takes effect at the next play; what plays now plays on.
+    void setClip(std::shared_ptr<const AudioClip> clip) override { m_clip = std::move(clip); }
     [[nodiscard]] const std::shared_ptr<const AudioClip>& clip() const override { return m_clip; }
     void setVolume(float volume) override
     {
-        m_context->bind();
-        alSourcef(m_source, AL_GAIN, std::max(volume, 0.0f));
+        m_volume = std::max(volume, 0.0f);
+        if (isPlaying()) {
+            m_context->bind();
+            alSourcef(m_voices[m_current], AL_GAIN, m_volume);
+        }
     }
     void setPitch(float pitch) override
     {
-        m_context->bind();
         m_pitch = pitch;
-        // OpenAL takes no pitch of 0 or below; the quietest step it plays is a crawl.
-        alSourcef(m_source, AL_PITCH, std::max(pitch, 0.01f));
+        m_context->bind();
+        // OpenAL takes no pitch of 0 or below; the slowest it plays is a crawl.
+        alSourcef(m_voices[m_current], AL_PITCH, std::max(pitch, 0.01f));
     }
     [[nodiscard]] float pitch() const override { return m_pitch; }
     void setLoop(bool loop) override
     {
+        m_loop = loop;
         m_context->bind();
-        alSourcei(m_source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        alSourcei(m_voices[m_current], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     }
     void setStartTime(Seconds offset) override { m_start = offset; }
     [[nodiscard]] Seconds startTime() const override { return m_start; }
     void play() override
     {
         m_context->bind();
-        alSourceRewind(m_source);
-        if (!m_clip || m_start >= m_clip->length())
+        fadeOut(m_voices[m_current]);
+        m_current = 1 - m_current;
+        const ALuint voice = m_voices[m_current];
+        alSourceStop(voice); // turned down a play ago, and silent since
+        alSourceRewind(voice);
+        m_stopped = true;
+        const auto* al = dynamic_cast<const AlClip*>(m_clip.get());
+        alSourcei(voice, AL_BUFFER, al ? ALint(al->buffer()) : 0);
+        m_voiceClips[m_current] = al ? m_clip : nullptr; // a buffer goes only once no voice holds it
+        if (!al || m_start >= m_clip->length())
             return;
+        alSourcef(voice, AL_GAIN, m_volume);
+        alSourcef(voice, AL_PITCH, std::max(m_pitch, 0.01f));
+        alSourcei(voice, AL_LOOPING, m_loop ? AL_TRUE : AL_FALSE);
         if (m_start > Seconds(0))
-            alSourcef(m_source, AL_SEC_OFFSET, float(m_start.count()));
-        alSourcePlay(m_source);
+            alSourcef(voice, AL_SEC_OFFSET, float(m_start.count()));
+        alSourcePlay(voice);
+        m_stopped = false;
     }
     void stop() override
     {
         m_context->bind();
-        alSourceStop(m_source);
+        fadeOut(m_voices[m_current]);
+        m_stopped = true;
     }
     [[nodiscard]] bool isPlaying() const override
     {
+        if (m_stopped)
+            return false;
         m_context->bind();
         ALint state = AL_STOPPED;
-        alGetSourcei(m_source, AL_SOURCE_STATE, &state);
+        alGetSourcei(m_voices[m_current], AL_SOURCE_STATE, &state);
         return state == AL_PLAYING;
     }
 
 private:
+    static void fadeOut(ALuint voice)
+    {
+        alSourcef(voice, AL_GAIN, 0.0f);
+        alSourcei(voice, AL_LOOPING, AL_FALSE); // so that it ends by itself
+    }
+
     std::shared_ptr<AlContext> m_context;
     std::shared_ptr<const AudioClip> m_clip;
-    ALuint m_source = 0;
+    ALuint m_voices[2] = {0, 0};
+    std::shared_ptr<const AudioClip> m_voiceClips[2];
+    int m_current = 0;
+    bool m_stopped = true;
+    float m_volume = 1;
     float m_pitch = 1;
+    bool m_loop = false;
     Seconds m_start {0};
 };
 

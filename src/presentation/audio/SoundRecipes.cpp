@@ -265,6 +265,9 @@ Wave tornado()
     mix(wave, noise(random, length, Pass::Band, vibrato(glide(510, 1200, length), 1.1, 0.3), 4.0, constant(0.6)), 0,
         1.0);
     mix(wave, noise(random, length, Pass::Low, constant(150), 0.7, constant(0.8)), 0, 1.0);
+    // The funnel's whistle: a narrow band that circles faster as the wind builds.
+    const Curve whirl = [](double t) { return 900 * (1.0 + 0.25 * std::sin(2 * kPi * (0.8 * t + 0.35 * t * t))); };
+    mix(wave, noise(random, length, Pass::Band, whirl, 12.0, constant(1.0)), 0, 0.8);
     shape(wave, [length](double t) { return swell(0.6, 0.8, length)(t) * (1.0 + 0.3 * std::sin(2 * kPi * 0.9 * t)); });
     return wave;
 }

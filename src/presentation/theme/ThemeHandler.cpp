@@ -1,5 +1,7 @@
 #include "presentation/theme/ThemeHandler.h"
 
+#include "UtilsClasses/widgets/TextResizer.h"
+#include "engine/Scene.h"
 #include "presentation/theme/Themes.h"
 #include "session/Session.h"
 
@@ -31,6 +33,10 @@ void ThemeHandler::updateTheme(const Theme& theme)
 {
     qCDebug(lcTheme) << "Update theme" << theme.name;
     m_look.setCurrent(theme);
+    // Texts brought to one size were measured in the old fonts: measure them again.
+    for (const auto& component : scene().components())
+        if (auto* group = qobject_cast<TextResizer*>(component.get()); group && !group->isDestroyed())
+            group->resetVals();
 }
 
 Theme ThemeHandler::getTheme(int type)

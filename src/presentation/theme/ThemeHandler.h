@@ -24,7 +24,7 @@ public:
 
     /// Shows theme `theme` (0 to 3; other numbers give stone).
     Q_INVOKABLE void ChangeTheme(int theme);
-    /// Shows `theme`.
+    /// Shows `theme`, and has every group of texts brought to one size measured again.
     void updateTheme(const Theme& theme);
     /// 1 cartoon, 2 wood, 3 sci-fi, any other number stone.
     [[nodiscard]] static Theme getTheme(int type);

@@ -1,0 +1,129 @@
+// A phone photo to a slot picture, against decoding it alone and against Qt's own turn and
+// smooth scale of the same picture.
+//
+//   build/bin/picture_bench
+//
+// "vs_decode" is the whole way from the file's bytes to the slot picture over the bare decode of
+// those bytes, measured alternately in the same iterations.
+
+#include "Images/PictureFile.h"
+#include "Images/TextureCropAndScale.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTransform>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+
+namespace vellomar {
+namespace {
+
+/// A 4000 x 3000 photo-like JPEG (soft gradients with grain) tagged to be turned clockwise.
+const QByteArray& photo()
+{
+    static const QByteArray bytes = [] {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        std::mt19937 random(7);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int grain = static_cast<int>(random() % 24);
+                row[x] = qRgb((x / 16 + grain) % 256, (y / 12 + grain) % 256, ((x + y) / 28 + grain) % 256);
+            }
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG", 90);
+        // EXIF orientation 6 right after the start of the image.
+        const unsigned char app1[]
+            = {0xff, 0xe1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0x00, 0x2a, 0x00, 0x00, 0x00, 0x08, 0x00,
+                0x01, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+        jpeg.insert(2, reinterpret_cast<const char*>(app1), sizeof app1);
+        return jpeg;
+    }();
+    return bytes;
+}
+
+QImage bareDecode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
+using Clock = std::chrono::steady_clock;
+
+void SlotPictureAgainstBareDecode(benchmark::State& state)
+{
+    const QByteArray& bytes = photo();
+    double decode = 0;
+    double slot = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        QImage decoded = bareDecode(bytes);
+        benchmark::DoNotOptimize(decoded.constBits());
+        decoded = QImage();
+        const auto t1 = Clock::now();
+        QImage picture = processDesktopImage(decodePicture(bytes));
+        benchmark::DoNotOptimize(picture.constBits());
+        const auto t2 = Clock::now();
+        decode += std::chrono::duration<double>(t1 - t0).count();
+        slot += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["vs_decode"] = slot / decode;
+}
+BENCHMARK(SlotPictureAgainstBareDecode)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+/// The cut alone, sampled through the turn, over Qt turning the picture and smooth-scaling it.
+void ResampleAgainstQtScaled(benchmark::State& state)
+{
+    const QImage decoded = bareDecode(photo());
+    double ours = 0;
+    double qt = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        QImage picture = TextureCropAndScale::ResampleAndCrop(decoded, 523, 841, ExifOrientation::Rotate90);
+        benchmark::DoNotOptimize(picture.constBits());
+        const auto t1 = Clock::now();
+        const QImage turned = decoded.transformed(QTransform().rotate(90));
+        const QImage scaled = turned.scaled(523, 841, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        QImage cut = scaled.copy((scaled.width() - 523) / 2, (scaled.height() - 841) / 2, 523, 841);
+        benchmark::DoNotOptimize(cut.constBits());
+        const auto t2 = Clock::now();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        qt += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["vs_qt_scaled"] = ours / qt;
+}
+BENCHMARK(ResampleAgainstQtScaled)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+/// The same cut made from an upright full-size copy, as sampling through the turn avoids.
+void ResampleAgainstTurnedCopy(benchmark::State& state)
+{
+    const QImage decoded = bareDecode(photo());
+    double through = 0;
+    double copy = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        QImage picture = TextureCropAndScale::ResampleAndCrop(decoded, 523, 841, ExifOrientation::Rotate90);
+        benchmark::DoNotOptimize(picture.constBits());
+        const auto t1 = Clock::now();
+        QImage fromCopy = TextureCropAndScale::ResampleAndCrop(decoded.transformed(QTransform().rotate(90)), 523, 841);
+        benchmark::DoNotOptimize(fromCopy.constBits());
+        const auto t2 = Clock::now();
+        through += std::chrono::duration<double>(t1 - t0).count();
+        copy += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["vs_turned_copy"] = through / copy;
+}
+BENCHMARK(ResampleAgainstTurnedCopy)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+} // namespace vellomar
+
+BENCHMARK_MAIN();

@@ -1,0 +1,159 @@
+#include "Images/TextureCropAndScale.h"
+
+#include "Images/ImagesLog.h"
+#include "Images/PictureError.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vellomar {
+
+namespace {
+
+/// One output column's (or row's) two neighbours, as offsets into the stored pixels, and the
+/// weight of the second.
+struct Taps {
+    std::vector<qsizetype> first;
+    std::vector<qsizetype> second;
+    std::vector<float> fraction;
+};
+
+/// The source coordinate along one upright axis for output index k, clamped to the last pixel.
+template <class Offset> Taps taps(int count, int offset, float scale, int length, Offset storedOffset)
+{
+    Taps t;
+    t.first.resize(count);
+    t.second.resize(count);
+    t.fraction.resize(count);
+    for (int k = 0; k < count; ++k) {
+        float s = static_cast<float>(offset) + static_cast<float>(k) / scale;
+        int c0 = static_cast<int>(s);
+        if (c0 >= length) {
+            c0 = length - 1;
+            s = static_cast<float>(length - 1);
+        }
+        const int c1 = std::min(c0 + 1, length - 1);
+        t.first[k] = storedOffset(c0);
+        t.second[k] = storedOffset(c1);
+        t.fraction[k] = s - static_cast<float>(c0);
+    }
+    return t;
+}
+
+inline float channel(QRgb pixel, int shift)
+{
+    return static_cast<float>((pixel >> shift) & 0xffU);
+}
+
+inline QRgb blend(QRgb p00, QRgb p01, QRgb p10, QRgb p11, float fx, float fy)
+{
+    const float w00 = (1 - fy) * (1 - fx);
+    const float w01 = fy * (1 - fx);
+    const float w10 = (1 - fy) * fx;
+    const float w11 = fy * fx;
+    QRgb out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const float value = w00 * channel(p00, shift) + w01 * channel(p01, shift) + w10 * channel(p10, shift)
+            + w11 * channel(p11, shift);
+        out |= static_cast<QRgb>(std::clamp(static_cast<int>(value), 0, 255)) << shift;
+    }
+    return out;
+}
+
+} // namespace
+
+TextureCropAndScale::Plan TextureCropAndScale::plan(QSize source, int targetWidth, int targetHeight)
+{
+    const int sw = source.width();
+    const int sh = source.height();
+    Plan p;
+    if (sw <= 0 || sh <= 0 || targetWidth <= 0 || targetHeight <= 0)
+        return p;
+    const float a = static_cast<float>(sw) / static_cast<float>(sh);
+    const float e = static_cast<float>(targetWidth) / static_cast<float>(targetHeight);
+    p.height = std::min(sh, targetHeight);
+    p.width = sh < targetHeight ? static_cast<int>(e * static_cast<float>(sh)) : targetWidth;
+    if (a > e) {
+        p.crop = Crop::Width;
+        p.xOffset = static_cast<int>((static_cast<float>(sw) - e * static_cast<float>(sh)) * 0.5F);
+        p.scale = static_cast<float>(p.height) / static_cast<float>(sh);
+    } else {
+        p.crop = Crop::Height;
+        p.yOffset = static_cast<int>((static_cast<float>(sh) - static_cast<float>(sw) / e) * 0.5F);
+        p.scale = static_cast<float>(p.width) / static_cast<float>(sw);
+    }
+    return p;
+}
+
+QImage TextureCropAndScale::ResampleAndCrop(
+    const QImage& source, int targetWidth, int targetHeight, ExifOrientation turn)
+{
+    if (source.isNull())
+        throw PictureError("the picture is empty");
+    const QSize upright = uprightSize(source.size(), turn);
+    const Plan p = plan(upright, targetWidth, targetHeight);
+    qCDebug(lcImages) << "TextureCropAndScale source:" << float(upright.width()) / float(upright.height())
+                      << ", target:" << float(targetWidth) / float(targetHeight);
+    qCDebug(lcImages) << "TextureCropAndScale sourceWidth:" << upright.width() << ", sourceHeight:" << upright.height()
+                      << (p.crop == Crop::Width ? "crop width" : "crop height");
+    if (p.width <= 0 || p.height <= 0)
+        throw PictureError("the picture is too small to cut: " + std::to_string(upright.width()) + " x "
+            + std::to_string(upright.height()));
+
+    // Decoders give 32-bit pixels for almost every photo; anything else is converted once.
+    const bool direct = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+    const QImage converted = direct ? QImage() : source.convertToFormat(QImage::Format_ARGB32);
+    const QImage& stored = direct ? source : converted;
+    const auto* pixels = reinterpret_cast<const QRgb*>(stored.constBits());
+    const qsizetype stride = stored.bytesPerLine() / 4;
+    const int w = stored.width();
+    const int h = stored.height();
+    const OrientationMap map = OrientationMap::of(turn);
+
+    // Upright column u and upright row v (from the top) as offsets into the stored pixels.
+    const auto columnOffset = [&](int u) -> qsizetype {
+        if (!map.swap)
+            return map.flipX ? w - 1 - u : u;
+        return static_cast<qsizetype>(map.flipY ? h - 1 - u : u) * stride;
+    };
+    const auto rowOffset = [&](int v) -> qsizetype {
+        if (!map.swap)
+            return static_cast<qsizetype>(map.flipY ? h - 1 - v : v) * stride;
+        return map.flipX ? w - 1 - v : v;
+    };
+    const int uprightHeight = upright.height();
+    const Taps columns = taps(p.width, p.xOffset, p.scale, upright.width(), columnOffset);
+    // Rows count from the bottom of the picture, as the cut is defined.
+    const Taps rows = taps(p.height, p.yOffset, p.scale, uprightHeight,
+        [&](int yFromBottom) { return rowOffset(uprightHeight - 1 - yFromBottom); });
+
+    const bool opaque = !stored.hasAlphaChannel();
+    QImage out(p.width, p.height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    auto* target = reinterpret_cast<QRgb*>(out.bits());
+    const qsizetype outStride = out.bytesPerLine() / 4;
+    const QRgb forceOpaque = opaque ? 0xff000000U : 0U;
+    const auto sample = [&](int i, int j) {
+        const qsizetype r0 = rows.first[i];
+        const qsizetype r1 = rows.second[i];
+        const qsizetype c0 = columns.first[j];
+        const qsizetype c1 = columns.second[j];
+        target[static_cast<qsizetype>(p.height - 1 - i) * outStride + j]
+            = blend(pixels[c0 + r0], pixels[c0 + r1], pixels[c1 + r0], pixels[c1 + r1], columns.fraction[j],
+                  rows.fraction[i])
+            | forceOpaque;
+    };
+    // Walk the stored pixels along their rows: with the axes swapped, an output column is a
+    // stored row.
+    if (map.swap) {
+        for (int j = 0; j < p.width; ++j)
+            for (int i = 0; i < p.height; ++i)
+                sample(i, j);
+    } else {
+        for (int i = 0; i < p.height; ++i)
+            for (int j = 0; j < p.width; ++j)
+                sample(i, j);
+    }
+    return out;
+}
+
+} // namespace vellomar

@@ -1,0 +1,157 @@
+#include "presentation/art/CardArtLibrary.h"
+
+#include "presentation/art/CardBackArt.h"
+#include "presentation/art/CardFaceArt.h"
+#include "presentation/art/DemoPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QtQuick3D/QQuick3DTextureData>
+
+namespace vellomar {
+
+namespace {
+constexpr int kSpriteSize = 128;
+const QSize kDemoPictureSize(523, 841);
+} // namespace
+
+CardArtLibrary::CardArtLibrary(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CardArtLibrary::~CardArtLibrary()
+{
+    qDeleteAll(m_textures);
+}
+
+void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
+{
+    m_pictures.insert(key, picture);
+    delete m_textures.take(photoKey(key));
+}
+
+void CardArtLibrary::registerBack(int id, const QImage& back)
+{
+    m_pictures.insert(backKey(id), back);
+    delete m_textures.take(backKey(id));
+}
+
+QImage CardArtLibrary::picture(const QString& key) const
+{
+    if (key.startsWith(QLatin1String("demo:")))
+        return paintDemoPicture(key.mid(5).toInt(), kDemoPictureSize);
+    return m_pictures.value(key);
+}
+
+QImage CardArtLibrary::image(const QString& key, QSize size)
+{
+    const int colon = int(key.indexOf(QLatin1Char(':')));
+    const QString kind = colon < 0 ? key : key.left(colon);
+    const QString name = colon < 0 ? QString() : key.mid(colon + 1);
+    if (kind == QLatin1String("face")) {
+        const CardFace face = CardFace::fromCode(name);
+        return face.valid() ? paintCardFace(face, size) : QImage();
+    }
+    if (kind == QLatin1String("back")) {
+        const int id = name.toInt();
+        if (m_pictures.contains(key))
+            return m_pictures.value(key).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return paintCardBack(id, size);
+    }
+    if (kind == QLatin1String("photo")) {
+        const QImage source = picture(name);
+        return source.isNull() ? QImage() : paintPhotoLayer(source, size);
+    }
+    if (kind == QLatin1String("sprite"))
+        return paintSprite(name, kSpriteSize);
+    if (kind == QLatin1String("shadow"))
+        return paintCardShadow(QSize(size.width() / 3, size.height() / 3));
+    return picture(key);
+}
+
+QQuick3DTextureData* CardArtLibrary::texture(const QString& key)
+{
+    if (key.isEmpty())
+        return nullptr;
+    if (QQuick3DTextureData* cached = m_textures.value(key))
+        return cached;
+    const QImage drawn = image(key);
+    if (drawn.isNull())
+        return nullptr;
+    // The renderer reads rows from the bottom up.
+    const QImage rgba = drawn.convertToFormat(QImage::Format_RGBA8888).mirrored();
+    auto* data = new QQuick3DTextureData();
+    data->setSize(rgba.size());
+    data->setFormat(QQuick3DTextureData::RGBA8);
+    data->setHasTransparency(rgba.hasAlphaChannel());
+    data->setTextureData(QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()));
+    m_textures.insert(key, data);
+    return data;
+}
+
+QImage paintSprite(const QString& name, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(size / 2.0, size / 2.0);
+    if (name == QLatin1String("smoke")) {
+        // A puff: overlapping soft blobs, so that it is not a perfect disc.
+        QRandomGenerator rnd(99);
+        for (int i = 0; i < 9; ++i) {
+            const QPointF at
+                = c + QPointF(rnd.bounded(size * 0.36) - size * 0.18, rnd.bounded(size * 0.36) - size * 0.18);
+            QRadialGradient g(at, size * 0.3);
+            g.setColorAt(0, QColor(255, 255, 255, 90));
+            g.setColorAt(1, QColor(255, 255, 255, 0));
+            p.setBrush(g);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(at, size * 0.3, size * 0.3);
+        }
+        return image;
+    }
+    QRadialGradient g(c, size / 2.0);
+    if (name == QLatin1String("spark")) {
+        g.setColorAt(0, QColor(255, 255, 255, 255));
+        g.setColorAt(0.12, QColor(255, 255, 255, 230));
+        g.setColorAt(0.3, QColor(255, 255, 255, 70));
+        g.setColorAt(1, QColor(255, 255, 255, 0));
+    } else { // glow
+        g.setColorAt(0, QColor(255, 255, 255, 200));
+        g.setColorAt(0.5, QColor(255, 255, 255, 60));
+        g.setColorAt(1, QColor(255, 255, 255, 0));
+    }
+    p.setBrush(g);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c, size / 2.0, size / 2.0);
+    if (name == QLatin1String("spark")) {
+        // Four thin rays, as a spark catches the eye.
+        p.setPen(QPen(QColor(255, 255, 255, 150), size / 40.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(c.x(), size * 0.08), QPointF(c.x(), size * 0.92));
+        p.drawLine(QPointF(size * 0.08, c.y()), QPointF(size * 0.92, c.y()));
+    }
+    return image;
+}
+
+QImage paintCardShadow(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A rounded card's shape, blurred by drawing it in widening, fading rings.
+    const QRectF inner(size.width() * 0.16, size.height() * 0.13, size.width() * 0.68, size.height() * 0.74);
+    for (int ring = 12; ring >= 0; --ring) {
+        const qreal grow = ring * size.width() * 0.012;
+        QPainterPath path;
+        path.addRoundedRect(
+            inner.adjusted(-grow, -grow, grow, grow), size.width() * 0.06 + grow, size.width() * 0.06 + grow);
+        p.fillPath(path, QColor(0, 0, 0, 20));
+    }
+    return image;
+}
+
+} // namespace vellomar

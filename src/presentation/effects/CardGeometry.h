@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick3D/QQuick3DGeometry>
+
+namespace vellomar {
+
+/// The card's mesh in the renderer's space: a rounded plate 3.5 by 5 with a thickness, its back
+/// towards +z. Subset 0 is the back, 1 the face, 2 the edge. The fragments form cuts both sides
+/// into small pieces, each with its own corners, so that a shader can burst or scatter them;
+/// each vertex's colour carries its piece's centre (x, y, as shares of the card), its side
+/// (0 back, 1 face) and a random number.
+class CardGeometry : public QQuick3DGeometry {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool fragments READ fragments WRITE setFragments NOTIFY fragmentsChanged)
+
+public:
+    explicit CardGeometry(QQuick3DObject* parent = nullptr);
+
+    [[nodiscard]] bool fragments() const { return m_fragments; }
+    void setFragments(bool fragments);
+
+    /// The corner radius, in table units.
+    static constexpr float kCornerRadius = 0.24F;
+    static constexpr int kColumns = 14, kRows = 20; ///< pieces across and down
+
+signals:
+    void fragmentsChanged();
+
+private:
+    void rebuild();
+    bool m_fragments = false;
+};
+
+} // namespace vellomar
