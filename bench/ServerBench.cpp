@@ -22,11 +22,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <random>
 #include <sched.h>
-#include <sys/resource.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -167,6 +169,15 @@ public:
     struct Totals {
         std::atomic<std::uint64_t> done {0};
         std::atomic<std::uint64_t> failed {0};
+        std::mutex lock;
+        std::map<std::string, int> why; ///< failures by their error text
+
+        void fail(const std::string& reason)
+        {
+            ++failed;
+            const std::lock_guard hold(lock);
+            why[reason] += 1;
+        }
         std::vector<double> latencies; ///< ms, paced runs only (one thread)
     };
 
@@ -189,7 +200,7 @@ public:
         m_timer.async_wait([self = shared_from_this()](beast::error_code) {
             self->m_stream.async_connect(self->m_at, [self](beast::error_code error) {
                 if (error) {
-                    ++self->m_totals.failed;
+                    self->m_totals.fail("connect: " + error.message());
                     return;
                 }
                 self->m_stream.socket().set_option(tcp::no_delay(true));
@@ -219,14 +230,15 @@ private:
         m_sent = Clock::now();
         http::async_write(m_stream, m_request, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error) {
-                ++self->m_totals.failed;
+                self->m_totals.fail("write: " + error.message());
                 return;
             }
             self->m_response = {};
             http::async_read(
                 self->m_stream, self->m_buffer, self->m_response, [self](beast::error_code readError, std::size_t) {
                     if (readError || self->m_response.result_int() != 200) {
-                        ++self->m_totals.failed;
+                        self->m_totals.fail(readError ? "read: " + readError.message()
+                                                      : "status " + std::to_string(self->m_response.result_int()));
                         return;
                     }
                     ++self->m_totals.done;
@@ -439,6 +451,8 @@ int main(int argc, char** argv)
         const long rss = rssKb(crowd.pid);
         std::cout << players << " players: " << totals.done << " polls, " << totals.failed << " failed, p99 " << p99
                   << " ms (wanted under 20), peak " << rss / 1024 << " MB (wanted under 200)\n";
+        for (const auto& [reason, count] : totals.why)
+            std::cout << "  " << count << " failed: " << reason << "\n";
         ok = ok && p99 < 20 && rss < 200 * 1024 && totals.failed == 0;
         stop(crowd.pid);
     } catch (const std::exception& error) {
