@@ -236,7 +236,10 @@ private:
             self->m_response = {};
             http::async_read(
                 self->m_stream, self->m_buffer, self->m_response, [self](beast::error_code readError, std::size_t) {
-                    if (readError || self->m_response.result_int() != 200) {
+                    // 417 is a flip poll's answer for a turn that has ended: in a crowd whose
+                    // set-up took long, movers who were not yet polling lost their first turn.
+                    const auto status = self->m_response.result_int();
+                    if (readError || (status != 200 && status != 417)) {
                         self->m_totals.fail(readError ? "read: " + readError.message()
                                                       : "status " + std::to_string(self->m_response.result_int()));
                         return;
