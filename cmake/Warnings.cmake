@@ -13,15 +13,13 @@ target_compile_options(vellomar_warnings INTERFACE ${VELLOMAR_WARNING_FLAGS} ${V
 if(VELLOMAR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
-    if(VELLOMAR_FUZZ)
-        # Only so that the one suppression of tests/fuzz/ubsan.supp (inside RapidJSON) applies.
-        add_compile_options(-fsanitize-recover=pointer-overflow)
-    endif()
 endif()
 
 if(VELLOMAR_FUZZ)
     # Everything is instrumented for coverage and checked by the sanitizers; only the fuzz
     # targets link the fuzzer's own main.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    # Only so that the one suppression of tests/fuzz/ubsan.supp (inside RapidJSON) applies.
+    add_compile_options(-fsanitize-recover=pointer-overflow)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -291,3 +291,53 @@ TEST_F(Limits, OversizedDrippingAndJunkRequestsAreCutOffWhileOthersAreServed)
 
 } // namespace
 } // namespace vellomar::server::test
+
+namespace vellomar::server::test {
+namespace {
+
+/// Hashing that takes its time, as Argon2id does.
+class SlowPasswords final : public Passwords {
+public:
+    std::string hash(const std::string& password) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return "slow:" + password;
+    }
+    bool verify(const std::string& hash, const std::string& password) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return hash == "slow:" + password;
+    }
+};
+
+TEST(Passwords, AreHashedOffTheRequestThreadWhileOthersAreServed)
+{
+    TestServer server;
+    SlowPasswords slow;
+    Api api(*server.store, slow, server.config, kStart);
+    SeededRng rng(3);
+    HttpServer http(
+        api, rng, [] { return kStart; }, HttpConfig {});
+    std::thread serving([&] { http.run(); });
+    const std::string url = http.url();
+    const auto user
+        = fromJson<UserData>(fetch(url, "POST", "/user/create/", R"({"login_name":"Ana","device_id":"t"})").second);
+
+    std::thread upgrading([&] {
+        EXPECT_EQ(
+            fetch(url, "POST", "/user/upgrade/", toJson(UpgradeData {user.id, "ana@example.org", "secret-1"})).first,
+            200);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(fetch(url, "GET", "/user/" + std::to_string(user.id) + "/").first, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250))
+        << "a lookup does not wait for the hash";
+    upgrading.join();
+    EXPECT_EQ(fetch(url, "POST", "/login/", toJson(LoginData {"ana@example.org", "secret-1"})).first, 200);
+    http.stop();
+    serving.join();
+}
+
+} // namespace
+} // namespace vellomar::server::test

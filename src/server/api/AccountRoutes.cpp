@@ -119,12 +119,22 @@ void failed(RouteContext& context, const std::string& key)
     }
 }
 
+/// Checks the password against copies of the account's hashes, outside the state's lock.
 bool passwordMatches(RouteContext& context, const Account& account, const std::string& password)
 {
-    if (!account.passwordHash.empty() && Routes::passwords(context).verify(account.passwordHash, password))
-        return true;
-    return std::ranges::any_of(account.resetHashes,
-        [&](const std::string& hash) { return Routes::passwords(context).verify(hash, password); });
+    std::vector<std::string> hashes = account.resetHashes;
+    if (!account.passwordHash.empty())
+        hashes.insert(hashes.begin(), account.passwordHash);
+    Passwords& passwords = Routes::passwords(context);
+    return Routes::outsideLock(context, [&] {
+        return std::ranges::any_of(hashes, [&](const std::string& hash) { return passwords.verify(hash, password); });
+    });
+}
+
+std::string hashed(RouteContext& context, const std::string& password)
+{
+    Passwords& passwords = Routes::passwords(context);
+    return Routes::outsideLock(context, [&] { return passwords.hash(password); });
 }
 
 Response applyDevice(RouteContext& context, Account& account)
@@ -254,8 +264,12 @@ Response Routes::upgrade(RouteContext& context)
         return reply::malformed("A password has 6 to 256 bytes.");
     if (accountByEmail(context, request->email))
         return reply::conflict("That e-mail already has an account.");
+    std::string hash = hashed(context, request->password);
+    // Another request may have taken the account or the e-mail meanwhile.
+    if (!found->email.empty() || accountByEmail(context, request->email))
+        return reply::conflict("That e-mail already has an account.");
     found->email = request->email;
-    found->passwordHash = passwords(context).hash(request->password);
+    found->passwordHash = std::move(hash);
     found->tier = std::max(found->tier, 1);
     changed(context, *found);
     return withSession(context, *found);
@@ -308,13 +322,15 @@ Response Routes::changePassword(RouteContext& context)
         return reply::malformed("A password has 6 to 256 bytes.");
     if (!passwordMatches(context, *found, request->old_password)) {
         // The change may be done already, its answer lost.
-        if (passwords(context).verify(found->passwordHash, request->password))
+        Account repeat = *found;
+        repeat.resetHashes.clear();
+        if (passwordMatches(context, repeat, request->password))
             return reply::record(publicUser(*found));
         failed(context, key);
         return reply::error(403, "Wrong e-mail or password.");
     }
     loginFailures(context).erase(key);
-    found->passwordHash = passwords(context).hash(request->password);
+    found->passwordHash = hashed(context, request->password);
     found->resetHashes.clear();
     changed(context, *found);
     return reply::record(publicUser(*found));
@@ -336,12 +352,14 @@ Response Routes::resetPassword(RouteContext& context)
     const std::string temporary = context.rng.token().substr(0, 12);
     const std::string text = "Hello " + found->login_name + ",\n\nyour temporary Vellomar password is " + temporary
         + "\n\nYour old password stays valid too. Change the password in the game's settings.\n";
-    if (!config(context).mailer(found->email, "Your Vellomar password", text))
+    const Mailer& mailer = config(context).mailer;
+    const std::string to = found->email;
+    if (!outsideLock(context, [&] { return mailer(to, "Your Vellomar password", text); }))
         return reply::error(503, "The mail could not be sent; try again later.");
     auto& [count, until] = loginFailures(context)[key];
     count += 1;
     until = context.now + kLimits.resetGap;
-    found->resetHashes.push_back(passwords(context).hash(temporary));
+    found->resetHashes.push_back(hashed(context, temporary));
     if (found->resetHashes.size() > 3)
         found->resetHashes.erase(found->resetHashes.begin());
     changed(context, *found);

@@ -288,9 +288,10 @@ const Account* Api::account(std::int32_t id) const
 
 Response Api::handle(const Request& request, Millis now, Rng& rng)
 {
+    std::unique_lock lock(m_lock);
     if (now - m_lastSweep > 60'000)
-        sweep(now);
-    RouteContext context {*this, request, now, rng, {}, {}, {}, {}, {}};
+        sweepLocked(now);
+    RouteContext context {*this, request, now, rng, lock, {}, {}, {}, {}, {}};
     Response response;
     try {
         response = dispatch(context);
@@ -337,6 +338,12 @@ Response Api::dispatch(RouteContext& context)
 }
 
 void Api::sweep(Millis now)
+{
+    const std::lock_guard lock(m_lock);
+    sweepLocked(now);
+}
+
+void Api::sweepLocked(Millis now)
 {
     m_lastSweep = now;
     Changes changes;

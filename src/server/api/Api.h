@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -55,6 +56,8 @@ public:
     /// Reads the store; `now` counts as a roster poll from every device.
     Api(Store& store, Passwords& passwords, ApiConfig config, Millis now);
 
+    /// Safe from several threads: one request at a time changes the state, and password hashes
+    /// are computed outside that turn, so a slow hash holds up no other request.
     Response handle(const Request& request, Millis now, Rng& rng);
 
     /// Closes silent waiting rooms and deletes games untouched for a week. The binary calls it
@@ -71,6 +74,7 @@ private:
     friend struct Routes;
 
     void reload(Millis now);
+    void sweepLocked(Millis now);
     Response dispatch(RouteContext& context);
 
     Store& m_store;
@@ -88,6 +92,7 @@ private:
     /// Failed logins by lower-case e-mail: count and the time until which more are refused.
     std::unordered_map<std::string, std::pair<int, Millis>> m_loginFailures;
     Millis m_lastSweep = 0;
+    std::mutex m_lock;
 };
 
 } // namespace vellomar::server

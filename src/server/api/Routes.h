@@ -16,6 +16,7 @@ struct RouteContext {
     const Request& request;
     Millis now;
     Rng& rng;
+    std::unique_lock<std::mutex>& lock; ///< held while the handler reads or changes the state
     std::vector<std::int64_t> args; ///< the numbers of the path, in order
     std::map<std::string, std::string> query; ///< decoded query values
     std::set<std::int32_t> dirtyGames;
@@ -66,6 +67,18 @@ struct Routes {
     static const ApiConfig& config(const RouteContext& context) { return context.api.m_config; }
     static Store& store(RouteContext& context) { return context.api.m_store; }
     static Passwords& passwords(RouteContext& context) { return context.api.m_passwords; }
+
+    /// Runs `work` (a password hash, which reads no state) with the state's lock released.
+    template <class Work> static auto outsideLock(RouteContext& context, Work&& work)
+    {
+        struct Relock {
+            std::unique_lock<std::mutex>& lock;
+            ~Relock() { lock.lock(); }
+        };
+        context.lock.unlock();
+        const Relock relock {context.lock};
+        return work();
+    }
 
     // Helpers shared by the families.
     static ServerGame* game(RouteContext& context, std::int64_t id);

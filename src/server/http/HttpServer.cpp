@@ -26,7 +26,17 @@ struct Shared {
     std::function<Millis()> clock;
     HttpConfig config;
     std::atomic<std::size_t> connections {0};
+    /// Requests that hash a password or send a mail run here, so that the network thread
+    /// goes on serving the others meanwhile.
+    asio::thread_pool slow {2};
 };
+
+bool isSlow(std::string_view target)
+{
+    target = target.substr(0, target.find('?'));
+    return target.starts_with("/login") || target.starts_with("/user/upgrade") || target.ends_with("/password/")
+        || target.ends_with("/password") || target.starts_with("/user/password/reset");
+}
 
 int statusOf(const Response& response)
 {
@@ -91,13 +101,25 @@ private:
         m_first = false;
         const auto& request = m_parser->get();
         Request in {std::string(request.method_string()), std::string(request.target()), request.body()};
-        Response out;
-        try {
-            out = m_shared.api.handle(in, m_shared.clock(), m_shared.rng);
-        } catch (const std::exception&) {
-            out = Response {500, "{\"detail\":\"The server failed on this request.\"}"};
+        const bool keepAlive = request.keep_alive();
+        if (!isSlow(in.target)) {
+            answer(serve(m_shared, in), keepAlive);
+            return;
         }
-        answer(std::move(out), request.keep_alive());
+        asio::post(m_shared.slow, [self = this->shared_from_this(), in = std::move(in), keepAlive] {
+            Response out = serve(self->m_shared, in);
+            asio::post(self->m_stream.get_executor(),
+                [self, out = std::move(out), keepAlive]() mutable { self->answer(std::move(out), keepAlive); });
+        });
+    }
+
+    static Response serve(Shared& shared, const Request& in)
+    {
+        try {
+            return shared.api.handle(in, shared.clock(), shared.rng);
+        } catch (const std::exception&) {
+            return Response {500, "{\"detail\":\"The server failed on this request.\"}"};
+        }
     }
 
     void answer(Response out, bool keepAlive)
@@ -204,6 +226,12 @@ struct HttpServer::Impl {
             shared.api.sweep(shared.clock());
             sweep();
         });
+    }
+
+    ~Impl()
+    {
+        shared.slow.stop();
+        shared.slow.join();
     }
 
     void stop()
