@@ -100,12 +100,14 @@ QImage TextureCropAndScale::ResampleAndCrop(
         throw PictureError("the picture is too small to cut: " + std::to_string(upright.width()) + " x "
             + std::to_string(upright.height()));
 
-    // Decoders give 32-bit pixels for almost every photo; anything else is converted once.
-    const bool direct = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+    // Decoders give 32-bit or grey pixels for almost every photo, read where they lie; anything
+    // else is converted once.
+    const QImage::Format format = source.format();
+    const bool grey = format == QImage::Format_Grayscale8;
+    const bool direct = grey || format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
     const QImage converted = direct ? QImage() : source.convertToFormat(QImage::Format_ARGB32);
     const QImage& stored = direct ? source : converted;
-    const auto* pixels = reinterpret_cast<const QRgb*>(stored.constBits());
-    const qsizetype stride = stored.bytesPerLine() / 4;
+    const qsizetype stride = grey ? stored.bytesPerLine() : stored.bytesPerLine() / 4;
     const int w = stored.width();
     const int h = stored.height();
     const OrientationMap map = OrientationMap::of(turn);
@@ -132,26 +134,35 @@ QImage TextureCropAndScale::ResampleAndCrop(
     auto* target = reinterpret_cast<QRgb*>(out.bits());
     const qsizetype outStride = out.bytesPerLine() / 4;
     const QRgb forceOpaque = opaque ? 0xff000000U : 0U;
-    const auto sample = [&](int i, int j) {
-        const qsizetype r0 = rows.first[i];
-        const qsizetype r1 = rows.second[i];
-        const qsizetype c0 = columns.first[j];
-        const qsizetype c1 = columns.second[j];
-        target[static_cast<qsizetype>(p.height - 1 - i) * outStride + j]
-            = blend(pixels[c0 + r0], pixels[c0 + r1], pixels[c1 + r0], pixels[c1 + r1], columns.fraction[j],
-                  rows.fraction[i])
-            | forceOpaque;
-    };
-    // Walk the stored pixels along their rows: with the axes swapped, an output column is a
-    // stored row.
-    if (map.swap) {
-        for (int j = 0; j < p.width; ++j)
-            for (int i = 0; i < p.height; ++i)
-                sample(i, j);
-    } else {
-        for (int i = 0; i < p.height; ++i)
+    const auto resample = [&](auto pixel) {
+        const auto sample = [&](int i, int j) {
+            const qsizetype r0 = rows.first[i];
+            const qsizetype r1 = rows.second[i];
+            const qsizetype c0 = columns.first[j];
+            const qsizetype c1 = columns.second[j];
+            target[static_cast<qsizetype>(p.height - 1 - i) * outStride + j]
+                = blend(pixel(c0 + r0), pixel(c0 + r1), pixel(c1 + r0), pixel(c1 + r1), columns.fraction[j],
+                      rows.fraction[i])
+                | forceOpaque;
+        };
+        // Walk the stored pixels along their rows: with the axes swapped, an output column is a
+        // stored row.
+        if (map.swap) {
             for (int j = 0; j < p.width; ++j)
-                sample(i, j);
+                for (int i = 0; i < p.height; ++i)
+                    sample(i, j);
+        } else {
+            for (int i = 0; i < p.height; ++i)
+                for (int j = 0; j < p.width; ++j)
+                    sample(i, j);
+        }
+    };
+    if (grey) {
+        const uchar* levels = stored.constBits();
+        resample([levels](qsizetype k) { return qRgb(levels[k], levels[k], levels[k]); });
+    } else {
+        const auto* pixels = reinterpret_cast<const QRgb*>(stored.constBits());
+        resample([pixels](qsizetype k) { return pixels[k]; });
     }
     return out;
 }

@@ -1,25 +1,44 @@
 #include "app/Application.h"
 
+#include "PersistentData/DataFolder.h"
 #include "app/Scenes.h"
 
 #include <QStandardPaths>
 
 namespace vellomar {
 
-Application::Application(Settings settings, std::uint64_t seed, OrientationSensor& orientation, AudioDevice& audio)
+namespace {
+/// The data folder: `--data-dir`, else one for each server address under the user's data
+/// location, the local server's being a fixed one.
+QString dataFolderFor(const Settings& settings)
+{
+    const DataFolder folders(settings.dataDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return folders.forServer(settings.localServer ? QString() : settings.serverUrl);
+}
+} // namespace
+
+Application::Application(Settings settings, std::uint64_t seed, Services services)
     : m_settings(std::move(settings))
     , m_engine(seed)
-    , m_orientation(orientation)
-    , m_sounds(audio)
+    , m_services(std::move(services))
+    , m_sounds(m_services.audio)
     , m_nativeRuntime(m_engine.scheduler())
     // The camera's shots are cut into slot pictures at once; the files are only passed through.
     , m_camera(m_engine.scheduler(),
           QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/camera"))
+    , m_filePicker(m_engine.scheduler())
+    , m_files(dataFolderFor(m_settings), m_services.secrets)
+    , m_server(m_engine, m_services.makeHttp(m_engine.scheduler()), m_session, m_settings.serverUrl.toStdString(),
+          m_services.location)
 {
     registerScenes(*this);
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // Screens go first: their tasks hold requests and files of the services below.
+    m_engine.clearScenes();
+}
 
 void Application::start()
 {

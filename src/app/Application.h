@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/LocalFiles.h"
+#include "app/ServerClient.h"
+#include "app/Services.h"
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "platform/Audio.h"
 #include "platform/Orientation.h"
 #include "platform/desktop/DesktopCamera.h"
+#include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
 #include "presentation/audio/SoundBank.h"
@@ -19,7 +23,7 @@ namespace vellomar {
 /// services. It runs with or without a window; a test can hold several side by side.
 class Application {
 public:
-    Application(Settings settings, std::uint64_t seed, OrientationSensor& orientation, AudioDevice& audio);
+    Application(Settings settings, std::uint64_t seed, Services services);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -28,12 +32,18 @@ public:
     Engine& engine() { return m_engine; }
     Session& session() { return m_session; }
     ThemeLook& theme() { return m_theme; }
-    OrientationSensor& orientation() { return m_orientation; }
+    OrientationSensor& orientation() { return m_services.orientation; }
+    /// The local files of the run's data folder.
+    LocalFiles& files() { return m_files; }
+    /// The game-server client.
+    ServerClient& server() { return m_server; }
     /// The game's sounds on the audio device; every sound component plays from it.
     SoundBank& sounds() { return m_sounds; }
-    /// The picture sources: the gallery picker's runtime, the camera, storage permissions.
+    /// The picture sources: the gallery picker's runtime, the camera, the open-file dialog,
+    /// storage permissions.
     NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
     CameraSource& camera() { return m_camera; }
+    FilePicker& filePicker() { return m_filePicker; }
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
@@ -54,13 +64,16 @@ private:
     Engine m_engine;
     Session m_session;
     ThemeLook m_theme;
-    OrientationSensor& m_orientation;
+    Services m_services;
     QString m_startupProblem;
     SoundBank m_sounds;
     double m_canvasScale = 1.0;
     DesktopNativeRuntime m_nativeRuntime;
     DesktopCamera m_camera;
+    DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
+    LocalFiles m_files;
+    ServerClient m_server;
 };
 
 } // namespace vellomar

@@ -26,6 +26,8 @@ struct Settings {
     /// A fixed position for the location service, "latitude,longitude"; empty: the device's.
     QString fixedLocation;
     QString serverProgram; ///< the local server's program; empty: beside this one
+    /// Set by the game, not read from the file: `serverUrl` is the server it started itself.
+    bool localServer = false;
 
     /// Reads `path`, or the default file when `path` is empty. A missing file gives defaults.
     static Settings load(const QString& path = {});

@@ -2,8 +2,10 @@
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "app/Window.h"
+#include "platform/desktop/KeychainSecretStore.h"
 #include "platform/desktop/LocalServer.h"
 #include "platform/desktop/OpenAlAudio.h"
+#include "platform/desktop/QtHttpClient.h"
 #include "platform/desktop/QuitOnSignal.h"
 #include "platform/desktop/WindowOrientation.h"
 
@@ -75,12 +77,23 @@ int main(int argc, char* argv[])
     QString startupProblem;
     if (settings.serverUrl.isEmpty()) {
         settings.serverUrl = localServer.connect();
+        settings.localServer = true;
         startupProblem = localServer.error();
     }
 
     LateOrientation orientation;
     const std::unique_ptr<AudioDevice> audio = openAudioOrSilence();
-    Application app(settings, QRandomGenerator::system()->generate64(), orientation, *audio);
+    KeychainSecretStore secrets(QStringLiteral("Vellomar"));
+    NoLocation location;
+    const QString caFile = settings.caFile;
+    Application app(settings, QRandomGenerator::system()->generate64(),
+        Services {.orientation = orientation,
+            .audio = *audio,
+            .secrets = secrets,
+            .location = location,
+            .makeHttp = [caFile](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+                return std::make_unique<QtHttpClient>(scheduler, QtHttpClient::Options {.extraCaFile = caFile});
+            }});
     app.setStartupProblem(startupProblem);
     app.start();
     Window window(app);

@@ -159,6 +159,17 @@ void Engine::keepAcrossScenes(Component& component)
     }
 }
 
+void Engine::clearScenes()
+{
+    if (m_active) {
+        emit sceneUnloading(m_active.get());
+        m_active.reset();
+    }
+    if (m_persistent)
+        m_persistent->destroyAll();
+    m_toDestroy.clear();
+}
+
 void Engine::setPaused(bool paused)
 {
     if (paused == m_paused)

@@ -71,6 +71,10 @@ public:
     /// Moves a component into the persistent scene, which no scene change destroys.
     void keepAcrossScenes(Component& component);
 
+    /// Destroys every scene, the persistent one too, with its components and their tasks; for
+    /// the application's end, before the services that tasks use go.
+    void clearScenes();
+
     /// The application went to the background or came back.
     void setPaused(bool paused);
     [[nodiscard]] bool isPaused() const { return m_paused; }

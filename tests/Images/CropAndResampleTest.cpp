@@ -108,6 +108,15 @@ TEST(CropAndResample, TooLowToCutIsAnErrorButOnePixelWideIsNot)
         ASSERT_EQ(out.pixel(x, 420), out.pixel(0, 420)); // every column is the one source column
 }
 
+TEST(CropAndResample, GreyPicturesAreCutWhereTheyLieLikeTheirColourForm)
+{
+    const QImage grey = fixtures::noise(90, 70, 6, QImage::Format_Grayscale8);
+    const QImage colour = grey.convertToFormat(QImage::Format_RGB32);
+    for (ExifOrientation turn : {ExifOrientation::Normal, ExifOrientation::Rotate90, ExifOrientation::Transverse})
+        EXPECT_EQ(TextureCropAndScale::ResampleAndCrop(grey, 31, 47, turn),
+            TextureCropAndScale::ResampleAndCrop(colour, 31, 47, turn));
+}
+
 struct TurnCase {
     ExifOrientation orientation;
     QSize size;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vellomar {
 namespace {
 
@@ -31,16 +33,36 @@ TEST(DesktopGallery, TheRuntimeHasThePickerAndTheActivityOnly)
     EXPECT_EQ(runtime.staticObject("com.example.Camera", "instance"), nullptr);
 }
 
+/// Awaits one photo.
+class PhotoAsker : public Component {
+    Q_OBJECT
+public:
+    using Component::Component;
+    std::optional<CameraShot> shot;
+    Task ask(CameraSource& camera)
+    {
+        Pending<CameraShot> taken = camera.takePhoto();
+        shot = co_await taken;
+    }
+};
+
 TEST(DesktopCamera, WithoutACameraTheSourceIsUnavailableAndNothingIsLoaded)
 {
     Engine engine {1};
     QTemporaryDir folder;
     DesktopCamera camera(engine.scheduler(), folder.path(), [] { return QList<QCameraDevice> {}; });
     EXPECT_FALSE(camera.available());
-    Pending<CameraShot> shot = camera.takePhoto();
-    ASSERT_TRUE(shot.ready());
+
+    PhotoAsker* asker = nullptr;
+    engine.registerScene("Camera", [&asker](Scene& scene) { asker = &scene.add<PhotoAsker>(); });
+    engine.loadSceneNow("Camera");
+    asker->run(asker->ask(camera));
     camera.shutter();
     camera.cancel();
+    engine.step(Seconds {1.0 / 60});
+    ASSERT_TRUE(asker->shot.has_value());
+    EXPECT_EQ(asker->shot->outcome, CameraShot::Outcome::Failed);
+    EXPECT_EQ(asker->shot->message, "this device has no camera");
     EXPECT_FALSE(camera.loaded());
 }
 
@@ -54,3 +76,5 @@ TEST(DesktopStoragePermissions, AreAlwaysGranted)
 
 } // namespace
 } // namespace vellomar
+
+#include "PictureSourcesTest.moc"

@@ -3,6 +3,7 @@
 #include "Images/MediaPicker_Android.h"
 #include "engine/Engine.h"
 #include "platform/GalleryPayload.h"
+#include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,5 +91,60 @@ TEST_F(GalleryDialogTest, ClosingTheDialogAnswersNothingToTheScreen)
     EXPECT_EQ(readGalleryPayload(answers[0]).size(), 1U);
 }
 
+/// Awaits one open-file answer.
+class FileAsker : public Component {
+    Q_OBJECT
+public:
+    using Component::Component;
+    std::optional<std::string> answer;
+    Task ask(FilePicker& picker)
+    {
+        const std::vector<std::string> extensions {"png", "jpg", "jpeg"};
+        Pending<std::string> picked = picker.openFile("Open File", "Image Files", extensions);
+        answer = co_await picked;
+    }
+};
+
+struct OpenFileTest : GalleryDialogTest {
+    DesktopFilePicker files {engine.scheduler(), /*nativeDialog=*/false};
+    FileAsker* asker = nullptr;
+
+    QFileDialog& ask()
+    {
+        asker = &bridge->scene().add<FileAsker>();
+        asker->run(asker->ask(files));
+        EXPECT_NE(files.dialog(), nullptr);
+        return *files.dialog();
+    }
+};
+
+TEST_F(OpenFileTest, OpensOnePictureOrNothing)
+{
+    QFileDialog& dialog = ask();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Open File"));
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog.nameFilters(), QStringList {QStringLiteral("Image Files (*.png *.jpg *.jpeg)")});
+    dialog.setDirectory(pictures.path());
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("b.png"));
+    static_cast<QDialog&>(dialog).accept();
+    frames(2);
+    ASSERT_TRUE(asker->answer.has_value());
+    EXPECT_EQ(QDir(QString::fromStdString(*asker->answer)).canonicalPath(),
+        QDir(pictures.filePath(QStringLiteral("b.png"))).canonicalPath());
+
+    ask().reject();
+    frames(2);
+    EXPECT_EQ(asker->answer, std::string());
+
+    // An ask left open answers nothing picked when the next one comes.
+    ask();
+    FileAsker* first = asker;
+    ask().reject();
+    frames(2);
+    EXPECT_EQ(first->answer, std::string());
+}
+
 } // namespace
 } // namespace vellomar
+
+#include "GalleryDialogTest.moc"

@@ -61,7 +61,10 @@ void DesktopGalleryPicker::call(const std::string& method, const std::vector<Nat
 
 void DesktopGalleryPicker::select(const std::string& object, int max)
 {
-    delete m_dialog; // a new ask replaces one left open
+    if (m_dialog) { // a new ask replaces one left open, which answers as closed
+        m_dialog->reject();
+        delete m_dialog;
+    }
     auto* dialog = new QFileDialog(
         nullptr, QObject::tr("Select Pictures"), m_folder, QObject::tr("Images (*.png *.jpg *.jpeg)"));
     m_dialog = dialog;

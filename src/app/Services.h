@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Scheduler.h"
+#include "platform/Audio.h"
+#include "platform/Http.h"
+#include "platform/Location.h"
+#include "platform/Orientation.h"
+#include "platform/SecretStore.h"
+
+#include <functional>
+#include <memory>
+
+namespace vellomar {
+
+/// What one run of the game uses of the machine it runs on. `main` hands in the desktop's;
+/// a test hands in fakes, so that several runs can share one process.
+struct Services {
+    OrientationSensor& orientation;
+    AudioDevice& audio;
+    SecretStore& secrets;
+    LocationService& location;
+    /// Makes the HTTP client, which answers on the run's own scheduler.
+    std::function<std::unique_ptr<HttpClient>(Scheduler&)> makeHttp;
+};
+
+} // namespace vellomar
