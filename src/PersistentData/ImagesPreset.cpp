@@ -8,7 +8,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <cctype>
 
 namespace vellomar::PersistentData {
 namespace {
@@ -42,7 +41,8 @@ bool ImagesPreset::isGuid(const std::string& text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c)))
+        const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); // the form the store writes
+        if (dash ? c != '-' : !digit)
             return false;
     }
     return true;

@@ -26,7 +26,8 @@ public:
     /// Deletes a set and its first index entry.
     void remove(const std::string& guid);
 
-    /// Whether the text is a GUID in its 36-character form, and so a safe file name.
+    /// Whether the text is a GUID in its 36-character form (lower-case digits in groups of 8, 4, 4,
+    /// 4 and 12), and so a safe file name.
     [[nodiscard]] static bool isGuid(const std::string& text);
 
     RecordFolder& files() { return m_files; }

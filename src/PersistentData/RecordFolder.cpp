@@ -52,8 +52,12 @@ void RecordFolder::keepAside(const QString& fileName) const
     if (!bytes)
         return;
     QString aside = fileName + QStringLiteral(".unreadable");
-    for (int n = 2; exists(aside); ++n)
+    for (int n = 2; exists(aside); ++n) {
+        // Every start reads the file again until a save replaces it: one copy of it is enough.
+        if (readWhole(path(aside)) == bytes)
+            return;
         aside = fileName + QStringLiteral(".unreadable-%1").arg(n);
+    }
     writeBytes(aside, *bytes);
     qCInfo(lcPersistentData) << "kept the unreadable" << fileName << "as" << aside;
 }

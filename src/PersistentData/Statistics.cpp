@@ -3,7 +3,10 @@
 #include "DataStructs/Json.h"
 #include "PersistentData/Log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace vellomar {
 namespace {
@@ -18,6 +21,14 @@ template <class F> void forEach(const UserStats& stats, DateTime start, DateTime
     for (const GameStats& game : stats.games)
         if (counts(game, start, end, cardCount))
             f(game);
+}
+
+/// Truncates toward zero; a score past what an int holds stays at its limit.
+int wholeScore(double value)
+{
+    constexpr double kLowest = std::numeric_limits<int>::min();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, kLowest, kHighest));
 }
 
 } // namespace
@@ -75,17 +86,20 @@ int gameScore(const GameStats& game)
 {
     // The exponent is the single-precision 1.2 widened, as the ranking has always used it.
     const double e = double(1.2f);
-    const double a = std::pow(double(game.cardCount), e);
-    const double b = std::pow(double(game.pictureCount), e);
-    const int c = game.didWin ? game.cardCount * game.playerCount / 10 : 0;
-    return static_cast<int>((a + b) + c);
+    // A count below zero comes only from a damaged file: it adds nothing, where its power would
+    // be no number at all.
+    const auto power = [e](std::int32_t count) { return count > 0 ? std::pow(double(count), e) : 0.0; };
+    const double a = power(game.cardCount);
+    const double b = power(game.pictureCount);
+    const std::int64_t c = game.didWin ? std::int64_t(game.cardCount) * game.playerCount / 10 : 0;
+    return wholeScore((a + b) + double(c));
 }
 
 int score(const UserStats& stats, DateTime start, DateTime end, int cardCount)
 {
-    int sum = 0;
+    std::int64_t sum = 0;
     forEach(stats, start, end, cardCount, [&](const GameStats& g) { sum += gameScore(g); });
-    return sum;
+    return wholeScore(double(sum));
 }
 
 float matchRate(const UserStats& stats, DateTime start, DateTime end, int cardCount)

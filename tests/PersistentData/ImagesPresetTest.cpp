@@ -82,7 +82,8 @@ TEST_F(PictureSets, NamesThatAreNotGuidsNeverBecomePaths)
     EXPECT_EQ(store.load()->presets.size(), 1u); // the bad entry itself is gone
 
     for (const char* bad : {"", "0000000-0000-0000-0000-0000000000000", "00000000-0000-0000-0000-00000000000/",
-             "00000000_0000-0000-0000-000000000000"})
+             "00000000_0000-0000-0000-000000000000", "0000000A-0000-0000-0000-000000000000",
+             "0000000g-0000-0000-0000-000000000000", "00000000-0000-0000-0000-000000000000 "})
         EXPECT_FALSE(ImagesPreset::isGuid(bad)) << bad;
 }
 

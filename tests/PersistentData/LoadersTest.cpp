@@ -271,10 +271,17 @@ TEST_F(Loaders, UnreadableStatisticsAreKeptAsideBeforeTheNextSave)
     put("statData.dat", "half a record");
     UserStats stats = loader.getStatData();
     EXPECT_TRUE(stats.games.empty());
+    EXPECT_TRUE(loader.getStatData().games.empty()); // a second start before any save
     stats.games.emplace_back();
     loader.saveStatData(stats);
     EXPECT_EQ(file("statData.dat.unreadable"), "half a record");
+    EXPECT_FALSE(QFile::exists(folder() + "/statData.dat.unreadable-2")) << "one copy of the same file";
     EXPECT_EQ(loader.getStatData(), stats);
+
+    put("statData.dat", "another damaged record");
+    loader.getStatData();
+    EXPECT_EQ(file("statData.dat.unreadable-2"), "another damaged record");
+    EXPECT_EQ(file("statData.dat.unreadable"), "half a record");
 }
 
 TEST_F(Loaders, RecordsComeBackAsSaved)

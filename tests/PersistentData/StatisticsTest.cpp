@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vellomar {
 namespace {
 
@@ -40,6 +42,16 @@ TEST(Statistics, WorkedScores)
     }
     const UserStats both {at(0), {game(12, 2, 6, true), game(12, 2, 6, false)}};
     EXPECT_EQ(score(both, kEarliest, kEnd, 0), 58); // summed as whole numbers
+}
+
+TEST(Statistics, DamagedCountsGiveAScoreStill)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(gameScore(game(-12, 2, 0, false)), 0);
+    EXPECT_EQ(gameScore(game(-12, 1, 6, false)), 8); // the pictures still count
+    EXPECT_EQ(gameScore(game(kMax, kMax, kMax, true)), kMax);
+    const UserStats huge {at(0), {game(kMax, 1, 0, false), game(kMax, 1, 0, false)}};
+    EXPECT_EQ(score(huge, kEarliest, kEnd, 0), kMax);
 }
 
 TEST(Statistics, AddGameRecordsTheGameAndItsCounters)

@@ -1,6 +1,9 @@
-// Every operation's request: method, address, headers and body, as the game server reads them.
+// Every operation's request (method, address, headers and body, as the game server reads them) and
+// the warning it writes when an attempt is slow.
 
 #include "ComFixture.h"
+
+#include <map>
 
 namespace vellomar::test {
 namespace {
@@ -259,6 +262,112 @@ TEST_F(OperationTable, EveryOperationSendsItsRequest)
         EXPECT_EQ(sent.url, row.address.starts_with("https:") ? row.address : kServer + row.address);
         EXPECT_EQ(sent.headers, row.headers);
         EXPECT_EQ(sent.hasBody ? sent.body : kNoBody, row.body);
+        screen->stopAllTasks();
+    }
+}
+
+/// The text each operation writes to the log when an attempt's budget runs out; null for none.
+/// The push-registration operations have no budget at all: they never show the dialog either.
+struct Warns {
+    const char* text;
+    bool showsDialog = true;
+};
+const std::map<std::string, Warns> kWarnings {
+    {"createGame", {"CreateGame"}},
+    {"createGameWithPictures", {"CreateGameWithPictures"}},
+    {"joinGame", {"JoinGame"}},
+    {"fillWithAI", {"FillWithAI"}},
+    {"createGameGrid", {"CreateGameGrid"}},
+    {"startGame", {"StartGame"}},
+    {"restartCopy", {"restartCopy"}},
+    {"restartDiff", {"RestartDiff"}},
+    {"updateGame", {"UpdateGame"}},
+    {"deleteGame", {"DeleteGame"}},
+    {"pauseUnpauseGame paused", {"PauseUnpauseGame"}},
+    {"pauseUnpauseGame open", {"PauseUnpauseGame"}},
+    {"leaveGame", {"LeaveGame"}},
+    {"joinTeam", {"JoinTeam"}},
+    {"checkForGameInvites", {"Watch"}},
+    {"declineInvite", {"LeaveGame"}},
+    {"responseToTxtInvite accepted", {"LeaveGame"}},
+    {"responseToTxtInvite declined", {"LeaveGame"}},
+    {"leaveReview", {"leaveReview"}},
+    {"changeReviewVal", {"changeReviewVal"}},
+    {"getGame", {"GetGame"}},
+    {"getGameGrid", {"GetGameGrid"}},
+    {"getTurn watcher", {"GetTurn"}},
+    {"getTurn player", {"GetTurn"}},
+    {"canIGoYet", {"CanIGoYet"}},
+    {"flipCard", {"FlipCard"}},
+    {"waitForCardToTurn skipping", {"WaitForCardToTurn"}},
+    {"waitForCardToTurn", {"WaitForCardToTurn"}},
+    {"getPictures player", {"GetPictures"}},
+    {"getPictures watcher", {"GetPictures"}},
+    {"guessPicture", {"GuessPicture"}},
+    {"waitForGuess", {"WaitForGuess"}},
+    {"reportXXX", {nullptr}},
+    {"getWinner", {"GetWinner"}},
+    {"waitForStart", {"WaitForStart"}},
+    {"waitForReady", {"WaitForReady"}},
+    {"playerReady", {"PlayerReady"}},
+    {"getPlayers player", {"GetPlayers"}},
+    {"getPlayers watcher", {"GetPlayers", false}}, // run without a dialog
+    {"watch", {"Watch"}},
+    {"postChat", {"CreateGame"}},
+    {"postTeamChat", {"CreateGame"}},
+    {"addPictures2", {"DeleteGame"}},
+    {"getPicture", {"DeleteGame"}},
+    {"getSponsorCardStyles", {"DeleteGame"}},
+    {"addPicture", {"DeleteGame"}},
+    {"addCardStyle", {"DeleteGame"}},
+    {"getCardStyle", {"DeleteGame"}},
+    {"getUser", {"CreateGame"}},
+    {"updateUser", {"CreateGame"}},
+    {"createAccount", {"CreateGame"}},
+    {"addDeviceToUser", {"CreateGame"}},
+    {"trackScore", {"CreateGame"}},
+    {"getPlayer", {"CreateGame"}},
+    {"backupUserLogin", {"CreateGame"}},
+    {"easyLogin", {"CreateGame"}},
+    {"login", {"DeleteGame"}},
+    {"resetPass", {"resetPass"}},
+    {"forgotPassword", {"DeleteGame"}},
+    {"getVersion", {"PauseUnpauseGame"}},
+    {"buyShopItem", {"CreateGame"}},
+    {"createUser", {nullptr, false}},
+    {"updateUser (push)", {nullptr, false}},
+    {"getUser (push)", {nullptr, false}},
+    {"getFriends", {nullptr}},
+    {"makeFriendRequest", {nullptr}},
+    {"makeFriendRequestOther", {nullptr}},
+    {"makeFriendRequestMultiple", {nullptr}},
+    {"getFriendRequests", {nullptr}},
+    {"processFriendRequest accept", {nullptr}},
+    {"processFriendRequest refuse", {nullptr}},
+    {"inviteToGame", {nullptr}},
+    {"unfriend", {nullptr}},
+};
+
+TEST_F(OperationTable, EveryOperationWarnsWithItsOwnText)
+{
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(row.operation);
+        const auto expected = kWarnings.find(row.operation);
+        ASSERT_NE(expected, kWarnings.end()) << "no warning text listed";
+        http.clear();
+        log.clear();
+        warning.close();
+        screen->run(row.start(*this));
+        advance(10.2s);
+        QStringList warned;
+        for (const QString& line : log.lines())
+            if (line.contains(QLatin1String("ConnectionWarning")))
+                warned << line;
+        if (expected->second.text)
+            EXPECT_EQ(warned, QStringList {QString::fromLatin1(expected->second.text) + " ConnectionWarning"});
+        else
+            EXPECT_TRUE(warned.isEmpty()) << warned.join('\n').toStdString();
+        EXPECT_EQ(warning.isVisible(), expected->second.showsDialog);
         screen->stopAllTasks();
     }
 }
