@@ -92,6 +92,40 @@ void Button::setText(const QString& text)
     emit textChanged();
 }
 
+void Button::setSprite(const QString& sprite)
+{
+    if (sprite == m_sprite)
+        return;
+    m_sprite = sprite;
+    emit spritesChanged();
+}
+
+void Button::swapSpritesOnPress(const QString& pressed)
+{
+    if (m_spriteSwap && pressed == m_pressed)
+        return;
+    m_spriteSwap = true;
+    m_pressed = pressed;
+    emit spritesChanged();
+}
+
+void Button::tintOnPress()
+{
+    if (!m_spriteSwap && m_pressed.isEmpty())
+        return;
+    m_spriteSwap = false;
+    m_pressed.clear();
+    emit spritesChanged();
+}
+
+void Button::setIcon(const QString& icon)
+{
+    if (icon == m_icon)
+        return;
+    m_icon = icon;
+    emit spritesChanged();
+}
+
 void Button::click()
 {
     if (!interactable())

@@ -38,9 +38,14 @@ class Widget : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(bool interactable READ interactable WRITE setInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(QString tag READ tag CONSTANT)
 
 public:
     using QObject::QObject;
+
+    /// The name by which the theme handler finds the widget ("TextHeader", "ReadyButton"...).
+    [[nodiscard]] const QString& tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
 
     [[nodiscard]] bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
@@ -54,6 +59,7 @@ signals:
 private:
     bool m_visible = true;
     bool m_interactable = true;
+    QString m_tag;
 };
 
 /// A panel, popup or warning: shown and closed, never rebuilt. Starts closed.
@@ -131,15 +137,32 @@ private:
     QString m_family;
 };
 
+/// A button. The theme gives it its sprite, its pressed sprite (or a tint when pressed) and
+/// its icon; while they are empty the view draws the kit's own button.
 class Button : public Widget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString sprite READ sprite NOTIFY spritesChanged)
+    Q_PROPERTY(QString pressedSprite READ pressedSprite NOTIFY spritesChanged)
+    Q_PROPERTY(bool spriteSwap READ spriteSwap NOTIFY spritesChanged)
+    Q_PROPERTY(QString icon READ icon NOTIFY spritesChanged)
 
 public:
     using Widget::Widget;
 
     [[nodiscard]] const QString& text() const { return m_text; }
     void setText(const QString& text);
+
+    [[nodiscard]] const QString& sprite() const { return m_sprite; }
+    void setSprite(const QString& sprite);
+    [[nodiscard]] const QString& pressedSprite() const { return m_pressed; }
+    [[nodiscard]] bool spriteSwap() const { return m_spriteSwap; }
+    /// Pressing shows `pressed` in place of the sprite.
+    void swapSpritesOnPress(const QString& pressed);
+    /// Pressing tints the sprite.
+    void tintOnPress();
+    [[nodiscard]] const QString& icon() const { return m_icon; }
+    void setIcon(const QString& icon);
 
     /// Adds a click handler; handlers run in the order added.
     void onClick(std::function<void()> handler) { m_handlers.push_back(std::move(handler)); }
@@ -150,9 +173,14 @@ public:
 signals:
     void textChanged();
     void clicked();
+    void spritesChanged();
 
 private:
     QString m_text;
+    QString m_sprite;
+    QString m_pressed;
+    QString m_icon;
+    bool m_spriteSwap = false;
     std::vector<std::function<void()>> m_handlers;
 };
 

@@ -41,6 +41,12 @@ void TextResizer::onUpdate()
     }
 }
 
+bool TextResizer::holds(const Label* text) const
+{
+    return std::any_of(
+        m_textItems.begin(), m_textItems.end(), [text](const QPointer<Label>& item) { return item == text; });
+}
+
 void TextResizer::resetVals()
 {
     run(runResetValues());

@@ -19,6 +19,8 @@ public:
 
     /// Measures the group again.
     void resetVals();
+    /// Whether `text` is one of the group.
+    [[nodiscard]] bool holds(const Label* text) const;
 
     int size = 14;
     int newSize = 1000;

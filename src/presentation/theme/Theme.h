@@ -4,7 +4,46 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 namespace vellomar {
+
+/// The buttons that a `ButtonSetup` restyles: its name is the tag the screens give them.
+enum class ButtonTag {
+    ReadyButton = 0,
+    SecondaryButton = 1,
+    BackButton = 2,
+    SettingsButton = 3,
+    BackArrow = 4,
+    CloseButton = 5,
+    ExitButton = 6,
+    DropdownButton = 7,
+    SocialButton = 8,
+};
+/// The tag of the buttons that `tag` restyles ("ReadyButton" and so on).
+QString buttonTagName(ButtonTag tag);
+
+/// The four sprites of a toggle: off and on, each an outer frame and an inner mark.
+struct ToggleTheme {
+    QString defaultInner;
+    QString defaultOuter;
+    QString selectedInner;
+    QString selectedOuter;
+
+    friend bool operator==(const ToggleTheme&, const ToggleTheme&) = default;
+};
+
+/// How a theme dresses the buttons of one tag.
+struct ButtonSetup {
+    ButtonTag tagName = ButtonTag::ReadyButton;
+    bool spriteSwap = false; ///< pressing shows `pressed`; otherwise pressing tints
+    QString def;
+    QString pressed;
+    bool hasIcon = false;
+    QString icon;
+
+    friend bool operator==(const ButtonSetup&, const ButtonSetup&) = default;
+};
 
 /// One colour theme: the palette and fonts that every widget draws with, and the images that
 /// the screens' tagged objects take. The four themes are values of this one record; the widget
@@ -50,11 +89,43 @@ public:
     int edgeWidth = 1;
     QString backdrop; ///< image source of the screen's background
 
+    // What the theme handler gives the screens' tagged objects: image sources, the font of
+    // headers and the setups of buttons and toggles.
+    QString background; ///< the object tagged "Background"
+    QString InputPanel;
+    QString textFont;
+    QString inputBoxBackground;
+    QString popupPanelBackground;
+    QString popupPanelBackground2;
+    QString popupHeaderBackground;
+    QString modalPanel;
+    QString scrollWindow;
+    QString scrollItemBackground;
+    QString switchNo;
+    QString switchYes;
+    QString suitButton;
+    QString footerBackground;
+    QString imageBox;
+    QString imageDescBox;
+    QString pleaseWaitBack;
+    QString playerTurnBox;
+    QString scrollbarBackground;
+    QString scrollbarHandle;
+    QString backwardArrow;
+    QString forwardArrow;
+    std::vector<ButtonSetup> buttons;
+    ToggleTheme toggle;
+    ToggleTheme cameraGalleryToggle;
+    QString picBorder;
+
     friend bool operator==(const Theme&, const Theme&) = default;
 };
 
 /// The stone theme, the default.
 Theme stoneTheme();
+/// Fills `theme`'s sprites, header font and button and toggle setups from its name and fonts:
+/// every sprite is the theme's own painting of the part (theme/WidgetArt).
+void dressTheme(Theme& theme);
 
 /// The theme that the window shows now. QML reads it through the kit's Theme singleton.
 class ThemeLook : public QObject {

@@ -23,6 +23,9 @@ Theme cartoonTheme()
     t.corner = 26;
     t.edgeWidth = 3;
     t.backdrop = QStringLiteral("image://art/backdrop/cartoon");
+    dressTheme(t);
+    t.toggle.defaultInner.clear(); // an off toggle is a bare tile, with no mark
+
     return t;
 }
 
@@ -47,6 +50,7 @@ Theme woodTheme()
     t.corner = 14;
     t.edgeWidth = 2;
     t.backdrop = QStringLiteral("image://art/backdrop/wood");
+    dressTheme(t);
     return t;
 }
 
@@ -71,6 +75,7 @@ Theme sciFiTheme()
     t.corner = 3;
     t.edgeWidth = 1;
     t.backdrop = QStringLiteral("image://art/backdrop/scifi");
+    dressTheme(t);
     return t;
 }
 

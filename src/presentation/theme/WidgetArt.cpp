@@ -15,7 +15,24 @@ namespace {
 
 using paint::ValueNoise;
 
-enum class Part { Button, ButtonDown, Accent, AccentDown, Tile, TileOn, Track, TrackOn };
+enum class Part {
+    Button,
+    ButtonDown,
+    Accent,
+    AccentDown,
+    Tile,
+    TileOn,
+    Track,
+    TrackOn,
+    Panel,
+    Header,
+    Field,
+    Row,
+    Bar,
+    Knob,
+    ArrowLeft,
+    ArrowRight,
+};
 
 struct PartInfo {
     const char* name;
@@ -23,6 +40,7 @@ struct PartInfo {
     bool accent; ///< drawn in the accent colour
     bool down; ///< pressed in
     bool pill; ///< ends fully rounded
+    bool panel = false; ///< drawn in the panel colour, beneath the raised rows and fields
 };
 constexpr PartInfo kParts[] = {
     {"button", Part::Button, false, false, false},
@@ -33,7 +51,30 @@ constexpr PartInfo kParts[] = {
     {"tileOn", Part::TileOn, true, false, false},
     {"track", Part::Track, false, false, true},
     {"trackOn", Part::TrackOn, true, false, true},
+    {"panel", Part::Panel, false, false, false, true},
+    {"header", Part::Header, false, false, false, true},
+    {"field", Part::Field, false, true, false},
+    {"row", Part::Row, false, false, false},
+    {"bar", Part::Bar, false, true, true, true},
+    {"knob", Part::Knob, true, false, true},
+    {"arrowLeft", Part::ArrowLeft, false, false, true},
+    {"arrowRight", Part::ArrowRight, false, false, true},
 };
+
+/// A chevron over a round button, pointing the way of the arrow.
+void paintChevron(QPainter& p, const Theme& theme, const QRectF& rect, double unit, bool left)
+{
+    const QPointF c = rect.center();
+    const double r = std::min(rect.width(), rect.height()) * 0.18;
+    const double dir = left ? 1 : -1;
+    QPainterPath chevron;
+    chevron.moveTo(c.x() + dir * r * 0.6, c.y() - r);
+    chevron.lineTo(c.x() - dir * r * 0.6, c.y());
+    chevron.lineTo(c.x() + dir * r * 0.6, c.y() + r);
+    p.setPen(QPen(theme.text, std::max(2.0, 3 * unit), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(chevron);
+}
 
 QColor withAlpha(QColor c, double alpha)
 {
@@ -231,7 +272,8 @@ QImage paintWidgetArt(const QString& name, QSize size)
     image.fill(Qt::transparent);
     const QRectF rect = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(unit, unit, -unit, -unit);
     const double radius = part->pill ? rect.height() / 2 : std::min(theme.corner * unit, rect.height() / 2);
-    const Surface surface {theme, *part, rect, unit, radius, part->accent ? theme.accent : theme.panelRaised};
+    const QColor fill = part->accent ? theme.accent : part->panel ? theme.panel : theme.panelRaised;
+    const Surface surface {theme, *part, rect, unit, radius, fill};
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -243,6 +285,8 @@ QImage paintWidgetArt(const QString& name, QSize size)
         paintSciFi(p, surface);
     else
         paintStone(p, surface, image);
+    if (part->part == Part::ArrowLeft || part->part == Part::ArrowRight)
+        paintChevron(p, theme, rect, unit, part->part == Part::ArrowLeft);
     if (p.isActive())
         p.end();
     return image;

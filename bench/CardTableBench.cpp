@@ -1,0 +1,333 @@
+// The card table under load, at 540 by 960 with software rendering on four cores: 56 cards with
+// 28 pictures, each flip style and match animation in turn. It reports, against figures of the
+// same run: the frame rate each effect holds against 60 a second, its longest frame against the
+// frame budget (a stall when an effect first plays shows here), the frames and the share of a
+// core that a table at rest takes, and the table's memory against an empty Qt Quick window.
+// It needs a display with OpenGL (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 serves).
+//
+//     card_bench
+
+#include "engine/Engine.h"
+#include "presentation/art/CardArtLibrary.h"
+#include "presentation/cards/Card.h"
+#include "presentation/cards/CardStage.h"
+#include "presentation/cards/CardStyles.h"
+#include "presentation/cards/CardTemplate.h"
+#include "presentation/cards/CloseCard.h"
+#include "presentation/cards/FlipScript.h"
+#include "presentation/cards/OpenCard.h"
+#include "session/Session.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Vellomar_PresentationPlugin)
+
+using namespace vellomar;
+
+namespace {
+
+constexpr int kCards = 56;
+constexpr int kColumns = 7;
+constexpr double kBudgetMs = 1000.0 / 60;
+
+/// Runs the benchmark on the first four cores that the process may use.
+void keepToFourCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return;
+    cpu_set_t four;
+    CPU_ZERO(&four);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 4; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &four);
+            ++taken;
+        }
+    sched_setaffinity(0, sizeof four, &four);
+}
+
+double residentMiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void wait(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// A photo-like picture of a slot's size, its own for each index.
+QImage picture(int index)
+{
+    QImage image(523, 841, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 523, 841);
+    sky.setColorAt(0, QColor::fromHsv((index * 37) % 360, 120, 230));
+    sky.setColorAt(1, QColor::fromHsv((index * 37 + 140) % 360, 200, 90));
+    p.fillRect(image.rect(), sky);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 12; ++i) {
+        p.setBrush(QColor::fromHsv((index * 53 + i * 29) % 360, 180, 200, 160));
+        p.drawEllipse(QPointF((i * 97 + index * 13) % 523, (i * 151 + index * 31) % 841), 60.0 + i * 4, 40.0 + i * 3);
+    }
+    return image;
+}
+
+/// The times at which the window showed its frames.
+class FrameClock {
+public:
+    explicit FrameClock(QQuickView& view)
+    {
+        m_clock.start();
+        QObject::connect(
+            &view, &QQuickWindow::frameSwapped, &view,
+            [this] {
+                const std::lock_guard lock(m_mutex);
+                m_frames.push_back(m_clock.nsecsElapsed());
+            },
+            Qt::DirectConnection);
+    }
+    void clear()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_frames.clear();
+    }
+    [[nodiscard]] std::vector<qint64> frames()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_frames;
+    }
+    [[nodiscard]] qint64 now() const { return m_clock.nsecsElapsed(); }
+
+private:
+    QElapsedTimer m_clock;
+    std::mutex m_mutex;
+    std::vector<qint64> m_frames;
+};
+
+/// The match table: 56 cards, face down, two to a picture.
+class Table {
+public:
+    Table()
+        : m_stage(&m_art)
+    {
+        Game game;
+        game.card_count = kCards;
+        game.game_speed = 4;
+        game.number_card_backs = true;
+        m_session.game = game;
+        m_stage.camera()->setPosition({0, -0.8F, -135});
+        m_engine.registerScene(QStringLiteral("VazaRezuPortrait"), [this](Scene& scene) { m_scene = &scene; });
+        for (int i = 0; i < kCards / 2; ++i)
+            m_art.registerPicture(QStringLiteral("bench:%1").arg(i), picture(i));
+    }
+
+    CardStage& stage() { return m_stage; }
+    Engine& engine() { return m_engine; }
+
+    void lay()
+    {
+        m_engine.loadSceneNow(QStringLiteral("VazaRezuPortrait"));
+        m_cards.clear();
+        static constexpr const char* kSuits = "hcds";
+        for (int i = 0; i < kCards; ++i) {
+            CardObject c = makeCard(*m_scene, m_session, m_stage);
+            const int column = i % kColumns, row = i / kColumns;
+            const QVector3D place((float(column) - (kColumns - 1) / 2.0F) * 4.2F, 21.0F - float(row) * 6.0F, 0);
+            c.card->originalLocation = place;
+            c.card->transform().setPosition(place);
+            c.card->cardValue = QStringLiteral("%1%2").arg(QLatin1Char(kSuits[(i / 2) % 4])).arg((i / 2) % 14 + 1);
+            c.card->setCardFace(CardArtLibrary::faceKey(c.card->cardValue));
+            c.card->setCardBack(CardArtLibrary::backKey(-18 - (i / 2) % 33));
+            c.card->changePicture(QStringLiteral("bench:%1").arg(i / 2));
+            c.card->cardLabel = QString::number(i + 1);
+            c.card->setLabel(c.card->cardLabel);
+            c.flip->zVar = -22;
+            m_cards.push_back(c);
+        }
+        step(0.1);
+    }
+
+    /// Advances the game in virtual time, without waiting.
+    void step(double seconds)
+    {
+        for (int i = 0; i < int(seconds * 60); ++i)
+            m_engine.step(Seconds(1.0 / 60));
+    }
+
+    CardObject& card(int i) { return m_cards[std::size_t(i)]; }
+
+private:
+    Engine m_engine {5};
+    Session m_session;
+    CardArtLibrary m_art;
+    CardStage m_stage;
+    Scene* m_scene = nullptr;
+    std::vector<CardObject> m_cards;
+};
+
+/// Pumps the game with the time that really passes, as the application does.
+class Pump {
+public:
+    explicit Pump(Engine& engine)
+        : m_engine(engine)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(16);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_engine.advance(Seconds(double(now - m_last) / 1e9));
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+
+private:
+    Engine& m_engine;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+};
+
+struct Run {
+    double fps = 0;
+    double worstMs = 0;
+    double firstWorstMs = 0; ///< the longest frame of the first half second
+};
+
+Run measure(FrameClock& clock, double seconds)
+{
+    clock.clear();
+    const qint64 start = clock.now();
+    wait(seconds);
+    const qint64 end = clock.now();
+    const std::vector<qint64> frames = clock.frames();
+    Run run;
+    run.fps = double(frames.size()) / (double(end - start) / 1e9);
+    qint64 last = start;
+    for (const qint64 at : frames) {
+        const double ms = double(at - last) / 1e6;
+        run.worstMs = std::max(run.worstMs, ms);
+        if (at - start < 500'000'000)
+            run.firstWorstMs = std::max(run.firstWorstMs, ms);
+        last = at;
+    }
+    return run;
+}
+
+void report(const QString& name, const Run& run)
+{
+    std::printf("%-26s %6.1f fps  %5.2f x 60   worst frame %6.1f ms = %4.2f budgets   first 0.5 s %6.1f ms\n",
+        qPrintable(name), run.fps, run.fps / 60, run.worstMs, run.worstMs / kBudgetMs, run.firstWorstMs);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    keepToFourCores();
+    qputenv("LP_NUM_THREADS", "4");
+    QGuiApplication app(argc, argv);
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    FrameClock clock(view);
+
+    // The baseline: an empty window, shown and drawn.
+    view.setSource(QUrl(QStringLiteral("qrc:/bench/EmptyWindow.qml")));
+    view.resize(540, 960);
+    view.show();
+    wait(1.5);
+    const double emptyMiB = residentMiB();
+    double cpu = cpuSeconds();
+    const Run emptyRest = measure(clock, 3);
+    const double emptyCore = (cpuSeconds() - cpu) / 3;
+
+    auto table = std::make_unique<Table>();
+    view.rootContext()->setContextProperty(QStringLiteral("benchStage"), &table->stage());
+    table->lay();
+    view.setSource(QUrl(QStringLiteral("qrc:/bench/CardTableBench.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    Pump pump(table->engine());
+    wait(2);
+    const double tableMiB = residentMiB();
+
+    // Effects are measured with the window drawing every frame: its rate is what it can hold.
+    view.rootObject()->setProperty("drawEveryFrame", true);
+    std::printf("card table, %d cards with %d pictures, %dx%d\n\n", kCards, kCards / 2, view.width(), view.height());
+    // Each flip style on a pair of cards.
+    int next = 0;
+    for (int style = 1; style <= 8; ++style, next += 2) {
+        for (int i = next; i < next + 2; ++i) {
+            table->card(i).flip->setAnimation(style);
+            table->card(i).open->startRotate();
+        }
+        report(QStringLiteral("flip %1").arg(flipStyleName(style)), measure(clock, 3));
+    }
+    // Each match animation on a face-up pair.
+    for (int anim = 0; anim <= 12; ++anim) {
+        const int i = (next + anim * 2) % kCards;
+        for (int c = i; c < i + 2; ++c) {
+            table->card(c).flip->setAnimation(1);
+            table->card(c).open->startRotate();
+        }
+        wait(1.5);
+        for (int c = i; c < i + 2; ++c)
+            table->card(c).close->runRemoveAnim(anim);
+        report(QStringLiteral("match %1").arg(matchAnimationName(anim)), measure(clock, 3));
+    }
+
+    view.rootObject()->setProperty("drawEveryFrame", false);
+    wait(2);
+    cpu = cpuSeconds();
+    const Run rest = measure(clock, 3);
+    const double restCore = (cpuSeconds() - cpu) / 3;
+    const double peakMiB = std::max(tableMiB, residentMiB());
+
+    std::printf("\nat rest: %.1f frames a second (empty window %.1f), %.2f %% of a core (empty window %.2f %%)\n",
+        rest.fps, emptyRest.fps, restCore * 100, emptyCore * 100);
+    std::printf("memory: empty window %.0f MiB, table %.0f MiB = %.2f x, after every effect %.0f MiB = %.2f x\n",
+        emptyMiB, tableMiB, tableMiB / emptyMiB, peakMiB, peakMiB / emptyMiB);
+    // The view lets go of the stage's cards before the table goes.
+    view.setSource({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view.close();
+    return 0;
+}
