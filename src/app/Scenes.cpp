@@ -4,7 +4,9 @@
 #include "app/Application.h"
 #include "app/LoadingScreen.h"
 #include "creation/CardBackPicker.h"
+#include "creation/CustomizeGameScript.h"
 #include "creation/InitGameScipt.h"
+#include "presentation/audio/CardSounds.h"
 #include "presentation/audio/UISounds.h"
 #include "presentation/theme/ThemeHandler.h"
 
@@ -35,6 +37,17 @@ void registerScenes(Application& app)
         auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
         auto& options = scene.add<InitGameScipt>(session, app.files().prevGame, app.files().userData, backs, sounds);
         scene.setView(creationView("CreateGame.qml"), options);
+    });
+    engine.registerScene(QString(SceneNames::CustomizeGame), [&app](Scene& scene) {
+        Session& session = app.session();
+        scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+        auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
+        auto& customize
+            = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
+        customize.stage()->setSounds(&cardSounds);
+        scene.setView(creationView("CustomizeGame.qml"), customize);
     });
 }
 

@@ -39,7 +39,7 @@ protected:
                 .secrets = secrets,
                 .location = location,
                 .makeHttp = [](Scheduler&) -> std::unique_ptr<HttpClient> { return std::make_unique<NoNetwork>(); }});
-        for (const char* name : {"StartScreenPortrait", "ImagesPortrait", "CustomizeGamePortrait"})
+        for (const char* name : {"StartScreenPortrait", "ImagesPortrait"})
             if (!app->engine().hasScene(QString::fromLatin1(name)))
                 app->engine().registerScene(QString::fromLatin1(name), [](Scene&) {});
     }
