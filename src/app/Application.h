@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
+#include "presentation/art/CardArtLibrary.h"
 #include "presentation/audio/SoundBank.h"
 #include "presentation/theme/Theme.h"
 #include "session/Session.h"
@@ -39,6 +40,8 @@ public:
     ServerClient& server() { return m_server; }
     /// The game's sounds on the audio device; every sound component plays from it.
     SoundBank& sounds() { return m_sounds; }
+    /// The card art that every screen's cards and card-back pictures draw from.
+    CardArtLibrary& cardArt() { return m_cardArt; }
     /// The picture sources: the gallery picker's runtime, the camera, the open-file dialog,
     /// storage permissions.
     NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
@@ -67,6 +70,7 @@ private:
     Services m_services;
     QString m_startupProblem;
     SoundBank m_sounds;
+    CardArtLibrary m_cardArt;
     double m_canvasScale = 1.0;
     DesktopNativeRuntime m_nativeRuntime;
     DesktopCamera m_camera;

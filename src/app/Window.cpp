@@ -3,6 +3,7 @@
 #include "UtilsClasses/PopupBox.h"
 #include "app/Application.h"
 #include "presentation/ArtProvider.h"
+#include "presentation/art/CardArtImages.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -85,6 +86,7 @@ Window::Window(Application& app)
 {
     m_qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_qml.addImageProvider(QStringLiteral("art"), new ArtProvider); // the engine owns it
+    m_qml.addImageProvider(QStringLiteral("cards"), new CardArtImages(app.cardArt()));
     m_qml.setInitialProperties({{QStringLiteral("shell"), QVariant::fromValue<QObject*>(&m_shell)}});
     m_qml.load(QUrl(QStringLiteral("qrc:/qt/qml/Vellomar/App/qml/Main.qml")));
     if (m_qml.rootObjects().isEmpty())

@@ -1,0 +1,189 @@
+#include "creation/CardBackPicker.h"
+
+#include "creation/Log.h"
+#include "presentation/art/CardArtLibrary.h"
+#include "presentation/art/CardBackArt.h"
+#include "session/Session.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcCreation, "vellomar.creation", QtInfoMsg)
+
+namespace vellomar {
+
+namespace {
+
+/// Card style 0 before the server has assigned a back: a back with a question mark on it.
+QImage paintServerChoice(QSize size)
+{
+    QImage back = paintCardBack(kFirstBuiltInBack, size);
+    QPainter painter(&back);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(
+        size.width() * 0.25, size.height() / 2.0 - size.width() * 0.25, size.width() * 0.5, size.width() * 0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawEllipse(disc);
+    // The mark is drawn as strokes, so it needs no font.
+    const double u = disc.width() / 10;
+    const QPointF c = disc.center();
+    QPen pen(QColor(0x27, 0x32, 0x4d), 1.6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath mark;
+    mark.arcMoveTo(QRectF(c.x() - 2.2 * u, c.y() - 4.2 * u, 4.4 * u, 4.4 * u), 160);
+    mark.arcTo(QRectF(c.x() - 2.2 * u, c.y() - 4.2 * u, 4.4 * u, 4.4 * u), 160, -250);
+    mark.quadTo(c.x(), c.y() + 0.2 * u, c.x(), c.y() + 1.2 * u);
+    painter.drawPath(mark);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x27, 0x32, 0x4d));
+    painter.drawEllipse(QPointF(c.x(), c.y() + 3.2 * u), 1.0 * u, 1.0 * u);
+    return back;
+}
+
+} // namespace
+
+CardBackTile::CardBackTile(int styleId, bool none)
+    : m_styleId(styleId)
+    , m_none(none)
+{
+    m_cardBack.setVisible(!none);
+    m_textHeader.setVisible(none);
+    m_textHeader.setText(none ? tr("Server's choice") : QString());
+    if (!none)
+        m_cardBack.setSource(CardBackPicker::backSource(styleId));
+}
+
+CardBackPicker::CardBackPicker(Scene& scene, Session& session, CardArtLibrary& art)
+    : Component(scene)
+    , m_session(session)
+    , m_art(art)
+{
+}
+
+CardBackPicker::~CardBackPicker()
+{
+    // The toggles leave the group before it goes.
+    for (auto& tile : m_owned)
+        tile->toggle()->setGroup(nullptr);
+    if (m_none)
+        m_none->toggle()->setGroup(nullptr);
+}
+
+QString CardBackPicker::backSource(int styleId)
+{
+    return QStringLiteral("image://cards/") + CardArtLibrary::backKey(styleId);
+}
+
+bool CardBackPicker::stylesLoaded() const
+{
+    return !m_session.cardStyleSprites.empty();
+}
+
+bool CardBackPicker::registerBack(int styleId)
+{
+    const QImage* sprite = m_session.cardStyleSprites.find(styleId);
+    if (!sprite || sprite->isNull())
+        return false;
+    // The built-in backs are painted by the card art itself at every size.
+    if (!isBuiltInBack(styleId))
+        m_art.registerBack(styleId, *sprite);
+    return true;
+}
+
+void CardBackPicker::onUpdate()
+{
+    if (!hasShownCardBacks && stylesLoaded())
+        build();
+    if (loadCustom)
+        run(addCustomBacks());
+}
+
+void CardBackPicker::build()
+{
+    hasShownCardBacks = true;
+    std::size_t taken = 0;
+    for (const auto& [id, sprite] : m_session.cardStyleSprites) {
+        if (taken++ == kMaxBacks)
+            break;
+        addTile(id);
+    }
+    const auto& user = m_session.user;
+    if (user && !user->email.empty() && !user->password.empty()) {
+        m_none = std::make_unique<CardBackTile>(0, true);
+        m_none->toggle()->setGroup(&m_group);
+        if (m_session.game && m_session.game->card_style == 0)
+            m_none->toggle()->setIsOn(true);
+        m_shown.prepend(m_none.get());
+        loadCustom = true;
+    }
+    emit tilesChanged();
+}
+
+void CardBackPicker::addTile(int styleId)
+{
+    const QImage* sprite = m_session.cardStyleSprites.find(styleId);
+    if (!sprite)
+        return;
+    if (sprite->isNull()) {
+        qCDebug(lcCreation) << "Sprite is null";
+        return;
+    }
+    if (std::any_of(m_backList.begin(), m_backList.end(), [&](const auto& entry) { return entry.first == styleId; })) {
+        qCDebug(lcCreation) << "Backlist contains " << styleId;
+        return;
+    }
+    registerBack(styleId);
+    CardBackTile& tile = placeFirst(std::make_unique<CardBackTile>(styleId, false));
+    if (m_session.game && m_session.game->card_style == styleId)
+        tile.toggle()->setIsOn(true);
+    m_backList.emplace_back(styleId, &tile);
+}
+
+CardBackTile& CardBackPicker::placeFirst(std::unique_ptr<CardBackTile> tile)
+{
+    CardBackTile& placed = *tile;
+    placed.toggle()->setGroup(&m_group);
+    m_owned.push_back(std::move(tile));
+    m_shown.prepend(&placed);
+    return placed;
+}
+
+Task CardBackPicker::addCustomBacks()
+{
+    loadCustom = false;
+    if (m_session.styleLinkList) {
+        const std::size_t before = m_backList.size();
+        for (const StyleLink& link : m_session.styleLinkList->styleLinks)
+            addTile(link.id);
+        if (m_backList.size() != before)
+            emit tilesChanged();
+    }
+    co_await wait(kCustomBackPeriod);
+    loadCustom = true;
+}
+
+QString CardBackPicker::serverBackSource(const std::optional<QImage>& lastServerBack)
+{
+    const QString key = lastServerBack ? QStringLiteral("adback:server") : QStringLiteral("adback:default");
+    m_art.registerPicture(key, lastServerBack ? *lastServerBack : paintServerChoice(CardArtLibrary::kCardSize));
+    return QStringLiteral("image://cards/") + key;
+}
+
+int CardBackPicker::chosenStyle() const
+{
+    for (const auto& [id, tile] : m_backList)
+        if (tile->toggle()->isOn())
+            return id;
+    return 0;
+}
+
+QList<QObject*> CardBackPicker::tileObjects() const
+{
+    return m_shown;
+}
+
+} // namespace vellomar

@@ -1,0 +1,135 @@
+#include "PersistentData/PlayerDataLoader.h"
+#include "app/Application.h"
+#include "app/Window.h"
+#include "presentation/art/CardBackArt.h"
+#include "support/WindowDriver.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace vellomar::testing {
+namespace {
+
+class NoRequests final : public HttpClient {
+public:
+    Pending<HttpReply> send(HttpRequest) override { throw std::logic_error("these screens send no requests"); }
+};
+
+/// The new-game screens in the real window, with the card backs the main screen loads.
+struct CreationScreensTest : ::testing::Test {
+    FixedOrientation orientation;
+    SilentAudio audio;
+    RunSecretStore secrets;
+    NoLocation location;
+    QTemporaryDir dataDir;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<Window> window;
+
+    void SetUp() override
+    {
+        Settings settings;
+        settings.dataDir = dataDir.path();
+        settings.serverUrl = QStringLiteral("http://127.0.0.1:9");
+        app = std::make_unique<Application>(settings, 1,
+            Services {.orientation = orientation,
+                .audio = audio,
+                .secrets = secrets,
+                .location = location,
+                .makeHttp = [](Scheduler&) -> std::unique_ptr<HttpClient> { return std::make_unique<NoRequests>(); }});
+        for (const char* name : {"StartScreenPortrait", "ImagesPortrait"})
+            if (!app->engine().hasScene(QString::fromLatin1(name)))
+                app->engine().registerScene(QString::fromLatin1(name), [](Scene&) {});
+        for (int id : builtInBackIds()) {
+            const QImage back = paintCardBack(id, {140, 200});
+            app->session().cardStyles.insertOrAssign(id, back);
+            app->session().cardStyleSprites.insertOrAssign(id, back);
+        }
+        UserData user;
+        user.id = 3;
+        user.login_name = "A creator whose name runs to forty chars";
+        user.email = "creator@example.org";
+        user.password = "secret";
+        app->session().user = user;
+        Game game = PrevGameDataLoader::makeGenericGameData("A game whose name runs to forty letters!");
+        game.card_count = 20;
+        game.player_count = 4;
+        game.team_count = 2;
+        game.card_style = -21;
+        app->session().game = game;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+    }
+    WindowDriver show(const char* scene)
+    {
+        app->engine().loadSceneNow(QString::fromLatin1(scene));
+        window = std::make_unique<Window>(*app);
+        window->quickWindow()->resize(540, 960);
+        window->show();
+        return WindowDriver(window->quickWindow());
+    }
+};
+
+TEST_F(CreationScreensTest, TheOptionsScreenShowsEveryOptionAndItsCardBacks)
+{
+    WarningGuard guard;
+    WindowDriver driver = show("CreateGamePortrait");
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Next"))) << driver.names().join(QStringLiteral(", ")).toStdString();
+    for (const char* name : {"Cards 6", "Cards 56", "Players 1", "Players 8", "Teams None", "Teams 5", "Pictures",
+             "Captions", "Only I add pictures", "I only watch", "Choose the card back", "Customize", "Back"})
+        EXPECT_TRUE(driver.find(QString::fromLatin1(name))) << name;
+    driver.settle(1500);
+    driver.save(QStringLiteral("creation-options.png"));
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Players 6")));
+    EXPECT_EQ(app->session().game->player_count, 6);
+    ASSERT_TRUE(driver.click(QStringLiteral("Choose the card back")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Choose")));
+    driver.settle(400);
+    driver.save(QStringLiteral("creation-card-backs.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Card back 50"))); // the newest, first after "none"
+    ASSERT_TRUE(driver.click(QStringLiteral("Choose")));
+    EXPECT_EQ(app->session().game->card_style, -50);
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CreationScreensTest, TheCustomiseScreenPlaysItsPreviewCard)
+{
+    WarningGuard guard;
+    WindowDriver driver = show("CustomizeGamePortrait");
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Next"))) << driver.names().join(QStringLiteral(", ")).toStdString();
+    for (const char* name : {"Flip style", "Match animation", "Speed Slow", "Speed Fast", "Time for a turn None",
+             "Private game", "Players near me only", "Numbers on the card backs", "Extra turn for me",
+             "Choose the card back", "Try the next card back", "Back"})
+        EXPECT_TRUE(driver.find(QString::fromLatin1(name))) << name;
+    driver.settle(1500);
+    driver.save(QStringLiteral("creation-customize.png"));
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Flip style")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Helicopter")));
+    driver.settle(600);
+    driver.save(QStringLiteral("creation-flip-styles.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Helicopter")));
+    driver.settle(1800);
+    driver.save(QStringLiteral("creation-flip-preview.png"));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Keep this one"), 15000));
+    ASSERT_TRUE(driver.click(QStringLiteral("Keep this one")));
+    EXPECT_EQ(app->session().game->card_flip, 5);
+
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Match animation")));
+    driver.settle(500);
+    ASSERT_TRUE(driver.click(QStringLiteral("Match animation")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Tornado")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Tornado")));
+    driver.settle(1400);
+    driver.save(QStringLiteral("creation-match-preview.png"));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Keep this one"), 15000));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace vellomar::testing
