@@ -10,6 +10,7 @@
 #include "platform/desktop/DesktopCamera.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
+#include "presentation/art/CardArtLibrary.h"
 #include "presentation/audio/SoundBank.h"
 #include "presentation/theme/Theme.h"
 #include "session/Session.h"
@@ -38,6 +39,8 @@ public:
     ServerClient& server() { return m_server; }
     /// The game's sounds on the audio device; every sound component plays from it.
     SoundBank& sounds() { return m_sounds; }
+    /// The card art that every screen with cards draws from, each texture made once.
+    CardArtLibrary& cardArt() { return m_cardArt; }
     /// The picture sources: the gallery picker's runtime, the camera, storage permissions.
     NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
     CameraSource& camera() { return m_camera; }
@@ -64,6 +67,7 @@ private:
     Services m_services;
     QString m_startupProblem;
     SoundBank m_sounds;
+    CardArtLibrary m_cardArt;
     double m_canvasScale = 1.0;
     DesktopNativeRuntime m_nativeRuntime;
     DesktopCamera m_camera;

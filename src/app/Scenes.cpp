@@ -1,7 +1,13 @@
 #include "app/Scenes.h"
 
+#include "PersistentData/StoreError.h"
 #include "app/Application.h"
 #include "app/LoadingScreen.h"
+#include "match/PlayerList/PlayerListLoader.h"
+#include "match/VazaRezuScript.h"
+#include "presentation/audio/GameSounds.h"
+#include "presentation/audio/UISounds.h"
+#include "presentation/theme/ThemeHandler.h"
 
 namespace vellomar {
 
@@ -9,6 +15,11 @@ namespace {
 QString view(const char* file)
 {
     return QStringLiteral("qrc:/qt/qml/Vellomar/App/qml/") + QLatin1String(file);
+}
+
+QString matchView(const char* file)
+{
+    return QStringLiteral("qrc:/qt/qml/Vellomar/Match/qml/") + QLatin1String(file);
 }
 } // namespace
 
@@ -18,6 +29,26 @@ void registerScenes(Application& app)
     engine.registerScene(QString::fromLatin1(kFirstScene), [&app](Scene& scene) {
         auto& loading = scene.add<LoadingScreen>(app.startupProblem());
         scene.setView(view("Loading.qml"), loading);
+    });
+
+    // The roster poll runs in every scene from the first on.
+    auto& loader = engine.persistentScene().add<PlayerListLoader>(app.session(), app.server().games);
+
+    engine.registerScene(QStringLiteral("VazaRezuPortrait"), [&app, &loader](Scene& scene) {
+        scene.add<ThemeHandler>(app.session(), app.theme());
+        auto& ui = scene.add<UISounds>(app.session(), app.sounds());
+        ui.setButtonThemeSound(app.session().user);
+        auto& sounds = scene.add<GameSounds>(app.session(), app.sounds());
+        auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {app.session(), app.server().games,
+            app.server().pictures, loader, app.cardArt(), [&app](const QImage& back) {
+                try {
+                    app.files().userData.saveAdImage(back);
+                } catch (const StoreError& failure) {
+                    qWarning() << "The card back was not kept:" << failure.what();
+                }
+            }});
+        match.table().setSounds(&sounds);
+        scene.setView(matchView("VazaRezuPortrait.qml"), match);
     });
 }
 

@@ -16,6 +16,7 @@ namespace vellomar {
 namespace {
 /// Shown when neither a chosen style nor the game's back is at hand.
 constexpr int kFallbackBack = -18;
+constexpr int kServersBack = 0;
 } // namespace
 
 Table::Table(Scene& scene, Session& session, CardStage& stage, CardArtLibrary& art, CardTable* screen,
@@ -45,9 +46,9 @@ void Table::setPictures(const std::map<int, QImage>& pictures)
 {
     m_pictureKeys.clear();
     for (const auto& [id, picture] : pictures) {
-        const QString key = CardArtLibrary::photoKey(QStringLiteral("game-") + QString::number(id));
-        m_art.registerPicture(key, picture);
-        m_pictureKeys[id] = key;
+        const QString name = QStringLiteral("game-") + QString::number(id);
+        m_art.registerPicture(name, picture);
+        m_pictureKeys[id] = CardArtLibrary::photoKey(name);
     }
 }
 
@@ -61,9 +62,9 @@ QString Table::backKey()
     }
     if (m_session.cardBack.isNull())
         return CardArtLibrary::backKey(kFallbackBack);
-    const QString key = CardArtLibrary::photoKey(QStringLiteral("back-") + QString::number(m_session.game->id));
-    m_art.registerPicture(key, m_session.cardBack);
-    return key;
+    // The back the server chose for this game stands as back 0, the "server chooses" style.
+    m_art.registerBack(kServersBack, m_session.cardBack);
+    return CardArtLibrary::backKey(kServersBack);
 }
 
 Card* Table::createAndAddCard(const CardData& cd, bool usePics, bool flyIn)
@@ -86,7 +87,9 @@ Card* Table::createAndAddCard(const CardData& cd, bool usePics, bool flyIn)
     card.cardValue = code;
     card.cardLabel = cardNumber(cd.col, cd.row, m_shape.cols);
     card.setLabel(m_session.game && m_session.game->number_card_backs ? card.cardLabel : QString());
-    card.setCardBack(backKey());
+    if (m_backKey.isEmpty())
+        m_backKey = backKey();
+    card.setCardBack(m_backKey);
     card.col = cd.col;
     card.row = cd.row;
 
@@ -115,6 +118,7 @@ Task Table::layCardsDown(bool usePics)
 {
     m_cardList.clear();
     m_dealt.clear();
+    m_backKey = backKey();
     m_shape = tableShape(m_session.game ? m_session.game->card_count : 0);
     // The game's own back is kept for the options screen, unless the creator chose a style or
     // no back came at all.

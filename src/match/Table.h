@@ -87,6 +87,7 @@ private:
     float m_width = 0;
     float m_height = 0;
     std::map<int, QString> m_pictureKeys;
+    QString m_backKey; ///< registered once a deal: the cards' views share its texture
     std::vector<QPointer<Card>> m_cardList;
     struct Dealt {
         QPointer<OpenCard> open;

@@ -20,6 +20,7 @@ WaitingRoom::WaitingRoom(Scene& scene, Session& session, GameCom& games, PlayerL
     m_startGameButton.setVisible(false);
     m_inviteToGameButton.setVisible(false);
     m_okListButton.setVisible(!m_session.isCreator);
+    m_startGameButton.onClick([this] { startGame(); });
 }
 
 void WaitingRoom::mapSpeed(Game& game)

@@ -114,7 +114,7 @@ TEST_F(TableTest, TheBackIsTheCreatorsChoiceOrTheGamesOwn)
     session.selectedCardBack = 0;
     table->run(table->layCardsDown(false));
     EXPECT_EQ(savedBacks.size(), 1U) << "a joiner keeps the game's back";
-    EXPECT_EQ(table->cardList()[0]->backSource().toStdString(), "photo:back-3");
+    EXPECT_EQ(table->cardList()[0]->backSource().toStdString(), "back:0");
 
     // No back came: nothing is saved and a built-in back shows.
     table->clearCards();

@@ -21,9 +21,14 @@ CardArtLibrary::CardArtLibrary(QObject* parent)
 {
 }
 
-CardArtLibrary::~CardArtLibrary()
+// The textures are the library's children: QML, which receives them from `texture`, would
+// otherwise take them as its own and collect them while the cards still show them.
+CardArtLibrary::~CardArtLibrary() = default;
+
+void CardArtLibrary::releaseTextures()
 {
     qDeleteAll(m_textures);
+    m_textures.clear();
 }
 
 void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
@@ -83,6 +88,7 @@ QQuick3DTextureData* CardArtLibrary::texture(const QString& key)
     // The renderer reads rows from the bottom up.
     const QImage rgba = drawn.convertToFormat(QImage::Format_RGBA8888).mirrored();
     auto* data = new QQuick3DTextureData();
+    data->QObject::setParent(this);
     data->setSize(rgba.size());
     data->setFormat(QQuick3DTextureData::RGBA8);
     data->setHasTransparency(rgba.hasAlphaChannel());
