@@ -111,8 +111,6 @@ Window::Window(Application& app)
 Window::~Window()
 {
     m_driver.stop();
-    // The card textures go while the window's renderer can still release what it made of them.
-    m_app.cardArt().releaseTextures();
     // The views go before the components they are bound to.
     m_qml.clearComponentCache();
     for (QObject* root : m_qml.rootObjects())

@@ -25,12 +25,6 @@ CardArtLibrary::CardArtLibrary(QObject* parent)
 // otherwise take them as its own and collect them while the cards still show them.
 CardArtLibrary::~CardArtLibrary() = default;
 
-void CardArtLibrary::releaseTextures()
-{
-    qDeleteAll(m_textures);
-    m_textures.clear();
-}
-
 void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
 {
     m_pictures.insert(key, picture);

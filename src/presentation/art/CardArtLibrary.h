@@ -41,10 +41,6 @@ public:
     static QString photoKey(const QString& picture) { return QStringLiteral("photo:") + picture; }
     static QString demoKey(int index) { return QStringLiteral("demo:") + QString::number(index); }
 
-    /// Deletes every texture made so far, for the window that drew them before it closes; they
-    /// are made again when next asked for.
-    void releaseTextures();
-
     [[nodiscard]] int cachedTextures() const { return int(m_textures.size()); }
 
 private:
