@@ -1,12 +1,16 @@
 #include "app/Scenes.h"
 
+#include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "app/Application.h"
 #include "app/LoadingScreen.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
 #include "creation/InitGameScipt.h"
+#include "match/PlayerList/PlayerListLoader.h"
+#include "match/VazaRezuScript.h"
 #include "presentation/audio/CardSounds.h"
+#include "presentation/audio/GameSounds.h"
 #include "presentation/audio/UISounds.h"
 #include "presentation/theme/ThemeHandler.h"
 
@@ -20,6 +24,10 @@ QString view(const char* file)
 QString creationView(const char* file)
 {
     return QStringLiteral("qrc:/qt/qml/Vellomar/Creation/qml/") + QLatin1String(file);
+}
+QString matchView(const char* file)
+{
+    return QStringLiteral("qrc:/qt/qml/Vellomar/Match/qml/") + QLatin1String(file);
 }
 } // namespace
 
@@ -48,6 +56,26 @@ void registerScenes(Application& app)
             = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
         scene.setView(creationView("CustomizeGame.qml"), customize);
+    });
+
+    // The roster poll runs in every scene from the first on.
+    auto& loader = engine.persistentScene().add<PlayerListLoader>(app.session(), app.server().games);
+
+    engine.registerScene(QStringLiteral("VazaRezuPortrait"), [&app, &loader](Scene& scene) {
+        scene.add<ThemeHandler>(app.session(), app.theme());
+        auto& ui = scene.add<UISounds>(app.session(), app.sounds());
+        ui.setButtonThemeSound(app.session().user);
+        auto& sounds = scene.add<GameSounds>(app.session(), app.sounds());
+        auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {app.session(), app.server().games,
+            app.server().pictures, loader, app.cardArt(), [&app](const QImage& back) {
+                try {
+                    app.files().userData.saveAdImage(back);
+                } catch (const StoreError& failure) {
+                    qWarning() << "The card back was not kept:" << failure.what();
+                }
+            }});
+        match.table().setSounds(&sounds);
+        scene.setView(matchView("VazaRezuPortrait.qml"), match);
     });
 }
 

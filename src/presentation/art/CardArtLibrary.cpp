@@ -21,10 +21,9 @@ CardArtLibrary::CardArtLibrary(QObject* parent)
 {
 }
 
-CardArtLibrary::~CardArtLibrary()
-{
-    qDeleteAll(m_textures);
-}
+// The textures are the library's children: QML, which receives them from `texture`, would
+// otherwise take them as its own and collect them while the cards still show them.
+CardArtLibrary::~CardArtLibrary() = default;
 
 void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
 {
@@ -83,6 +82,7 @@ QQuick3DTextureData* CardArtLibrary::texture(const QString& key)
     // The renderer reads rows from the bottom up.
     const QImage rgba = drawn.convertToFormat(QImage::Format_RGBA8888).mirrored();
     auto* data = new QQuick3DTextureData();
+    data->QObject::setParent(this);
     data->setSize(rgba.size());
     data->setFormat(QQuick3DTextureData::RGBA8);
     data->setHasTransparency(rgba.hasAlphaChannel());

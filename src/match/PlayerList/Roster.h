@@ -1,0 +1,58 @@
+#pragma once
+
+// How the roster panel arranges the players of a game: team scores, team headers and player
+// rows, their colours and texts. Plain functions, so the panel and the chat recipient list
+// share them and tests read them without a screen.
+
+#include "DataStructs/Records.h"
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+namespace vellomar {
+
+/// Team colours of the roster; team 0, a team above 5 and every game without teams share the last.
+QColor teamColor(int team, bool teamGame);
+/// A selected candidate row.
+inline const QColor kSelectedRowColor {190, 190, 190};
+
+/// Team ascending, then score descending.
+bool compareByTeamByScore(const PlayerData& p1, const PlayerData& p2);
+/// Team score descending, then team ascending, then score descending.
+bool compareByTeamScoreByTeamByScore(const PlayerData& p1, const PlayerData& p2);
+
+/// Sums the scores of each team (0 to `team_count`) into every member's `team_score` and puts
+/// the list in the roster's order. A game without teams is left as it is. A team number out of
+/// range counts for no team. Returns the sums by team number.
+std::vector<int> applyTeamScores(std::vector<PlayerData>& players, const Game& game);
+
+/// One line of the roster panel: a team header or a player row.
+struct RosterLine {
+    enum class Kind { TeamHeader, Player };
+    Kind kind = Kind::Player;
+    int team = 0;
+    QColor color;
+    QString name; ///< "Team 2", "Unassigned", or the player's name (shown as plain text)
+    QString scoreText; ///< empty before the start for rows
+    QString readyMark; ///< "!" before the start for a player who has not uploaded
+    int playerIndex = -1; ///< into the arranged list, for rows
+    bool teamFull = false; ///< headers: the team holds its share of the seats
+    bool noFlash = false; ///< headers: "Unassigned" never pulses
+};
+
+struct RosterView {
+    std::vector<RosterLine> lines;
+    QString countText; ///< "3/4"
+};
+
+/// The lines of a roster for `players` (already in the order `applyTeamScores` gives); with
+/// `showTeams` off (the friend-request candidates) there are no headers.
+RosterView arrangeRoster(const std::vector<PlayerData>& players, const Game& game, const std::vector<int>& teamScores,
+    bool showTeams, bool waitingForStart);
+
+/// Whether every listed player has uploaded their pictures: the creator may start.
+bool isOkToStartGame(const std::vector<PlayerData>& players);
+
+} // namespace vellomar

@@ -1,0 +1,86 @@
+// The match screen from entering the scene to the dealt table, against the real server.
+
+#include "MatchFixture.h"
+#include "match/VazaRezuScript.h"
+#include "presentation/art/CardArtLibrary.h"
+#include "presentation/cards/Card.h"
+
+namespace vellomar::test {
+namespace {
+
+struct MatchScreen : MatchTest {
+    CardArtLibrary art;
+    PlayerListLoader* loader = nullptr;
+    QPointer<VazaRezuScript> screen;
+    int savedBacks = 0;
+
+    MatchScreen()
+    {
+        loader = &engine.persistentScene().add<PlayerListLoader>(session, games);
+        engine.registerScene("VazaRezuPortrait", [this](Scene& scene) {
+            screen = &scene.add<VazaRezuScript>(VazaRezuScript::Services {
+                session, games, pictures, *loader, art, [this](const QImage&) { ++savedBacks; }});
+        });
+    }
+
+    static Game settings(int seats, int cards)
+    {
+        Game game;
+        game.name = "Friday";
+        game.card_count = cards;
+        game.card_range = CardSelection::RANDOM;
+        game.player_count = seats;
+        game.card_style = -19;
+        game.game_speed = 3;
+        return game;
+    }
+};
+
+TEST_F(MatchScreen, TheCreatorStartsAndTheTableIsDealt)
+{
+    createAndJoin(settings(1, 20));
+    engine.loadSceneNow("VazaRezuPortrait");
+    ASSERT_TRUE(screen);
+    advance(0.6s);
+    EXPECT_TRUE(screen->playerListPanel()->isVisible()) << "the roster opens half a second in";
+    EXPECT_EQ(screen->roster()->countText().toStdString(), "1/1");
+    EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Waiting to Start");
+    EXPECT_EQ(screen->gameName()->text().toStdString(), "Friday");
+    EXPECT_EQ(screen->stage()->cameraPosition(), QVector3D(0, -1.3F, -61.5F));
+
+    advance(5s); // the next roster has the player ready
+    screen->waitingRoom()->startGame();
+    advance(0.5s);
+    EXPECT_FALSE(screen->playerListPanel()->isVisible());
+    ASSERT_EQ(screen->waitingRoom()->phase(), WaitingRoom::Phase::Started);
+    advance(0.2s + 20 * 0.1s + 3.1s);
+    const auto& cards = screen->table().cardList();
+    ASSERT_EQ(cards.size(), 20U);
+    for (const QPointer<Card>& card : cards) {
+        EXPECT_NEAR((card->transform().position() - card->originalLocation).length(), 0, 0.05F);
+        EXPECT_EQ(card->backSource().toStdString(), "back:-19") << "the creator's chosen back";
+    }
+    EXPECT_EQ(savedBacks, 0);
+    EXPECT_EQ(screen->roster()->rowCount(), 1);
+    EXPECT_EQ(screen->roster()->data(screen->roster()->index(0), RosterModel::ScoreRole).toString().toStdString(), "0")
+        << "scores show once the game is under way";
+}
+
+TEST_F(MatchScreen, AFailedFirstRosterReturnsToTheMainScreen)
+{
+    createAndJoin(settings(2, 12));
+    QString shown;
+    engine.registerScene("StartScreenPortrait", [&shown](Scene&) { shown = "main"; });
+    http.fault = [](const std::string& target) -> std::optional<HttpReply> {
+        if (target.find("/players/") != std::string::npos)
+            return HttpReply {.status = 500, .body = "broken"};
+        return std::nullopt;
+    };
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(1.2s);
+    EXPECT_EQ(shown.toStdString(), "main");
+    EXPECT_EQ(loader->lastMessageID, 0);
+}
+
+} // namespace
+} // namespace vellomar::test

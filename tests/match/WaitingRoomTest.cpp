@@ -1,0 +1,129 @@
+// The waiting room against the real server: the creator's start, the joiner's start poll, and
+// what a game that cannot be read does.
+
+#include "match/WaitingRoom.h"
+
+#include "MatchFixture.h"
+#include "UtilsClasses/SceneNames.h"
+#include "match/PlayerList/PlayerListLoader.h"
+
+namespace vellomar::test {
+namespace {
+
+struct Waiting : MatchTest {
+    PlayerListLoader* loader = nullptr;
+    QPointer<WaitingRoom> room;
+    std::vector<std::string> shown;
+    std::optional<bool> readyWithMyTurn;
+    QString scene = "Match";
+
+    Waiting() { loader = &engine.persistentScene().add<PlayerListLoader>(session, games); }
+
+    void enter()
+    {
+        engine.registerScene("Match", [this](Scene& s) {
+            room = &s.add<WaitingRoom>(session, games, *loader);
+            room->setScreen({.showError = [this](const QString& m) { shown.push_back("error: " + m.toStdString()); },
+                .showWarning = [this](const QString& m) { shown.push_back("warning: " + m.toStdString()); },
+                .hideRosterPanel = [] {},
+                .rosterChanged = [] {},
+                .gameReady = [this](bool myTurn) { readyWithMyTurn = myTurn; }});
+        });
+        engine.registerScene(QString(SceneNames::StartScreen), [this](Scene&) { scene = SceneNames::StartScreen; });
+        engine.loadSceneNow("Match");
+    }
+
+    static Game settings(int seats)
+    {
+        Game game;
+        game.name = "Friday";
+        game.card_count = 12;
+        game.card_range = CardSelection::RANDOM;
+        game.player_count = seats;
+        game.card_style = -18;
+        game.game_speed = 0;
+        return game;
+    }
+};
+
+TEST_F(Waiting, TheCreatorStartsWithAComputerInTheFreeSeatAndEveryoneGetsTheGrid)
+{
+    createAndJoin(settings(2));
+    enter();
+    advance(0.1s);
+    EXPECT_EQ(session.game->game_speed, 4);
+    ASSERT_TRUE(room->startGameButton()->isVisible()) << "the first ready answer shows the start";
+    EXPECT_TRUE(room->notReadyText()->text().isEmpty());
+    advance(5.1s); // the roster poll
+    ASSERT_TRUE(session.pld);
+
+    room->startGame();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0], "warning: Not all of the players have joined yet, are you sure you want to start the game?");
+    room->acceptWarning();
+    advance(1s);
+    ASSERT_TRUE(readyWithMyTurn.has_value());
+    EXPECT_EQ(room->phase(), WaitingRoom::Phase::Started);
+    EXPECT_EQ(http.sentTo("/fill"), 1);
+    EXPECT_EQ(http.sentTo("/grid/create"), 1);
+    ASSERT_TRUE(session.grid);
+    EXPECT_EQ(session.grid->grid.size(), 12U);
+    EXPECT_EQ(session.pld->players.size(), 2U);
+    EXPECT_EQ(session.game->game_speed, 4) << "the fresh game record is mapped too";
+    EXPECT_FALSE(room->startGameButton()->isVisible());
+}
+
+TEST_F(Waiting, AJoinerWaitsWithTheOkButtonUntilTheStartPollSaysGo)
+{
+    const UserData ann = server.createUser("Ann");
+    Game created = settings(2);
+    created.include_creator = true;
+    const Game game = server.createGame(ann, created);
+    server.join(game.id, ann);
+    const UserData bob = server.createUser("Bob");
+    session.user = bob;
+    session.game = game;
+    session.pd = server.join(game.id, bob);
+    session.isCreator = false;
+    enter();
+    advance(4s);
+    EXPECT_TRUE(room->okListButton()->isVisible());
+    EXPECT_FALSE(room->startGameButton()->isVisible());
+    EXPECT_EQ(http.sentTo("/start"), 0);
+
+    // The creator starts on the server.
+    ASSERT_EQ(server.post("/game/" + std::to_string(game.id) + "/grid/create/").status, 200);
+    ASSERT_EQ(server.post("/game/" + std::to_string(game.id) + "/start/").status, 200);
+    advance(1.5s);
+    EXPECT_TRUE(readyWithMyTurn.has_value());
+    EXPECT_EQ(session.grid->grid.size(), 12U);
+}
+
+TEST_F(Waiting, NotAllUploadedKeepsTheGameFromStarting)
+{
+    createAndJoin(settings(1));
+    enter();
+    session.pld = PlayerListData {.players = {PlayerData {.id = session.pd->id, .uploaded = false}}};
+    room->startGame();
+    EXPECT_EQ(shown, (std::vector<std::string> {"error: Not all players are ready yet"}));
+    advance(0.5s);
+    EXPECT_EQ(http.sentTo("/fill"), 0);
+}
+
+TEST_F(Waiting, AGameThatCannotBeReadAtTheStartReturnsToTheMainScreen)
+{
+    createAndJoin(settings(1));
+    enter();
+    http.fault = [id = session.game->id](const std::string& target) -> std::optional<HttpReply> {
+        if (target == "/game/" + std::to_string(id) + "/")
+            return HttpReply {.status = 500, .body = "broken"};
+        return std::nullopt;
+    };
+    room->prepareGameStart();
+    advance(1.5s);
+    EXPECT_EQ(room ? room->phase() : WaitingRoom::Phase::Failed, WaitingRoom::Phase::Failed);
+    EXPECT_EQ(scene.toStdString(), "StartScreenPortrait");
+}
+
+} // namespace
+} // namespace vellomar::test
