@@ -52,8 +52,7 @@ void registerScenes(Application& app)
         auto& sounds = scene.add<UISounds>(session, app.sounds());
         auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
         auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
-        auto& customize
-            = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
+        auto& customize = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
         scene.setView(creationView("CustomizeGame.qml"), customize);
     });

@@ -359,7 +359,7 @@ void CustomizeGameScript::openCardBacks()
         return;
     flyOut();
     m_cardBacks->cardBackPanel()->show();
-    qCDebug(lcCreation) << "Analytics event" << "Customize Product";
+    qCDebug(lcCreation) << "Analytics event Customize Product";
 }
 
 void CustomizeGameScript::selectCardBack()

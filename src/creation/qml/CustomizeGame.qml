@@ -19,6 +19,7 @@ Item {
     CardStageView {
         anchors.fill: parent
         stage: root.c.stage
+        enabled: false // the preview card takes no touches; the panels do
     }
 
     Item {
