@@ -24,7 +24,8 @@ bool safeHeader(const std::string& value)
 
 bool sendmail(const std::string& program, const std::string& to, const std::string& subject, const std::string& text)
 {
-    if (!safeHeader(to) || !safeHeader(subject))
+    // The program reads the recipients from the "To:" line: one address, no list.
+    if (!safeHeader(to) || !safeHeader(subject) || to.find_first_of(",;") != std::string::npos)
         return false;
     // Close-on-exec, so that a program started meanwhile by another thread holds no copy of the
     // write end and this one still sees the end of its input; dup2 clears the flag on its stdin.
