@@ -79,6 +79,9 @@ int main(int argc, char** argv)
         std::cerr << kUsage;
         return 2;
     }
+    // A mail program that exits before reading its input would otherwise end the server on the
+    // write; the write fails with EPIPE instead and the reset answers 503.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         const std::filesystem::path dir = options["data-dir"];
         std::filesystem::create_directories(dir);

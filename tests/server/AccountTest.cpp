@@ -51,6 +51,9 @@ TEST(Accounts, UpgradeLoginSessionsAndPasswords)
         << "a repeat";
     const UserData ben = server.createUser("Ben");
     EXPECT_EQ(server.post("/user/upgrade/", upgradeBody(ben.id, "ana@example.org", "secret-3")).status, 409);
+    for (const std::string list : {"ben@example.org,eve@example.net", "ben@example.org;eve@example.net"})
+        EXPECT_EQ(server.post("/user/upgrade/", upgradeBody(ben.id, list, "secret-3")).status, 400)
+            << "a reset would mail every address of " << list;
 
     const UserData logged = server.postAs<UserData>("/login/", toJson(LoginData {"ANA@example.ORG", "secret-1"}));
     EXPECT_EQ(logged.id, ana.id);

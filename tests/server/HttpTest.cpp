@@ -9,10 +9,13 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -99,8 +102,8 @@ int run(std::vector<std::string> args)
 /// The real binary as a child process.
 class ServerProcess {
 public:
-    ServerProcess(
-        const std::filesystem::path& data, const std::filesystem::path& cert, const std::filesystem::path& key)
+    ServerProcess(const std::filesystem::path& data, const std::filesystem::path& cert,
+        const std::filesystem::path& key, const std::vector<std::string>& options = {})
     {
         int out[2];
         EXPECT_EQ(pipe(out), 0);
@@ -112,6 +115,7 @@ public:
         std::vector<std::string> args {(binaryFolder() / "vellomar-server").string(), "--data-dir", data.string()};
         if (!cert.empty())
             args.insert(args.end(), {"--cert", cert.string(), "--key", key.string()});
+        args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
@@ -236,6 +240,154 @@ TEST_F(Binary, RefusesADataFolderThatAnotherServerHolds)
     ServerProcess second(data, {}, {});
     EXPECT_NE(second.firstLine().find("another server holds"), std::string::npos) << second.firstLine();
     EXPECT_EQ(second.wait(), 1);
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path writeScript(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "#!/bin/sh\n" << text;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+TEST_F(Binary, MailsAResetThroughTheSendmailProgramWithNoShell)
+{
+    // Stand-ins for sendmail. Their folder's name, and the address, would split the command or
+    // run one of their own if a shell read them.
+    const auto tools = folder / "mail tools; touch shell-ran";
+    const auto failing = writeScript(tools / "failing", "exec 0<&-\nexit 1\n");
+    const auto recording = writeScript(
+        tools / "recording", "dir=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$dir/args\"\ncat > \"$dir/mail\"\n");
+    const std::string email = "ana$(touch${IFS}shell-ran)@example.org";
+    const auto data = folder / "data";
+    std::int32_t anaId = 0;
+    {
+        ServerProcess server(data, {}, {}, {"--sendmail", failing.string()});
+        const std::string url = server.url();
+        ASSERT_FALSE(url.empty()) << server.firstLine();
+        const auto created
+            = fetch(url, "POST", "/user/create/", R"({"login_name":"Ana","device_id":"mail","device_type":2})");
+        ASSERT_EQ(created.first, 200);
+        anaId = fromJson<UserData>(created.second).id;
+        ASSERT_EQ(fetch(url, "POST", "/user/upgrade/", toJson(UpgradeData {anaId, email, "secret-1"})).first, 200);
+        for (int attempt = 0; attempt < 5; ++attempt)
+            EXPECT_EQ(fetch(url, "POST", "/user/password/reset/", "{\"email\":\"" + email + "\"}").first, 503)
+                << "a program that quits without reading is a failed mail, and the server lives on";
+        EXPECT_EQ(server.kill(SIGTERM), 0);
+    }
+    ServerProcess server(data, {}, {}, {"--sendmail", recording.string()});
+    const std::string url = server.url();
+    ASSERT_FALSE(url.empty()) << server.firstLine();
+    ASSERT_EQ(
+        fetch(url, "POST", "/user/password/reset/", "{\"email\":\"ANA$(touch${IFS}shell-ran)@example.org\"}").first,
+        200)
+        << "e-mails match in any case";
+    EXPECT_EQ(readFile(tools / "args"), "-t\n-oi\n");
+    const std::string mail = readFile(tools / "mail");
+    EXPECT_EQ(mail.rfind("To: " + email + "\nSubject: Your Vellomar password\n", 0), 0U) << mail;
+    const std::string lead = "temporary Vellomar password is ";
+    const auto at = mail.find(lead);
+    ASSERT_NE(at, std::string::npos) << mail;
+    const std::string temporary = mail.substr(at + lead.size(), mail.find('\n', at) - at - lead.size());
+    EXPECT_EQ(fetch(url, "POST", "/login/", toJson(LoginData {email, temporary})).first, 200);
+    EXPECT_EQ(fetch(url, "POST", "/login/", toJson(LoginData {email, "secret-1"})).first, 200)
+        << "the old password stays valid";
+    EXPECT_FALSE(std::filesystem::exists("shell-ran"));
+    EXPECT_FALSE(std::filesystem::exists(tools / "shell-ran"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "shell-ran"));
+}
+
+TEST_F(Binary, TeamsAndInvitationsOverTheNetwork)
+{
+    ServerProcess server(folder / "data", {}, {});
+    const std::string url = server.url();
+    ASSERT_FALSE(url.empty()) << server.firstLine();
+    std::map<std::string, UserData> users;
+    for (const std::string name : {"Ana", "Ben", "Cat", "Dan"}) {
+        CreateUser user;
+        user.login_name = name;
+        user.device_id = "team-" + name;
+        user.device_type = PhoneType::ANDROID;
+        const auto created = fetch(url, "POST", "/user/create/", toJson(user));
+        ASSERT_EQ(created.first, 200);
+        users[name] = fromJson<UserData>(created.second);
+    }
+    Game wanted;
+    wanted.name = "Two by two";
+    wanted.card_count = 12;
+    wanted.player_count = 4;
+    wanted.include_creator = true;
+    wanted.team = true;
+    wanted.team_count = 2;
+    wanted.password_needed = true;
+    wanted.creator = users["Ana"].id;
+    const auto made = fetch(url, "POST", "/game/create/", toJson(wanted));
+    ASSERT_EQ(made.first, 200) << made.second;
+    const Game game = fromJson<Game>(made.second);
+    const std::string g = "/game/" + std::to_string(game.id);
+    const auto join = [&](const std::string& name) {
+        const auto joined = fetch(url, "POST", g + "/join/", toJson(JoinData {game.id, 0, name, 0, 0, users[name].id}));
+        EXPECT_EQ(joined.first, 200) << joined.second;
+        return fromJson<PlayerData>(joined.second);
+    };
+    const auto invite = [&](const std::string& from, const std::string& to) {
+        return fetch(url, "POST", "/user/invite/",
+            "{\"game\":" + std::to_string(game.id) + ", \"sender\":" + std::to_string(users[from].id)
+                + ", \"recipient\":" + std::to_string(users[to].id) + "}")
+            .first;
+    };
+    const auto inbox = [&](const std::string& name) {
+        return listFrom<GameInvite>(fetch(url, "GET", "/user/" + std::to_string(users[name].id) + "/inbox/").second);
+    };
+    const auto team = [&](const PlayerData& seat, int number) {
+        return fetch(url, "POST", g + "/player/" + std::to_string(seat.id) + "/team/",
+            "{\"team\":" + std::to_string(number) + "}")
+            .first;
+    };
+
+    const PlayerData ana = join("Ana");
+    EXPECT_EQ(invite("Ben", "Cat"), 409) << "only players invite";
+    EXPECT_EQ(invite("Ana", "Ben"), 200);
+    EXPECT_EQ(invite("Ana", "Cat"), 200);
+    const auto forCat = inbox("Cat");
+    ASSERT_EQ(forCat.size(), 1U);
+    EXPECT_EQ(forCat.front().game.id, game.id);
+    EXPECT_EQ(fetch(url, "POST", "/invite/" + std::to_string(forCat.front().id) + "/decline/").first, 200);
+    EXPECT_TRUE(inbox("Cat").empty());
+    ASSERT_EQ(inbox("Ben").size(), 1U);
+    const PlayerData ben = join("Ben"); // the game is private: joined by its id
+    EXPECT_TRUE(inbox("Ben").empty()) << "a joined invitation goes";
+    const PlayerData dan = join("Dan");
+
+    EXPECT_EQ(team(ana, 1), 200);
+    EXPECT_EQ(team(ben, 1), 200);
+    EXPECT_EQ(team(dan, 1), 412) << "a team of two is full";
+    EXPECT_EQ(team(dan, 2), 200);
+
+    const auto roster = fromJson<PlayerListData>(
+        fetch(url, "GET", g + "/players/" + std::to_string(ana.id) + "/?watcher=false&last_id=0").second);
+    EXPECT_EQ(roster.declined, std::vector<std::string> {"Cat"});
+    ASSERT_EQ(fetch(url, "GET", g + "/fill/?difficulty=2").first, 200);
+    ASSERT_EQ(fetch(url, "POST", g + "/start/").first, 200);
+    auto players = fromJson<PlayerListData>(
+        fetch(url, "GET", g + "/players/" + std::to_string(ana.id) + "/?watcher=false&last_id=0").second)
+                       .players;
+    ASSERT_EQ(players.size(), 4U);
+    std::ranges::sort(players, {}, &PlayerData::turn_order);
+    for (std::size_t i = 1; i < players.size(); ++i)
+        EXPECT_NE(players[i].team, players[i - 1].team) << "turn order alternates between the teams";
+    const auto teamOf
+        = [&](const PlayerData& seat) { return std::ranges::find(players, seat.id, &PlayerData::id)->team; };
+    EXPECT_EQ(teamOf(ana), 1);
+    EXPECT_EQ(teamOf(ben), 1);
+    EXPECT_EQ(teamOf(dan), 2) << "the computer player fills the other team";
+    EXPECT_FALSE(players[0].ai_player) << "turn 0 belongs to a human";
 }
 
 /// The HTTP layer in this process, with short deadlines.

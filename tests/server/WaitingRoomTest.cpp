@@ -161,6 +161,27 @@ TEST(SettingUp, SearchListsPublicWaitingGamesWithAFreeSeat)
     EXPECT_EQ(server.get("/game/search?search=a%20b%26c%23").status, 200);
 }
 
+TEST(SettingUp, NearbyTellsNothingFinerThanTheRoundedPlace)
+{
+    TestServer server;
+    const UserData ana = server.createUser("Ana");
+    // Two creators 330 m apart in one rounded place; the asker is 49.9 km from the first, exactly,
+    // and 50.2 km from the second.
+    for (const float latitude : {48.001F, 48.004F}) {
+        Game game = simple(2);
+        game.x = 11.0F;
+        game.y = latitude;
+        game.limit_by_location = true;
+        server.createGame(ana, game);
+    }
+    for (const std::string asker : {"47.55224", "47.5516", "47.5537"}) {
+        const auto nearby = server.listOf<Game>("/game/nearby?y=" + asker + "&x=11.0");
+        EXPECT_EQ(nearby.size(), 2U) << "asked from " << asker;
+        for (const Game& game : nearby)
+            EXPECT_FLOAT_EQ(game.y, 48.0F);
+    }
+}
+
 TEST(SettingUp, TheDealFollowsTheGridShapeWithOnePicturePerPair)
 {
     SeededRng rng(3);

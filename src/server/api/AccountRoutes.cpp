@@ -86,11 +86,12 @@ std::string freshFriendCode(RouteContext& context)
     }
 }
 
+/// One address: a comma or semicolon would make the reset's "To:" line name further recipients.
 bool plausibleEmail(const std::string& email)
 {
     const auto at = email.find('@');
     return email.size() <= kLimits.email && at != std::string::npos && at > 0
-        && email.find('.', at) != std::string::npos && email.find_first_of(" \t\r\n\"<>") == std::string::npos;
+        && email.find('.', at) != std::string::npos && email.find_first_of(" \t\r\n\"<>,;") == std::string::npos;
 }
 
 /// The user answer that also carries a new session and the account's own e-mail.

@@ -493,9 +493,12 @@ Response Routes::nearbyGames(RouteContext& context)
     for (const auto& [id, g] : games(context)) {
         if (!joinable(g) || (g.game.x == 0 && g.game.y == 0))
             continue;
-        const double km = distanceKm(lat, lon, g.game.y, g.game.x);
+        // Measured from the rounded place that answers show: the exact one would show through
+        // where the 50 km edge falls and through the order.
+        Game visible = shown(g);
+        const double km = distanceKm(lat, lon, visible.y, visible.x);
         if (km <= kNearbyKm)
-            near.emplace_back(km, shown(g));
+            near.emplace_back(km, std::move(visible));
     }
     std::ranges::sort(near, {}, &std::pair<double, Game>::first);
     std::vector<Game> found;

@@ -1,6 +1,8 @@
 #include "server/http/Sendmail.h"
 
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,11 +24,23 @@ bool safeHeader(const std::string& value)
 
 bool sendmail(const std::string& program, const std::string& to, const std::string& subject, const std::string& text)
 {
-    if (!safeHeader(to) || !safeHeader(subject))
+    // The program reads the recipients from the "To:" line: one address, no list.
+    if (!safeHeader(to) || !safeHeader(subject) || to.find_first_of(",;") != std::string::npos)
         return false;
+    // Close-on-exec, so that a program started meanwhile by another thread holds no copy of the
+    // write end and this one still sees the end of its input; dup2 clears the flag on its stdin.
     int pipeFds[2];
-    if (pipe(pipeFds) != 0)
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
         return false;
+    // The server ignores SIGPIPE (a program that quits early must not end it); the program gets
+    // the default back.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
@@ -36,8 +50,9 @@ bool sendmail(const std::string& program, const std::string& to, const std::stri
     std::string oi = "-oi";
     std::vector<char*> argv {path.data(), t.data(), oi.data(), nullptr};
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close(pipeFds[0]);
     if (spawned != 0) {
         close(pipeFds[1]);
