@@ -17,17 +17,10 @@
 namespace vellomar {
 
 namespace {
-QString view(const char* file)
+/// The address of a view in a layer's QML module ("App", "Creation", "Match", ...).
+QString view(const char* module, const char* file)
 {
-    return QStringLiteral("qrc:/qt/qml/Vellomar/App/qml/") + QLatin1String(file);
-}
-QString creationView(const char* file)
-{
-    return QStringLiteral("qrc:/qt/qml/Vellomar/Creation/qml/") + QLatin1String(file);
-}
-QString matchView(const char* file)
-{
-    return QStringLiteral("qrc:/qt/qml/Vellomar/Match/qml/") + QLatin1String(file);
+    return QStringLiteral("qrc:/qt/qml/Vellomar/%1/qml/%2").arg(QLatin1String(module), QLatin1String(file));
 }
 } // namespace
 
@@ -36,7 +29,7 @@ void registerScenes(Application& app)
     Engine& engine = app.engine();
     engine.registerScene(QString::fromLatin1(kFirstScene), [&app](Scene& scene) {
         auto& loading = scene.add<LoadingScreen>(app.startupProblem());
-        scene.setView(view("Loading.qml"), loading);
+        scene.setView(view("App", "Loading.qml"), loading);
     });
     engine.registerScene(QString(SceneNames::CreateGame), [&app](Scene& scene) {
         Session& session = app.session();
@@ -44,7 +37,7 @@ void registerScenes(Application& app)
         auto& sounds = scene.add<UISounds>(session, app.sounds());
         auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
         auto& options = scene.add<InitGameScipt>(session, app.files().prevGame, app.files().userData, backs, sounds);
-        scene.setView(creationView("CreateGame.qml"), options);
+        scene.setView(view("Creation", "CreateGame.qml"), options);
     });
     engine.registerScene(QString(SceneNames::CustomizeGame), [&app](Scene& scene) {
         Session& session = app.session();
@@ -54,7 +47,7 @@ void registerScenes(Application& app)
         auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
         auto& customize = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
-        scene.setView(creationView("CustomizeGame.qml"), customize);
+        scene.setView(view("Creation", "CustomizeGame.qml"), customize);
     });
 
     // The roster poll runs in every scene from the first on.
@@ -74,7 +67,7 @@ void registerScenes(Application& app)
                 }
             }});
         match.table().setSounds(&sounds);
-        scene.setView(matchView("VazaRezuPortrait.qml"), match);
+        scene.setView(view("Match", "VazaRezuPortrait.qml"), match);
     });
 }
 
