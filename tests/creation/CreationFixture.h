@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "presentation/art/CardBackArt.h"
 #include "session/Session.h"
+#include "support/FakeMachine.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,31 +15,14 @@
 
 namespace vellomar::testing {
 
-class NoNetwork final : public HttpClient {
-public:
-    Pending<HttpReply> send(HttpRequest) override { throw std::logic_error("these screens send no requests"); }
-};
-
 class CreationFixture : public ::testing::Test {
 protected:
-    FixedOrientation orientation;
-    SilentAudio audio;
-    RunSecretStore secrets;
-    NoLocation location;
-    QTemporaryDir dataDir;
+    FakeMachine machine;
     std::unique_ptr<Application> app;
 
     void SetUp() override
     {
-        Settings settings;
-        settings.dataDir = dataDir.path();
-        settings.serverUrl = QStringLiteral("http://127.0.0.1:9");
-        app = std::make_unique<Application>(settings, 1,
-            Services {.orientation = orientation,
-                .audio = audio,
-                .secrets = secrets,
-                .location = location,
-                .makeHttp = [](Scheduler&) -> std::unique_ptr<HttpClient> { return std::make_unique<NoNetwork>(); }});
+        app = machine.makeApplication();
         for (const char* name : {"StartScreenPortrait", "ImagesPortrait"})
             if (!app->engine().hasScene(QString::fromLatin1(name)))
                 app->engine().registerScene(QString::fromLatin1(name), [](Scene&) {});

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/Window.h"
 #include "presentation/art/CardBackArt.h"
+#include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
 
 #include <QTemporaryDir>
@@ -12,32 +13,15 @@
 namespace vellomar::testing {
 namespace {
 
-class NoRequests final : public HttpClient {
-public:
-    Pending<HttpReply> send(HttpRequest) override { throw std::logic_error("these screens send no requests"); }
-};
-
 /// The new-game screens in the real window, with the card backs the main screen loads.
 struct CreationScreensTest : ::testing::Test {
-    FixedOrientation orientation;
-    SilentAudio audio;
-    RunSecretStore secrets;
-    NoLocation location;
-    QTemporaryDir dataDir;
+    FakeMachine machine;
     std::unique_ptr<Application> app;
     std::unique_ptr<Window> window;
 
     void SetUp() override
     {
-        Settings settings;
-        settings.dataDir = dataDir.path();
-        settings.serverUrl = QStringLiteral("http://127.0.0.1:9");
-        app = std::make_unique<Application>(settings, 1,
-            Services {.orientation = orientation,
-                .audio = audio,
-                .secrets = secrets,
-                .location = location,
-                .makeHttp = [](Scheduler&) -> std::unique_ptr<HttpClient> { return std::make_unique<NoRequests>(); }});
+        app = machine.makeApplication();
         for (const char* name : {"StartScreenPortrait", "ImagesPortrait"})
             if (!app->engine().hasScene(QString::fromLatin1(name)))
                 app->engine().registerScene(QString::fromLatin1(name), [](Scene&) {});

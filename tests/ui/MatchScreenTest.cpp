@@ -6,6 +6,7 @@
 #include "platform/Audio.h"
 #include "platform/SecretStore.h"
 #include "platform/desktop/WindowOrientation.h"
+#include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
 
 #include <QTemporaryDir>
@@ -34,27 +35,15 @@ private:
 };
 
 struct MatchWindowTest : ::testing::Test {
-    FixedOrientation orientation;
-    SilentAudio audio;
-    RunSecretStore secrets;
-    NoLocation location;
-    QTemporaryDir dataDir;
+    FakeMachine machine;
     std::unique_ptr<Application> app;
     std::unique_ptr<Window> window;
 
     void SetUp() override
     {
-        Settings settings;
-        settings.dataDir = dataDir.path();
-        settings.serverUrl = QStringLiteral("http://127.0.0.1:9");
-        app = std::make_unique<Application>(settings, 1,
-            Services {.orientation = orientation,
-                .audio = audio,
-                .secrets = secrets,
-                .location = location,
-                .makeHttp = [](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-                    return std::make_unique<SilentNetwork>(scheduler);
-                }});
+        app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+            return std::make_unique<SilentNetwork>(scheduler);
+        });
         Session& session = app->session();
         session.user = UserData {.id = 1, .login_name = "Ann"};
         Game game {.id = 4, .name = "Friday night", .card_count = 24, .player_count = 4, .team = true, .team_count = 2};

@@ -5,6 +5,7 @@
 #include "platform/Audio.h"
 #include "platform/SecretStore.h"
 #include "platform/desktop/WindowOrientation.h"
+#include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
 #include "ui/KitGallery.h"
 
@@ -16,33 +17,15 @@
 namespace vellomar::testing {
 namespace {
 
-/// The widget kit asks no server anything.
-class NoNetwork final : public HttpClient {
-public:
-    Pending<HttpReply> send(HttpRequest) override { throw std::logic_error("the widget kit sends no requests"); }
-};
-
 struct WidgetKitTest : ::testing::Test {
-    FixedOrientation orientation;
-    SilentAudio audio;
-    RunSecretStore secrets;
-    NoLocation location;
-    QTemporaryDir dataDir;
+    FakeMachine machine;
     std::unique_ptr<Application> app;
     std::unique_ptr<Window> window;
     KitGallery* gallery = nullptr;
 
     void SetUp() override
     {
-        Settings settings;
-        settings.dataDir = dataDir.path();
-        settings.serverUrl = QStringLiteral("http://127.0.0.1:9");
-        app = std::make_unique<Application>(settings, 1,
-            Services {.orientation = orientation,
-                .audio = audio,
-                .secrets = secrets,
-                .location = location,
-                .makeHttp = [](Scheduler&) -> std::unique_ptr<HttpClient> { return std::make_unique<NoNetwork>(); }});
+        app = machine.makeApplication();
         app->engine().registerScene(QStringLiteral("WidgetKit"), [this](Scene& scene) {
             gallery = &scene.add<KitGallery>();
             scene.add<TextResizer>(std::vector<Label*> {gallery->fitShort(), gallery->fitLong()}, app->canvasScale());

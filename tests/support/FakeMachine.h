@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Application.h"
+#include "platform/Audio.h"
+#include "platform/Location.h"
+#include "platform/Orientation.h"
+#include "platform/SecretStore.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <stdexcept>
+
+namespace vellomar::testing {
+
+/// A network that a test's screens must not use.
+class NoNetwork final : public HttpClient {
+public:
+    Pending<HttpReply> send(HttpRequest) override { throw std::logic_error("these screens send no requests"); }
+};
+
+/// The machine that a test's application runs on: fixed orientation, no sound, secrets for the
+/// run only, no location, a data folder of its own.
+struct FakeMachine {
+    FixedOrientation orientation;
+    SilentAudio audio;
+    RunSecretStore secrets;
+    NoLocation location;
+    QTemporaryDir dataDir;
+
+    using MakeHttp = std::function<std::unique_ptr<HttpClient>(Scheduler&)>;
+
+    /// An application on this machine, for a server at an address that nothing answers.
+    std::unique_ptr<Application> makeApplication(MakeHttp makeHttp = noNetwork())
+    {
+        Settings settings;
+        settings.dataDir = dataDir.path();
+        settings.serverUrl = QStringLiteral("http://127.0.0.1:9");
+        return std::make_unique<Application>(settings, 1,
+            Services {.orientation = orientation,
+                .audio = audio,
+                .secrets = secrets,
+                .location = location,
+                .makeHttp = std::move(makeHttp)});
+    }
+
+    static MakeHttp noNetwork()
+    {
+        return [](Scheduler&) -> std::unique_ptr<HttpClient> { return std::make_unique<NoNetwork>(); };
+    }
+};
+
+} // namespace vellomar::testing
