@@ -1,0 +1,3 @@
+#include "lobby/Log.h"
+
+Q_LOGGING_CATEGORY(lcLobby, "vellomar.lobby", QtInfoMsg)
