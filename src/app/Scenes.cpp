@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "PersistentData/Clock.h"
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "app/Application.h"
@@ -13,6 +14,10 @@
 #include "presentation/audio/GameSounds.h"
 #include "presentation/audio/UISounds.h"
 #include "presentation/theme/ThemeHandler.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace vellomar {
 
@@ -58,14 +63,37 @@ void registerScenes(Application& app)
         auto& ui = scene.add<UISounds>(app.session(), app.sounds());
         ui.setButtonThemeSound(app.session().user);
         auto& sounds = scene.add<GameSounds>(app.session(), app.sounds());
-        auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {app.session(), app.server().games,
-            app.server().pictures, loader, app.cardArt(), [&app](const QImage& back) {
-                try {
-                    app.files().userData.saveAdImage(back);
-                } catch (const StoreError& failure) {
-                    qWarning() << "The card back was not kept:" << failure.what();
-                }
-            }});
+        auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {
+            .session = app.session(),
+            .games = app.server().games,
+            .pictures = app.server().pictures,
+            .loader = loader,
+            .art = app.cardArt(),
+            .saveAdImage =
+                [&app](const QImage& back) {
+                    try {
+                        app.files().userData.saveAdImage(back);
+                    } catch (const StoreError& failure) {
+                        qWarning() << "The card back was not kept:" << failure.what();
+                    }
+                },
+            .friends = &app.server().friends,
+            .players = &app.server().players,
+            .sounds = &sounds,
+            .saveStats =
+                [&app](const UserStats& stats) {
+                    try {
+                        app.files().userData.saveStatData(stats);
+                    } catch (const StoreError& failure) {
+                        qWarning() << "The statistics were not kept:" << failure.what();
+                    }
+                },
+            .clearPlayerData = [&app] { app.files().playerData.clearPlayerData(); },
+            .openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); },
+            .quit = [] { QCoreApplication::quit(); },
+            .now = [] { return localNow(); },
+            .webSite = app.settings().webSite,
+        });
         match.table().setSounds(&sounds);
         scene.setView(view("Match", "VazaRezuPortrait.qml"), match);
     });
