@@ -1,8 +1,15 @@
 #include "match/VazaRezuScript.h"
 
+#include "UtilsClasses/SceneNames.h"
+#include "UtilsClasses/Utils.h"
 #include "com/GameCom.h"
 #include "com/PictureCom.h"
 #include "match/Log.h"
+#include "match/PlayerList/FriendCandidates.h"
+#include "match/PlayerList/KickPlayer.h"
+#include "match/PlayerList/Messages.h"
+#include "match/PlayerList/RejoinGame.h"
+#include "match/SmsInvites.h"
 #include "session/Session.h"
 
 namespace vellomar {
@@ -11,6 +18,7 @@ namespace {
 constexpr Seconds kRosterPanelAfter = 0.5s;
 constexpr Seconds kPanelSettles = 1s;
 constexpr Seconds kRosterRedraw = 5s;
+constexpr Seconds kLeaveAfter = 1s;
 } // namespace
 
 VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
@@ -42,8 +50,10 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
                 newCardGame();
             },
     });
-    m_roster.playerClicked
-        = [](const PlayerData& player) { qCInfo(lcMatch) << "Player clicked:" << toJson(player).c_str(); };
+    m_roster.playerClicked = [this](const PlayerData& player) {
+        qCInfo(lcMatch) << "Player clicked:" << toJson(player).c_str();
+        playerClicked(player);
+    };
 
     // The first roster, with the screen's own callback.
     const int gameId = m_session.game ? m_session.game->id : 0;
@@ -54,10 +64,37 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
             m_loader.leaveAfterError();
             return true;
         }
-        if (m_loader.takeAnswer(gameId, *roster))
+        if (m_loader.takeAnswer(gameId, *roster)) {
             m_roster.refresh();
+            m_firstRoster = roster->players;
+            offerRejoinUnlessSeated();
+        }
         return true;
     });
+}
+
+void VazaRezuScript::setPeople(People people)
+{
+    m_people = people;
+    if (m_people.chat)
+        m_people.chat->setConnectionWarning(&m_connectionWarning);
+    if (m_people.rejoin)
+        m_people.rejoin->setConnectionWarning(&m_connectionWarning);
+    if (m_people.friendCandidates)
+        m_people.friendCandidates->setConnectionWarning(&m_connectionWarning);
+    if (m_people.sms)
+        m_waitingRoom->inviteToGameButton()->onClick([this] { m_people.sms->sendMessage(); });
+    offerRejoinUnlessSeated();
+}
+
+void VazaRezuScript::offerRejoinUnlessSeated()
+{
+    // The first roster may answer before the panels are handed in.
+    if (m_rejoinChecked || !m_people.rejoin || !m_firstRoster)
+        return;
+    m_rejoinChecked = true;
+    if (!RejoinGame::isSeatedOrWatching(m_session, *m_firstRoster))
+        m_people.rejoin->setUp();
 }
 
 VazaRezuScript::~VazaRezuScript() = default;
@@ -73,6 +110,13 @@ void VazaRezuScript::onStart()
         m_session.selectedCardBack = 0;
     m_table->setupCamera(m_portrait);
     run(showRosterPanelSoon());
+    // Without a seat of one's own no roster is asked for: the prompt comes at once.
+    if (!rosterAsker(m_session)) {
+        m_firstRoster.emplace();
+        offerRejoinUnlessSeated();
+    }
+    if (m_people.chat)
+        m_people.chat->ptd()->getPlayersFromServer();
     // The roster redraws from the poll's last answer, before and after the start.
     invokeRepeating("rosterRedraw", kRosterRedraw, kRosterRedraw, [this] { m_roster.refresh(); });
 }
@@ -117,7 +161,8 @@ void VazaRezuScript::hidePlayerList()
         return;
     m_playerListPanel.close();
     invoke("panelDown", kPanelSettles, [this] {
-        if (!m_playerListPanel.isVisible() && !m_errorModal.isVisible())
+        const bool chatShows = m_people.chat && m_people.chat->panel()->isVisible();
+        if (!m_playerListPanel.isVisible() && !m_errorModal.isVisible() && !chatShows)
             isPanelUp = false;
     });
 }
@@ -145,10 +190,117 @@ void VazaRezuScript::acceptWarning()
 
 void VazaRezuScript::gotMessages(const std::vector<ChatMessageIn>& messages)
 {
-    if (messages.empty())
+    if (messages.empty() || !m_people.chat)
         return;
-    m_newMessagesNum.setText(QStringLiteral("!"));
-    m_newMessagesNum.setVisible(true);
+    if (!m_people.chat->panel()->isVisible()) {
+        m_newMessagesNum.setText(QStringLiteral("!"));
+        m_newMessagesNum.setVisible(true);
+    }
+    m_people.chat->incomingMessages(messages);
+}
+
+void VazaRezuScript::playerClicked(const PlayerData& player)
+{
+    if (m_waitingRoom->gameIsStarted()) {
+        hidePlayerList();
+    } else if (m_session.isCreator && m_people.kickPlayer) {
+        m_people.kickPlayer->init(player, &m_connectionWarning);
+        m_people.kickPlayer->panel()->show();
+        return;
+    }
+    Messages* chat = m_people.chat;
+    if (!chat)
+        return;
+    if (chat->panel()->isVisible()) {
+        chat->sendMessageToPlayer(player);
+        return;
+    }
+    if (player.ai_player) {
+        chat->clearRecipient();
+        return;
+    }
+    chat->selectPlayer(player);
+    showMessagesScreen();
+}
+
+void VazaRezuScript::toggleChatScreen()
+{
+    if (m_people.chat && m_people.chat->panel()->isVisible()) {
+        hideMessagesScreen();
+        return;
+    }
+    hidePlayerList();
+    showMessagesScreen();
+}
+
+void VazaRezuScript::showMessagesScreen()
+{
+    if (!m_people.chat)
+        return;
+    isPanelUp = true;
+    m_newMessagesNum.setVisible(false);
+    m_people.chat->open();
+}
+
+void VazaRezuScript::hideMessagesScreen()
+{
+    if (!m_people.chat || !m_people.chat->panel()->isVisible())
+        return;
+    closePlayerListDropdown();
+    m_people.chat->panel()->close();
+    isPanelUp = m_playerListPanel.isVisible();
+}
+
+void VazaRezuScript::showPlayerListDropdown()
+{
+    if (m_people.chat)
+        m_people.chat->ptd()->toggle();
+}
+
+void VazaRezuScript::closePlayerListDropdown()
+{
+    if (m_people.chat)
+        m_people.chat->ptd()->panel()->close();
+}
+
+void VazaRezuScript::gotoMain()
+{
+    if (m_leaving)
+        return;
+    if (!m_people.friendCandidates) {
+        runGoToMain();
+        return;
+    }
+    m_people.friendCandidates->offer([this] { runGoToMain(); });
+}
+
+void VazaRezuScript::runGoToMain()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    run(leaveToMainScreen());
+}
+
+Task VazaRezuScript::leaveToMainScreen()
+{
+    if (m_session.pd && m_session.game) {
+        Callback gameLeft = [this](const std::string& answer, bool error) {
+            if (error) {
+                qCInfo(lcMatch) << "Leave game error:" << answer.c_str();
+                return false;
+            }
+            if (m_session.game) {
+                m_session.game->active = 0;
+                m_session.game->id = 0; // the roster poll stops
+            }
+            return true;
+        };
+        Task leave = m_games.leaveGame(m_session.game->id, m_session.pd->id, gameLeft, &m_connectionWarning);
+        co_await leave;
+    }
+    co_await wait(kLeaveAfter);
+    Utils::goToScene(*this, QString(SceneNames::StartScreen));
 }
 
 void VazaRezuScript::newCardGame()

@@ -19,7 +19,12 @@
 namespace vellomar {
 
 class CardArtLibrary;
+class FriendCandidates;
 class GameCom;
+class KickPlayer;
+class Messages;
+class RejoinGame;
+class SmsInvites;
 class PictureCom;
 class UserDataLoader;
 struct Session;
@@ -29,6 +34,11 @@ class VazaRezuScript : public Component, public MatchChat {
     Q_PROPERTY(vellomar::CardStage* stage READ stage CONSTANT)
     Q_PROPERTY(vellomar::WaitingRoom* waitingRoom READ waitingRoom CONSTANT)
     Q_PROPERTY(vellomar::RosterModel* roster READ roster CONSTANT)
+    Q_PROPERTY(vellomar::Messages* chat READ chat CONSTANT)
+    Q_PROPERTY(vellomar::KickPlayer* kickPlayer READ kickPlayer CONSTANT)
+    Q_PROPERTY(vellomar::RejoinGame* rejoin READ rejoin CONSTANT)
+    Q_PROPERTY(vellomar::FriendCandidates* friendCandidates READ friendCandidates CONSTANT)
+    Q_PROPERTY(vellomar::SmsInvites* sms READ sms CONSTANT)
     WIDGET(Label, gameName)
     WIDGET(Label, playerTurn)
     WIDGET(Dialog, playerListPanel)
@@ -50,6 +60,23 @@ public:
     };
     VazaRezuScript(Scene& scene, Services services);
     ~VazaRezuScript() override;
+
+    /// The panels for the people around the match, each a component of the scene; a screen
+    /// without one of them does without (a test's table, say).
+    struct People {
+        Messages* chat = nullptr;
+        KickPlayer* kickPlayer = nullptr;
+        RejoinGame* rejoin = nullptr;
+        FriendCandidates* friendCandidates = nullptr;
+        SmsInvites* sms = nullptr;
+    };
+    /// Called once, when the scene is assembled, before its view shows.
+    void setPeople(People people);
+    Messages* chat() { return m_people.chat; }
+    KickPlayer* kickPlayer() { return m_people.kickPlayer; }
+    RejoinGame* rejoin() { return m_people.rejoin; }
+    FriendCandidates* friendCandidates() { return m_people.friendCandidates; }
+    SmsInvites* sms() { return m_people.sms; }
 
     CardStage* stage() { return &m_stage; }
     WaitingRoom* waitingRoom() { return m_waitingRoom; }
@@ -73,6 +100,20 @@ public:
     void newCardGame();
 
     void gotMessages(const std::vector<ChatMessageIn>& messages) override;
+    /// A roster row other than the user's own: the kick panel for the creator before the start,
+    /// else the chat to that player.
+    void playerClicked(const PlayerData& player);
+
+    Q_INVOKABLE void toggleChatScreen();
+    Q_INVOKABLE void showMessagesScreen();
+    Q_INVOKABLE void hideMessagesScreen();
+    Q_INVOKABLE void showPlayerListDropdown();
+    Q_INVOKABLE void closePlayerListDropdown();
+
+    /// Leaving: the friend requests first, when there is anybody to ask.
+    Q_INVOKABLE void gotoMain();
+    /// Leaves the game on the server and returns to the main screen, whatever the answer.
+    void runGoToMain();
 
     /// Whether a panel covers the table (taps go to it, not to the cards).
     bool isPanelUp = false;
@@ -85,6 +126,9 @@ protected:
 private:
     void loadCardGrid(bool usePics);
     Task showRosterPanelSoon();
+    Task leaveToMainScreen();
+    /// Someone who reaches the scene neither seated nor watching is offered the seat again.
+    void offerRejoinUnlessSeated();
 
     Session& m_session;
     GameCom& m_games;
@@ -98,6 +142,10 @@ private:
     std::map<int, QImage> m_loadedPictures;
     std::map<int, std::string> m_pictureCaptions;
     bool m_picturesLoaded = false;
+    People m_people;
+    std::optional<std::vector<PlayerData>> m_firstRoster; ///< as the scene's first answer listed it
+    bool m_rejoinChecked = false;
+    bool m_leaving = false;
 };
 
 } // namespace vellomar
