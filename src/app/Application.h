@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Images/PictureShelf.h"
 #include "app/LocalFiles.h"
 #include "app/ServerClient.h"
 #include "app/Services.h"
@@ -45,13 +46,15 @@ public:
     CardArtLibrary& cardArt() { return m_cardArt; }
     /// The picture sources: the gallery picker's runtime, the camera, the open-file dialog,
     /// storage permissions.
-    NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
+    NativeRuntime& nativeRuntime() { return *m_nativeRuntime; }
     CameraSource& camera() { return m_camera; }
     FilePicker& filePicker() { return m_filePicker; }
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
     /// Web pages and text messages go to the desktop's programs; the clipboard stands in for a
     /// missing one.
     UrlOpener& urlOpener() { return m_urlOpener; }
+    /// The in-memory pictures that screens show (slot pictures, set strips).
+    PictureShelf& pictureShelf() { return m_pictureShelf; }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
     /// without a window.
@@ -76,11 +79,12 @@ private:
     SoundBank m_sounds;
     CardArtLibrary m_cardArt;
     double m_canvasScale = 1.0;
-    DesktopNativeRuntime m_nativeRuntime;
+    std::unique_ptr<NativeRuntime> m_nativeRuntime;
     DesktopCamera m_camera;
     DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
     DesktopUrlOpener m_urlOpener;
+    PictureShelf m_pictureShelf;
     LocalFiles m_files;
     ServerClient m_server;
 };
