@@ -7,6 +7,7 @@
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
 #include "creation/InitGameScipt.h"
+#include "lobby/ShopScript.h"
 #include "match/PlayerList/PlayerListLoader.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/audio/CardSounds.h"
@@ -48,6 +49,17 @@ void registerScenes(Application& app)
         auto& customize = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
         scene.setView(view("Creation", "CustomizeGame.qml"), customize);
+    });
+
+    engine.registerScene(QString(SceneNames::Shop), [&app](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+        auto& shop = scene.add<ShopScript>(
+            ShopScript::Services {session, app.server().shop, app.files().userData, theme, sounds, app.cardArt()});
+        shop.stage()->setSounds(&cardSounds);
+        scene.setView(view("Lobby", "ShopScene.qml"), shop);
     });
 
     // The roster poll runs in every scene from the first on.
