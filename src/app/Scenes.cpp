@@ -11,6 +11,7 @@
 #include "creation/CustomizeGameScript.h"
 #include "creation/Images.h"
 #include "creation/InitGameScipt.h"
+#include "lobby/ShopScript.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
@@ -81,6 +82,17 @@ void registerScenes(Application& app)
             .permissions = app.storagePermissions(),
             .shelf = app.pictureShelf()});
         scene.setView(view("Creation", "Images.qml"), images);
+    });
+
+    engine.registerScene(QString(SceneNames::Shop), [&app](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+        auto& shop = scene.add<ShopScript>(
+            ShopScript::Services {session, app.server().shop, app.files().userData, theme, sounds, app.cardArt()});
+        shop.stage()->setSounds(&cardSounds);
+        scene.setView(view("Lobby", "ShopScene.qml"), shop);
     });
 
     // The roster poll runs in every scene from the first on.
