@@ -7,6 +7,9 @@
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
 #include "creation/InitGameScipt.h"
+#include "lobby/DeepLinking.h"
+#include "lobby/GeoLocator.h"
+#include "lobby/MobileNotifications.h"
 #include "match/PlayerList/PlayerListLoader.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/audio/CardSounds.h"
@@ -52,6 +55,14 @@ void registerScenes(Application& app)
 
     // The roster poll runs in every scene from the first on.
     auto& loader = engine.persistentScene().add<PlayerListLoader>(app.session(), app.server().games);
+    // So do the services of the lobby: the link that opened the game is recorded before the
+    // main screen is there to act on it, the push registration outlives every screen, and one
+    // location helper serves the new-game screen and the game search.
+    Scene& persistent = engine.persistentScene();
+    persistent.add<DeepLinking>(app.session(), app.links());
+    [[maybe_unused]] auto& push = persistent.add<MobileNotifications>(
+        app.session(), app.server().notifications, app.files().userData, app.push());
+    [[maybe_unused]] auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
 
     engine.registerScene(QStringLiteral("VazaRezuPortrait"), [&app, &loader](Scene& scene) {
         scene.add<ThemeHandler>(app.session(), app.theme());
