@@ -6,8 +6,10 @@ import Vellomar.Presentation
 T.Button {
     id: control
     implicitHeight: Theme.target
-    implicitWidth: contentItem.implicitWidth + 16
+    implicitWidth: contentItem.implicitWidth
     flat: true
+    leftPadding: 0
+    rightPadding: 0
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
