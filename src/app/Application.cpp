@@ -21,6 +21,7 @@ Application::Application(Settings settings, std::uint64_t seed, Services service
     : m_settings(std::move(settings))
     , m_engine(seed)
     , m_services(std::move(services))
+    , m_cacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
     , m_sounds(m_services.audio)
     , m_nativeRuntime(m_engine.scheduler())
     // The camera's shots are cut into slot pictures at once; the files are only passed through.

@@ -3,10 +3,12 @@
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "app/Application.h"
-#include "app/LoadingScreen.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
 #include "creation/InitGameScipt.h"
+#include "lobby/Loading.h"
+#include "lobby/MainScreen.h"
+#include "lobby/Showcase.h"
 #include "match/PlayerList/PlayerListLoader.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/audio/CardSounds.h"
@@ -14,9 +16,14 @@
 #include "presentation/audio/UISounds.h"
 #include "presentation/theme/ThemeHandler.h"
 
+#include <QCoreApplication>
+
 namespace vellomar {
 
 namespace {
+/// The game's name in the application store.
+constexpr auto kApplicationId = "org.vellomar.game";
+
 /// The address of a view in a layer's QML module ("App", "Creation", "Match", ...).
 QString view(const char* module, const char* file)
 {
@@ -27,10 +34,6 @@ QString view(const char* module, const char* file)
 void registerScenes(Application& app)
 {
     Engine& engine = app.engine();
-    engine.registerScene(QString::fromLatin1(kFirstScene), [&app](Scene& scene) {
-        auto& loading = scene.add<LoadingScreen>(app.startupProblem());
-        scene.setView(view("App", "Loading.qml"), loading);
-    });
     engine.registerScene(QString(SceneNames::CreateGame), [&app](Scene& scene) {
         Session& session = app.session();
         scene.add<ThemeHandler>(session, app.theme());
@@ -52,6 +55,47 @@ void registerScenes(Application& app)
 
     // The roster poll runs in every scene from the first on.
     auto& loader = engine.persistentScene().add<PlayerListLoader>(app.session(), app.server().games);
+    auto& showcase = engine.persistentScene().add<Showcase>(app.cardArt());
+
+    engine.registerScene(QString::fromLatin1(kFirstScene), [&app, &loader, &showcase](Scene& scene) {
+        auto& loading
+            = scene.add<Loading>(app.session(), showcase, std::vector<Component*> {&loader}, app.startupProblem());
+        scene.setView(view("Lobby", "Loading.qml"), loading);
+    });
+    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& gameSounds = scene.add<GameSounds>(session, app.sounds());
+        const Settings& settings = app.settings();
+        ServerClient& server = app.server();
+        auto& main = scene.add<MainScreen>(MainScreen::Services {
+            .session = session,
+            .userData = app.files().userData,
+            .prevGame = app.files().prevGame,
+            .players = server.players,
+            .sponsors = server.sponsors,
+            .versions = server.versions,
+            .notifications = server.notifications,
+            .games = server.games,
+            .friends = server.friends,
+            .loader = loader,
+            .sounds = sounds,
+            .gameSounds = gameSounds,
+            .theme = theme,
+            .cacheFolder = app.cacheFolder(),
+            .web = {.documentHost = settings.documentHost,
+                .webSite = settings.webSite,
+                .helpVideo = settings.helpVideo,
+                .placeholder = settings.placeholderPage,
+                .storePage = settings.storePage,
+                .applicationId = QString::fromLatin1(kApplicationId)},
+            .openInBrowser = app.services().openUrl,
+            .quit = app.services().quit,
+            .appVersion = QCoreApplication::applicationVersion(),
+        });
+        scene.setView(view("Lobby", "MainScreen.qml"), main);
+    });
 
     engine.registerScene(QStringLiteral("VazaRezuPortrait"), [&app, &loader](Scene& scene) {
         scene.add<ThemeHandler>(app.session(), app.theme());

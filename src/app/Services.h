@@ -7,6 +7,8 @@
 #include "platform/Orientation.h"
 #include "platform/SecretStore.h"
 
+#include <QUrl>
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,10 @@ struct Services {
     LocationService& location;
     /// Makes the HTTP client, which answers on the run's own scheduler.
     std::function<std::unique_ptr<HttpClient>(Scheduler&)> makeHttp;
+    /// Opens a web page in the system browser; absent: pages are not opened.
+    std::function<void(const QUrl&)> openUrl = {};
+    /// Ends the run; absent: the run goes on.
+    std::function<void()> quit = {};
 };
 
 } // namespace vellomar

@@ -27,6 +27,9 @@ struct FakeMachine {
     RunSecretStore secrets;
     NoLocation location;
     QTemporaryDir dataDir;
+    /// The system browser and the end of the run, as the test sees them.
+    std::function<void(const QUrl&)> openUrl;
+    std::function<void()> quit;
 
     using MakeHttp = std::function<std::unique_ptr<HttpClient>(Scheduler&)>;
 
@@ -41,7 +44,9 @@ struct FakeMachine {
                 .audio = audio,
                 .secrets = secrets,
                 .location = location,
-                .makeHttp = std::move(makeHttp)});
+                .makeHttp = std::move(makeHttp),
+                .openUrl = openUrl,
+                .quit = quit});
     }
 
     static MakeHttp noNetwork()
