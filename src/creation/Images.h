@@ -161,7 +161,6 @@ public:
     QString currentFilePath;
     bool singleImageOnly = false;
     bool captionWarning = false;
-    QString jpgOrientation;
 
 signals:
     void slotsChanged();
@@ -172,6 +171,7 @@ protected:
     void onUpdate() override;
 
 private:
+    void onBackKey();
     void makeSlots(int count);
     void loadPath(const QString& path);
     void loadPluginPath(const QString& path, int orientation, bool secondGallery);
