@@ -1,57 +1,55 @@
 #include "UtilsClasses/BadWordFilter.h"
 
-#include <QRegularExpression>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
 
 namespace vellomar {
 
 namespace {
+// Our own list, in case-folded form. A word counts only as a whole word, so none of these
+// needs guarding against longer words that contain it.
+constexpr std::array<const char16_t*, 22> kBadWords {u"arse", u"arsehole", u"ass", u"asshole", u"bastard", u"bitch",
+    u"bollocks", u"bullshit", u"crap", u"cunt", u"damn", u"dick", u"fuck", u"fucker", u"fucking", u"motherfucker",
+    u"piss", u"prick", u"shit", u"slut", u"wanker", u"whore"};
 
-QStringList builtInWords()
+bool isBad(QStringView word)
 {
-    return {QStringLiteral("fuck"), QStringLiteral("fucker"), QStringLiteral("fucking"), QStringLiteral("shit"),
-        QStringLiteral("bitch"), QStringLiteral("bastard"), QStringLiteral("asshole"), QStringLiteral("cunt"),
-        QStringLiteral("dick"), QStringLiteral("cock"), QStringLiteral("pussy"), QStringLiteral("whore"),
-        QStringLiteral("slut"), QStringLiteral("wanker"), QStringLiteral("twat"), QStringLiteral("motherfucker")};
+    const QString folded = word.toString().toCaseFolded();
+    return std::any_of(
+        kBadWords.begin(), kBadWords.end(), [&](const char16_t* bad) { return folded == QStringView(bad); });
 }
 
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
+}
 } // namespace
 
-BadWordFilter::BadWordFilter()
-    : BadWordFilter(builtInWords())
-{
-}
-
-BadWordFilter::BadWordFilter(QStringList words)
-    : m_words(std::move(words))
-{
-}
-
-QString BadWordFilter::replaceAll(const QString& text) const
+QString replaceBadWords(const QString& text)
 {
     QString result = text;
-    for (const QString& word : m_words) {
-        // A word of its own: no letter or digit of any script just before or after it.
-        const QRegularExpression pattern(
-            QStringLiteral("(?<![\\p{L}\\p{N}])%1(?![\\p{L}\\p{N}])").arg(QRegularExpression::escape(word)),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-        QRegularExpressionMatchIterator it = pattern.globalMatch(result);
-        QString masked;
-        qsizetype from = 0;
-        while (it.hasNext()) {
-            const QRegularExpressionMatch match = it.next();
-            masked += QStringView(result).mid(from, match.capturedStart() - from);
-            masked += QString(match.capturedLength(), QLatin1Char('*'));
-            from = match.capturedEnd();
+    qsizetype start = 0;
+    while (start < result.size()) {
+        if (!isWordChar(result[start])) {
+            ++start;
+            continue;
         }
-        masked += QStringView(result).mid(from);
-        result = masked;
+        qsizetype end = start;
+        while (end < result.size() && isWordChar(result[end]))
+            ++end;
+        if (isBad(QStringView(result).sliced(start, end - start)))
+            for (qsizetype i = start; i < end; ++i)
+                result[i] = QLatin1Char('*');
+        start = end;
     }
     return result;
 }
 
-std::string BadWordFilter::replaceAll(const std::string& text) const
+std::string replaceBadWords(const std::string& text)
 {
-    return replaceAll(QString::fromStdString(text)).toStdString();
+    return replaceBadWords(QString::fromStdString(text)).toStdString();
 }
 
 } // namespace vellomar

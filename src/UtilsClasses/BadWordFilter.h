@@ -1,26 +1,16 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <string>
 
 namespace vellomar {
 
-/// Masks offensive words in what players write for others to read (captions, names, chat):
-/// each listed word that stands as a word of its own, in any letter case, becomes as many
-/// asterisks as it has letters. Words that merely contain a listed one stay as they are.
-class BadWordFilter {
-public:
-    /// The game's own list.
-    BadWordFilter();
-    explicit BadWordFilter(QStringList words);
-
-    [[nodiscard]] QString replaceAll(const QString& text) const;
-    [[nodiscard]] std::string replaceAll(const std::string& text) const;
-
-private:
-    QStringList m_words;
-};
+/// What the game refuses to pass on from one player to others: each whole word of its short
+/// list, in any case, becomes as many asterisks as it has letters. Parts of longer words stay
+/// ("class", "Scunthorpe"). User names, the main screen's game name, captions and chat lines
+/// pass through it before they are stored or sent.
+QString replaceBadWords(const QString& text);
+std::string replaceBadWords(const std::string& text);
 
 } // namespace vellomar

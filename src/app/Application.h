@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
+#include "platform/desktop/DesktopUrlOpener.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/audio/SoundBank.h"
 #include "presentation/theme/Theme.h"
@@ -51,6 +52,9 @@ public:
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
     /// The in-memory pictures that screens show (slot pictures, set strips).
     PictureShelf& pictureShelf() { return m_pictureShelf; }
+    /// Web pages and text messages go to the desktop's programs; the clipboard stands in for a
+    /// missing one.
+    UrlOpener& urlOpener() { return m_urlOpener; }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
     /// without a window.
@@ -80,6 +84,7 @@ private:
     DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
     PictureShelf m_pictureShelf;
+    DesktopUrlOpener m_urlOpener;
     LocalFiles m_files;
     ServerClient m_server;
 };

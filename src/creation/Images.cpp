@@ -558,7 +558,7 @@ std::vector<Picture> Images::readPicList(int forGame) const
 {
     std::vector<Picture> list;
     for (const auto& slot : m_slots)
-        if (std::optional<Picture> picture = slot->GetPicture(forGame, m_filter))
+        if (std::optional<Picture> picture = slot->GetPicture(forGame))
             list.push_back(std::move(*picture));
     return list;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DataStructs/Records.h"
-#include "UtilsClasses/BadWordFilter.h"
 #include "creation/PictureSetPanels.h"
 #include "creation/ThumbPanel.h"
 #include "engine/Component.h"
@@ -208,7 +207,6 @@ private:
     FilePicker& m_files;
     StoragePermissions& m_permissions;
     PictureShelf& m_shelf;
-    BadWordFilter m_filter;
     std::unique_ptr<PictureSetPanels> m_sets;
     std::vector<std::unique_ptr<ThumbPanel>> m_slots;
     QImage m_panelTexture;

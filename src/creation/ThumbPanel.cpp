@@ -45,13 +45,13 @@ void ThumbPanel::disableCaption()
     m_description.setInteractable(false);
 }
 
-std::optional<Picture> ThumbPanel::GetPicture(int gameId, const BadWordFilter& filter) const
+std::optional<Picture> ThumbPanel::GetPicture(int gameId) const
 {
     if (!filled())
         return std::nullopt;
     try {
         return Picture {.game = std::to_string(gameId),
-            .description = filter.replaceAll(m_description.text().toStdString()),
+            .description = replaceBadWords(m_description.text().toStdString()),
             .picture = encodeUploadJpeg(m_texture)};
     } catch (const PictureError& error) {
         qCWarning(lcCreation) << "The picture of slot" << m_index << "cannot be encoded:" << error.what();

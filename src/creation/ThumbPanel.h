@@ -11,7 +11,6 @@
 
 namespace vellomar {
 
-class BadWordFilter;
 class PictureShelf;
 
 /// One picture slot of the picture screen: its picture (or the placeholder while it has none),
@@ -45,7 +44,7 @@ public:
 
     /// The slot's upload record: its picture as JPEG with the filtered caption, for game
     /// `gameId`. None while it shows the placeholder.
-    [[nodiscard]] std::optional<Picture> GetPicture(int gameId, const BadWordFilter& filter) const;
+    [[nodiscard]] std::optional<Picture> GetPicture(int gameId) const;
 
     /// "" when the slot holds no picked file; the pick logic counts such a slot as empty.
     QString filePath;

@@ -1,3 +1,5 @@
+// The filter that every typed name, caption and chat line passes before others see it.
+
 #include "UtilsClasses/BadWordFilter.h"
 
 #include <gtest/gtest.h>
@@ -5,22 +7,28 @@
 namespace vellomar {
 namespace {
 
-TEST(BadWordFilter, MasksListedWordsStandingAloneInAnyCaseAndNothingElse)
+TEST(BadWordFilter, ReplacesWholeListedWordsInAnyCaseAndNothingElse)
 {
-    const BadWordFilter filter({QStringLiteral("shit"), QStringLiteral("ass")});
-    const std::pair<const char*, const char*> cases[] = {
-        {"shit happens", "**** happens"},
-        {"Oh SHIT!", "Oh ****!"},
-        {"shit, shit", "****, ****"},
-        {"a class act", "a class act"}, // inside a word
-        {"ass-kicking", "***-kicking"}, // a hyphen ends a word
-        {"passé", "passé"},
-        {"Straße ass über", "Straße *** über"},
-        {"", ""},
+    struct Case {
+        const char* typed;
+        const char* sent;
     };
-    for (const auto& [text, masked] : cases)
-        EXPECT_EQ(filter.replaceAll(std::string(text)), masked) << text;
-    EXPECT_EQ(BadWordFilter().replaceAll(std::string("Fuck this")), "**** this") << "the game's own list";
+    const Case cases[] = {
+        {"well damn", "well ****"},
+        {"DAMN it, Damn!", "**** it, ****!"},
+        {"shit-shit", "****-****"},
+        {"(crap)", "(****)"},
+        {"a classic Scunthorpe assassin", "a classic Scunthorpe assassin"},
+        {"damnation and crappy dicks", "damnation and crappy dicks"},
+        {"", ""},
+        {"no bad words here", "no bad words here"},
+        {"Ärger, shit über alles", "Ärger, **** über alles"},
+        {"shit", "****"},
+        {"ünshit shitü", "ünshit shitü"},
+        {"fuck\nyou", "****\nyou"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(replaceBadWords(std::string(c.typed)), c.sent) << c.typed;
 }
 
 } // namespace
