@@ -210,6 +210,7 @@ TEST_F(PictureScreenTest, AFileOpenedWithNoSlotChosenGoesToTheFirstEmptySlot)
 TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
 {
     WarningGuard guard;
+    app->session().settingsUser = UserSettings {.theme = 1}; // and in another theme
     WindowDriver driver = show(20, 2);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 5"))) << names(driver);
     struct Notice {
