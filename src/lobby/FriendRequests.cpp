@@ -124,7 +124,7 @@ bool AddFriend::doneSendingFriendRequest(std::int64_t errorCode, bool error)
             friendsPanel->show();
         return true;
     }
-    qCWarning(lcLobby) << "Friend request refused:" << errorCode;
+    qCDebug(lcLobby) << "Friend request refused:" << errorCode;
     switch (errorCode) {
     case 406:
         m_friendMessageText.setText(tr("That code is already a friend, please try again."));

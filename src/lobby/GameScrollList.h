@@ -21,6 +21,7 @@ class HttpClient;
 class GameScrollList : public Component {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool searchByLocation MEMBER searchByLocation NOTIFY rowsChanged)
     WIDGET(Widget, pleaseWait)
     WIDGET(Dialog, loadingPanel)
     WIDGET(Dialog, noGamesFound)
