@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
+#include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/LocalPush.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/audio/SoundBank.h"
@@ -59,6 +60,9 @@ public:
     /// The data folder of a run with these settings: `--data-dir`, else one for each server
     /// address (no address: the local server's).
     static QString dataFolderFor(const Settings& settings);
+    /// Web pages and text messages go to the desktop's programs; the clipboard stands in for a
+    /// missing one.
+    UrlOpener& urlOpener() { return m_urlOpener; }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
     /// without a window.
@@ -87,6 +91,7 @@ private:
     DesktopCamera m_camera;
     DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
+    DesktopUrlOpener m_urlOpener;
     LocalFiles m_files;
     ServerClient m_server;
     LocalPush m_push;
