@@ -4,9 +4,9 @@
 #include "PersistentData/PlayerDataLoader.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
+#include "UtilsClasses/BadWordFilter.h"
 #include "com/AccountCom.h"
 #include "lobby/AccountChecks.h"
-#include "UtilsClasses/BadWordFilter.h"
 #include "lobby/InviteLinks.h"
 #include "lobby/Log.h"
 

@@ -3,7 +3,6 @@
 
 #include "lobby/AccountChecks.h"
 
-
 #include <gtest/gtest.h>
 
 namespace vellomar {
