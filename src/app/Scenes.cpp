@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "Images/MediaPicker_Android.h"
+#include "PersistentData/Clock.h"
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Tiltable.h"
@@ -7,7 +9,12 @@
 #include "app/LoadingScreen.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
+#include "creation/Images.h"
 #include "creation/InitGameScipt.h"
+#include "lobby/DeepLinking.h"
+#include "lobby/GeoLocator.h"
+#include "lobby/MobileNotifications.h"
+#include "lobby/ShopScript.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
@@ -19,6 +26,8 @@
 #include "presentation/audio/GameSounds.h"
 #include "presentation/audio/UISounds.h"
 #include "presentation/theme/ThemeHandler.h"
+
+#include <QCoreApplication>
 
 namespace vellomar {
 
@@ -56,8 +65,49 @@ void registerScenes(Application& app)
         scene.setView(view("Creation", "CustomizeGame.qml"), customize);
     });
 
+    engine.registerScene(QString(SceneNames::Images), [&app](Scene& scene) {
+        Session& session = app.session();
+        scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        // The gallery's answers are addressed to the screen's object.
+        auto& picker = scene.add<MediaPicker_Android>(app.nativeRuntime(), "Images");
+        LocalFiles& files = app.files();
+        auto& images = scene.add<Images>(Images::Services {.session = session,
+            .games = app.server().games,
+            .pictures = app.server().pictures,
+            .playerData = files.playerData,
+            .prevGame = files.prevGame,
+            .presets = files.imagesPresets,
+            .sounds = sounds,
+            .picker = picker,
+            .camera = app.camera(),
+            .files = app.filePicker(),
+            .permissions = app.storagePermissions(),
+            .shelf = app.pictureShelf()});
+        scene.setView(view("Creation", "Images.qml"), images);
+    });
+
+    engine.registerScene(QString(SceneNames::Shop), [&app](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+        auto& shop = scene.add<ShopScript>(
+            ShopScript::Services {session, app.server().shop, app.files().userData, theme, sounds, app.cardArt()});
+        shop.stage()->setSounds(&cardSounds);
+        scene.setView(view("Lobby", "ShopScene.qml"), shop);
+    });
+
     // The roster poll runs in every scene from the first on.
     auto& loader = engine.persistentScene().add<PlayerListLoader>(app.session(), app.server().games);
+    // So do the services of the lobby: the link that opened the game is recorded before the
+    // main screen is there to act on it, the push registration outlives every screen, and one
+    // location helper serves the new-game screen and the game search.
+    Scene& persistent = engine.persistentScene();
+    persistent.add<DeepLinking>(app.session(), app.links());
+    [[maybe_unused]] auto& push = persistent.add<MobileNotifications>(
+        app.session(), app.server().notifications, app.files().userData, app.push());
+    [[maybe_unused]] auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
 
     // The match in both orientations; the watcher reloads it in the other when the device turns.
     for (const char* orientation : {"Portrait", "Landscape"}) {
@@ -70,13 +120,34 @@ void registerScenes(Application& app)
             ui.setButtonThemeSound(session.user);
             auto& sounds = scene.add<GameSounds>(session, app.sounds());
             auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {
-                session, app.server().games, app.server().pictures, loader, app.cardArt(), [&app](const QImage& back) {
-                    try {
-                        app.files().userData.saveAdImage(back);
-                    } catch (const StoreError& failure) {
-                        qWarning() << "The card back was not kept:" << failure.what();
-                    }
-                }});
+                .session = session,
+                .games = app.server().games,
+                .pictures = app.server().pictures,
+                .loader = loader,
+                .art = app.cardArt(),
+                .saveAdImage =
+                    [&app](const QImage& back) {
+                        try {
+                            app.files().userData.saveAdImage(back);
+                        } catch (const StoreError& failure) {
+                            qWarning() << "The card back was not kept:" << failure.what();
+                        }
+                    },
+                .friends = &app.server().friends,
+                .players = &app.server().players,
+                .sounds = &sounds,
+                .saveStats =
+                    [&app](const UserStats& stats) {
+                        try {
+                            app.files().userData.saveStatData(stats);
+                        } catch (const StoreError& failure) {
+                            qWarning() << "The statistics were not kept:" << failure.what();
+                        }
+                    },
+                .clearPlayerData = [&app] { app.files().playerData.clearPlayerData(); },
+                .quit = [] { QCoreApplication::quit(); },
+                .now = [] { return localNow(); },
+            });
             match.table().setSounds(&sounds);
             match.setPeople({
                 .chat = &scene.add<Messages>(session, app.server().chat),

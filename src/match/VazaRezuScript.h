@@ -1,14 +1,21 @@
 #pragma once
 
 // The match screen's controller. It owns its collaborators, each with its own state: the waiting
-// room (polls and the start), the table (camera, cards, deal) and the roster panel; QML binds to
-// them through it. The turn loop, pair settlement, caption panel, chat and game over join here.
+// room (polls and the start), the table (camera, cards, deal), the roster panel, the turn loop,
+// the pair settlement with its caption panel, and the game over; QML binds to them through it.
+// It is the table's screen for the cards, and hands each of their calls to the collaborator
+// whose rule it is.
 
 #include "engine/Component.h"
 #include "engine/Widgets.h"
+#include "match/GameOver.h"
+#include "match/MatchCaption.h"
+#include "match/MatchState.h"
+#include "match/PairSettlement.h"
 #include "match/PlayerList/PlayerListLoader.h"
 #include "match/PlayerList/RosterModel.h"
 #include "match/Table.h"
+#include "match/TurnLoop.h"
 #include "match/WaitingRoom.h"
 #include "presentation/cards/CardStage.h"
 
@@ -20,19 +27,25 @@ namespace vellomar {
 
 class CardArtLibrary;
 class FriendCandidates;
+class FriendCom;
 class GameCom;
+class GameSounds;
 class KickPlayer;
 class Messages;
+class PlayerCom;
 class RejoinGame;
 class SmsInvites;
 class PictureCom;
 class UserDataLoader;
 struct Session;
 
-class VazaRezuScript : public Component, public MatchChat {
+class VazaRezuScript : public Component, public MatchChat, public CardTable {
     Q_OBJECT
     Q_PROPERTY(vellomar::CardStage* stage READ stage CONSTANT)
     Q_PROPERTY(vellomar::WaitingRoom* waitingRoom READ waitingRoom CONSTANT)
+    Q_PROPERTY(vellomar::MatchCaption* matchCaption READ matchCaption CONSTANT)
+    Q_PROPERTY(vellomar::MatchPopupBox* popupBox READ popupBox CONSTANT)
+    Q_PROPERTY(vellomar::GameOver* gameOver READ gameOver CONSTANT)
     Q_PROPERTY(vellomar::RosterModel* roster READ roster CONSTANT)
     Q_PROPERTY(vellomar::Messages* chat READ chat CONSTANT)
     Q_PROPERTY(vellomar::KickPlayer* kickPlayer READ kickPlayer CONSTANT)
@@ -57,6 +70,14 @@ public:
         PlayerListLoader& loader;
         CardArtLibrary& art;
         std::function<void(const QImage&)> saveAdImage;
+        // For the end of the match; unset ones do nothing.
+        FriendCom* friends = nullptr;
+        PlayerCom* players = nullptr;
+        GameSounds* sounds = nullptr;
+        std::function<void(const UserStats&)> saveStats;
+        std::function<void()> clearPlayerData;
+        std::function<void()> quit;
+        std::function<DateTime()> now;
     };
     VazaRezuScript(Scene& scene, Services services);
     ~VazaRezuScript() override;
@@ -82,6 +103,26 @@ public:
     WaitingRoom* waitingRoom() { return m_waitingRoom; }
     RosterModel* roster() { return &m_roster; }
     [[nodiscard]] Table& table() { return *m_table; }
+    MatchCaption* matchCaption() { return m_matchCaption; }
+    MatchPopupBox* popupBox() { return m_popupBox; }
+    GameOver* gameOver() { return m_gameOver; }
+    [[nodiscard]] TurnLoop& turnLoop() { return *m_turnLoop; }
+    [[nodiscard]] PairSettlement& settlement() { return *m_settlement; }
+    [[nodiscard]] MatchState& state() { return m_state; }
+
+    // The table's cards call these.
+    CardTurnState& turnState() override { return m_state.cards; }
+    bool canClickCard() override;
+    void flipCardCall(Card& card) override;
+    void cardClicked(const QString& cardValue) override;
+    void firstCardShown() override;
+    void secondCardShown() override { }
+    void compareCards() override;
+    Task waitForCardToTurn() override;
+    bool canRevealCard() override { return !isPanelUp; }
+
+    /// A tap on the table at `x`, `y` of a view `width` by `height` pixels large.
+    Q_INVOKABLE void touch(qreal x, qreal y, qreal width, qreal height);
 
     /// The scene's name holds "Portrait": picks the camera table.
     [[nodiscard]] bool portrait() const { return m_portrait; }
@@ -113,13 +154,15 @@ public:
     Q_INVOKABLE void showPlayerListDropdown();
     Q_INVOKABLE void closePlayerListDropdown();
 
-    /// Leaving: the friend requests first, when there is anybody to ask.
+    /// Leaving: the friend requests first, when there is anybody to ask (the game over's flow).
     Q_INVOKABLE void gotoMain();
-    /// Leaves the game on the server and returns to the main screen, whatever the answer.
-    void runGoToMain();
 
+private:
+    MatchState m_state;
+
+public:
     /// Whether a panel covers the table (taps go to it, not to the cards).
-    bool isPanelUp = false;
+    bool& isPanelUp = m_state.isPanelUp;
 
 protected:
     void onStart() override;
@@ -129,7 +172,10 @@ protected:
 private:
     void loadCardGrid(bool usePics);
     Task showRosterPanelSoon();
-    Task leaveToMainScreen();
+    void wireTurns(const Services& services);
+    void readFriends(FriendCom& friends);
+    void watchAsCreator();
+    void setBanner(const QString& text) { m_playerTurn.setText(text); }
     /// Someone who reaches the scene neither seated nor watching is offered the seat again.
     void offerRejoinUnlessSeated();
 
@@ -141,6 +187,12 @@ private:
     RosterModel m_roster;
     Table* m_table;
     WaitingRoom* m_waitingRoom;
+    TurnLoop* m_turnLoop;
+    MatchCaption* m_matchCaption;
+    MatchPopupBox* m_popupBox;
+    PairSettlement* m_settlement;
+    GameOver* m_gameOver = nullptr;
+    QPointer<GameSounds> m_sounds;
     bool m_portrait = true;
     std::map<int, QImage> m_loadedPictures;
     std::map<int, std::string> m_pictureCaptions;
@@ -148,7 +200,6 @@ private:
     People m_people;
     std::optional<std::vector<PlayerData>> m_firstRoster; ///< as the scene's first answer listed it
     bool m_rejoinChecked = false;
-    bool m_leaving = false;
 };
 
 } // namespace vellomar
