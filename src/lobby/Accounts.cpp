@@ -4,9 +4,9 @@
 #include "PersistentData/PlayerDataLoader.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
+#include "UtilsClasses/BadWordFilter.h"
 #include "com/AccountCom.h"
 #include "lobby/AccountChecks.h"
-#include "lobby/BadWordFilter.h"
 #include "lobby/InviteLinks.h"
 #include "lobby/Log.h"
 
@@ -126,7 +126,7 @@ void Accounts::savePlayerData()
     runningCreateName = false;
     m_userNameSelModal.close();
     UserData user;
-    user.login_name = filterBadWords(m_playerName.text()).toStdString();
+    user.login_name = replaceBadWords(m_playerName.text()).toStdString();
     m_session.user = user;
     saveUser();
     m_host.loadPrevGameData();

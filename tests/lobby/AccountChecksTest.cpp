@@ -3,7 +3,7 @@
 
 #include "lobby/AccountChecks.h"
 
-#include "lobby/BadWordFilter.h"
+#include "UtilsClasses/BadWordFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +136,9 @@ TEST(ChangePasswordChecks, AnEmptyOldPasswordSpeaksFirst)
 
 TEST(BadWordFilter, MasksWholeWordsOnly)
 {
-    EXPECT_EQ(filterBadWords(QStringLiteral("Shit happens")), QStringLiteral("**** happens"));
-    EXPECT_EQ(filterBadWords(QStringLiteral("Scunthorpe assessment")), QStringLiteral("Scunthorpe assessment"));
-    EXPECT_EQ(filterBadWords(QStringLiteral("Ann")), QStringLiteral("Ann"));
+    EXPECT_EQ(replaceBadWords(QStringLiteral("Shit happens")), QStringLiteral("**** happens"));
+    EXPECT_EQ(replaceBadWords(QStringLiteral("Scunthorpe assessment")), QStringLiteral("Scunthorpe assessment"));
+    EXPECT_EQ(replaceBadWords(QStringLiteral("Ann")), QStringLiteral("Ann"));
 }
 
 } // namespace
