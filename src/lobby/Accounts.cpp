@@ -405,6 +405,25 @@ bool Accounts::forgotPasswordResult(const std::string& /*data*/, bool error, std
     return false;
 }
 
+bool Accounts::back()
+{
+    const std::pair<Dialog*, void (Accounts::*)()> ways[] = {
+        {&m_errorPanel, &Accounts::closeErrorPanel},
+        {&m_createAccountPanel, &Accounts::closeCreateAccountPanel},
+        {&m_forgotPassPanel, &Accounts::closeForgotPasswordPanel},
+        {&m_changePasswordPanel, &Accounts::closeChangePasswordPanel},
+        {&m_loggedInAs, &Accounts::closeLoggedInAsPanel},
+        {&m_settingsPasswordPanel, &Accounts::closeLoginPanel},
+    };
+    for (const auto& [dialog, leave] : ways) {
+        if (dialog->isVisible()) {
+            (this->*leave)();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Accounts::openPassBox()
 {
     if (!m_accessPassword.isEmpty())
