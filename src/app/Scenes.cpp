@@ -11,6 +11,10 @@
 #include "creation/CustomizeGameScript.h"
 #include "creation/Images.h"
 #include "creation/InitGameScipt.h"
+#include "lobby/DeepLinking.h"
+#include "lobby/GeoLocator.h"
+#include "lobby/MobileNotifications.h"
+#include "lobby/ShopScript.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
@@ -83,8 +87,27 @@ void registerScenes(Application& app)
         scene.setView(view("Creation", "Images.qml"), images);
     });
 
+    engine.registerScene(QString(SceneNames::Shop), [&app](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+        auto& shop = scene.add<ShopScript>(
+            ShopScript::Services {session, app.server().shop, app.files().userData, theme, sounds, app.cardArt()});
+        shop.stage()->setSounds(&cardSounds);
+        scene.setView(view("Lobby", "ShopScene.qml"), shop);
+    });
+
     // The roster poll runs in every scene from the first on.
     auto& loader = engine.persistentScene().add<PlayerListLoader>(app.session(), app.server().games);
+    // So do the services of the lobby: the link that opened the game is recorded before the
+    // main screen is there to act on it, the push registration outlives every screen, and one
+    // location helper serves the new-game screen and the game search.
+    Scene& persistent = engine.persistentScene();
+    persistent.add<DeepLinking>(app.session(), app.links());
+    [[maybe_unused]] auto& push = persistent.add<MobileNotifications>(
+        app.session(), app.server().notifications, app.files().userData, app.push());
+    [[maybe_unused]] auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
 
     // The match in both orientations; the watcher reloads it in the other when the device turns.
     for (const char* orientation : {"Portrait", "Landscape"}) {
