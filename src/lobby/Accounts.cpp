@@ -4,9 +4,9 @@
 #include "PersistentData/PlayerDataLoader.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
+#include "UtilsClasses/BadWordFilter.h"
 #include "com/AccountCom.h"
 #include "lobby/AccountChecks.h"
-#include "lobby/BadWordFilter.h"
 #include "lobby/InviteLinks.h"
 #include "lobby/Log.h"
 
@@ -126,7 +126,7 @@ void Accounts::savePlayerData()
     runningCreateName = false;
     m_userNameSelModal.close();
     UserData user;
-    user.login_name = filterBadWords(m_playerName.text()).toStdString();
+    user.login_name = replaceBadWords(m_playerName.text()).toStdString();
     m_session.user = user;
     saveUser();
     m_host.loadPrevGameData();
@@ -402,6 +402,25 @@ bool Accounts::forgotPasswordResult(const std::string& /*data*/, bool error, std
         setErrorPanel(tr("Please verify the account to reset the password."), ErrorType::General);
     else
         setErrorPanel(tr("An unknown error occurred. Please try again later."), ErrorType::General);
+    return false;
+}
+
+bool Accounts::back()
+{
+    const std::pair<Dialog*, void (Accounts::*)()> ways[] = {
+        {&m_errorPanel, &Accounts::closeErrorPanel},
+        {&m_createAccountPanel, &Accounts::closeCreateAccountPanel},
+        {&m_forgotPassPanel, &Accounts::closeForgotPasswordPanel},
+        {&m_changePasswordPanel, &Accounts::closeChangePasswordPanel},
+        {&m_loggedInAs, &Accounts::closeLoggedInAsPanel},
+        {&m_settingsPasswordPanel, &Accounts::closeLoginPanel},
+    };
+    for (const auto& [dialog, leave] : ways) {
+        if (dialog->isVisible()) {
+            (this->*leave)();
+            return true;
+        }
+    }
     return false;
 }
 

@@ -156,6 +156,10 @@ public:
     Q_INVOKABLE void closeForgotPasswordPanel();
     Q_INVOKABLE void forgotPassword();
 
+    /// The back key: leaves the topmost account dialog the way its own button does, and says
+    /// whether there was one. The name entry, the welcome and the access box have no way back.
+    Q_INVOKABLE bool back();
+
     /// Opens `passBox`, only when an access password is set.
     Q_INVOKABLE void openPassBox();
     Q_INVOKABLE void checkPassword();

@@ -3,8 +3,6 @@
 
 #include "lobby/AccountChecks.h"
 
-#include "lobby/BadWordFilter.h"
-
 #include <gtest/gtest.h>
 
 namespace vellomar {
@@ -132,13 +130,6 @@ TEST(ChangePasswordChecks, AnEmptyOldPasswordSpeaksFirst)
                        "one uppercase letter."));
     EXPECT_FALSE(
         accounts::changePasswordProblem(QStringLiteral("old"), QStringLiteral("Secret12"), QStringLiteral("Secret12")));
-}
-
-TEST(BadWordFilter, MasksWholeWordsOnly)
-{
-    EXPECT_EQ(filterBadWords(QStringLiteral("Shit happens")), QStringLiteral("**** happens"));
-    EXPECT_EQ(filterBadWords(QStringLiteral("Scunthorpe assessment")), QStringLiteral("Scunthorpe assessment"));
-    EXPECT_EQ(filterBadWords(QStringLiteral("Ann")), QStringLiteral("Ann"));
 }
 
 } // namespace

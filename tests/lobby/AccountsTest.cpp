@@ -294,6 +294,25 @@ TEST_F(Accounts_, ShowingTheLoginDialogMarksTheHeldGamePrivate)
     EXPECT_TRUE(accounts->settingsPasswordPanel()->isVisible());
 }
 
+TEST_F(Accounts_, TheBackKeyLeavesTheTopmostDialogByItsOwnWay)
+{
+    accounts->showLoginPanel();
+    accounts->ShowCreateAccountPanel();
+    accounts->setErrorPanel(QStringLiteral("message"), ErrorType::CreateAccount);
+    EXPECT_TRUE(accounts->back());
+    EXPECT_FALSE(accounts->errorPanel()->isVisible());
+    EXPECT_TRUE(accounts->createAccountPanel()->isVisible());
+    EXPECT_TRUE(accounts->back());
+    EXPECT_TRUE(accounts->settingsPasswordPanel()->isVisible());
+    EXPECT_TRUE(accounts->back());
+    EXPECT_FALSE(accounts->settingsPasswordPanel()->isVisible());
+    EXPECT_FALSE(accounts->back()) << "nothing of the accounts is open";
+
+    accounts->userNameSelModal()->show(); // the first run has no way around the name
+    EXPECT_FALSE(accounts->back());
+    EXPECT_TRUE(accounts->userNameSelModal()->isVisible());
+}
+
 TEST_F(Accounts_, WithNoAccessPasswordThePassBoxNeverOpens)
 {
     accounts->openPassBox();

@@ -5,6 +5,7 @@
 #include "app/Window.h"
 #include "lobby/Accounts.h"
 #include "lobby/InviteLinks.h"
+#include "presentation/theme/Themes.h"
 #include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
 
@@ -176,6 +177,21 @@ TEST_F(AccountDialogsTest, TheSignedInDialogThePasswordChangeAndTheAccessBox)
     ASSERT_TRUE(driver.type(QStringLiteral("Access password"), QStringLiteral("open sesame")));
     ASSERT_TRUE(driver.click(QStringLiteral("Enter")));
     ASSERT_TRUE(driver.waitUntil([this] { return !accounts->passBox()->isVisible(); }));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(AccountDialogsTest, TheLoginDialogReadsInEveryTheme)
+{
+    WarningGuard guard;
+    WindowDriver driver = show();
+    accounts->showLoginPanel();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Not now")));
+    for (int number = 0; number < 4; ++number) {
+        const Theme theme = themeByNumber(number);
+        app->theme().setCurrent(theme);
+        driver.settle(500);
+        driver.save(QStringLiteral("accounts-login-%1.png").arg(theme.name));
+    }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QStringLiteral("\n")).toStdString();
 }
 

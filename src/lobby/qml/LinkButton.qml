@@ -19,10 +19,11 @@ T.Button {
 
     contentItem: Text {
         text: control.text
-        color: Theme.accent
+        // Underlined body text: an accent-coloured text falls short of the contrast on light panels.
+        color: control.hovered || control.visualFocus ? Theme.accent : Theme.text
         font.family: Theme.bodyFont
         font.pixelSize: Theme.bodySize
-        font.underline: control.hovered || control.visualFocus
+        font.underline: true
         opacity: control.down ? 0.7 : 1
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
