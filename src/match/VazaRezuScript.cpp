@@ -52,6 +52,13 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     m_newMessagesNum.setVisible(false);
 
     m_waitingRoom->setConnectionWarning(&m_connectionWarning);
+    // A creator who only watches: the turn loop reads as the watcher, invitations offer its back.
+    m_waitingRoom->onWatching = [this] {
+        m_state.watcherID = m_waitingRoom->watcherID();
+        m_state.watcherCardBackURL = m_waitingRoom->watcherCardBackURL();
+        if (m_people.sms)
+            m_people.sms->setWatcherCardBackURL(QString::fromStdString(m_state.watcherCardBackURL));
+    };
     m_waitingRoom->setScreen({
         .showError = [this](const QString& message) { showError(message); },
         .showWarning = [this](const QString& message) { showWarning(message); },
@@ -100,12 +107,8 @@ void VazaRezuScript::setPeople(People people)
         m_people.rejoin->setConnectionWarning(&m_connectionWarning);
     if (m_people.friendCandidates)
         m_people.friendCandidates->setConnectionWarning(&m_connectionWarning);
-    if (m_people.sms) {
+    if (m_people.sms)
         m_waitingRoom->inviteToGameButton()->onClick([this] { m_people.sms->sendMessage(); });
-        m_waitingRoom->onWatching = [this] {
-            m_people.sms->setWatcherCardBackURL(QString::fromStdString(m_waitingRoom->watcherCardBackURL()));
-        };
-    }
     offerRejoinUnlessSeated();
 }
 
@@ -132,7 +135,6 @@ void VazaRezuScript::onStart()
         m_session.selectedCardBack = 0;
     m_table->setupCamera(m_portrait);
     m_state.cards.flipAnimation = m_session.game ? m_session.game->card_flip : 0;
-    watchAsCreator();
     run(showRosterPanelSoon());
     // Without a seat of one's own no roster is asked for: the prompt comes at once.
     if (!rosterAsker(m_session)) {
@@ -452,28 +454,6 @@ void VazaRezuScript::readFriends(FriendCom& friends)
             auto known = list->friends;
             std::ranges::sort(known, {}, &Friend::login_name);
             m_state.friendList = std::move(known);
-            return true;
-        },
-        &m_connectionWarning));
-}
-
-void VazaRezuScript::watchAsCreator()
-{
-    if (!m_session.game || !m_session.user || !m_session.isCreator || m_session.game->include_creator)
-        return;
-    run(m_games.watch(
-        *m_session.game, m_session.user->id,
-        [this](const std::string& answer, bool error) {
-            const auto watcher = error ? std::nullopt : tryFromJson<WatcherData>(answer);
-            if (!watcher) {
-                qCWarning(lcMatch) << "Watching was refused:" << answer.c_str();
-                return !error;
-            }
-            qCInfo(lcMatch) << "Watcher data:" << answer.c_str();
-            m_state.watcherID = watcher->id;
-            m_state.watcherCardBackURL = watcher->url;
-            if (m_people.sms)
-                m_people.sms->setWatcherCardBackURL(QString::fromStdString(watcher->url));
             return true;
         },
         &m_connectionWarning));
