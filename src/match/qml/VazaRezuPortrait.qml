@@ -10,13 +10,24 @@ Item {
     id: root
     required property var controller
     readonly property var room: controller.waitingRoom
+    readonly property var caption: controller.matchCaption
+    readonly property var popup: controller.popupBox
+    readonly property var over: controller.gameOver
 
     Backdrop {}
 
     CardStageView {
+        id: table
         anchors.fill: parent
         anchors.bottomMargin: bar.height + Theme.margin
         stage: root.controller.stage
+        Accessible.name: qsTr("Table")
+        Accessible.role: Accessible.Pane
+
+        // A touch goes to the card under it; the match decides what it does.
+        TapHandler {
+            onTapped: (point) => root.controller.touch(point.position.x, point.position.y, table.width, table.height)
+        }
     }
 
     Body {
@@ -168,10 +179,208 @@ Item {
         }
         ActionButton {
             width: parent.width
+            widget: root.room.inviteToGameButton
+            name: qsTr("Invite by text message")
+            text: qsTr("Invite by Text")
+            onClicked: root.over.sendMessage()
+        }
+        ActionButton {
+            width: parent.width
             widget: root.room.okListButton
+            visible: root.room.okListButton.visible && !root.over.quitGameButton.visible
             accent: !root.room.startGameButton.visible
             text: qsTr("OK")
             onClicked: root.controller.hidePlayerList()
+        }
+        ActionButton {
+            width: parent.width
+            widget: root.over.restartGameButton
+            accent: true
+            name: qsTr("Play again")
+            text: qsTr("Play Again")
+        }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.gap
+            visible: root.over.quitGameButton.visible
+            ActionButton {
+                Layout.fillWidth: true
+                widget: root.over.cardsButton.visible ? root.over.cardsButton : root.over.cards2Button
+                visible: root.over.cardsButton.visible || root.over.cards2Button.visible
+                name: qsTr("Look at the table")
+                text: qsTr("Table")
+                onClicked: root.controller.hidePlayerList()
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                widget: root.over.quitGameButton
+                accent: !root.over.restartGameButton.visible
+                name: qsTr("Leave the match")
+                text: qsTr("Leave")
+            }
+        }
+        ActionButton {
+            width: parent.width
+            visible: !root.over.quitGameButton.visible && root.room.okListButton.visible
+            danger: true
+            name: qsTr("Leave the match")
+            text: qsTr("Leave Match")
+            onClicked: {
+                root.controller.hidePlayerList()
+                root.over.confirmExit()
+            }
+        }
+    }
+
+    // The pair's picture, and in a caption game the caption the finder picks for it.
+    PanelDialog {
+        widget: root.caption.panel
+        title: root.caption.captionButton.visible ? qsTr("Name the picture") : qsTr("A pair!")
+
+        Rectangle {
+            width: parent.width
+            height: Math.min(root.height * 0.42, width * 841 / 523)
+            visible: root.caption.imageBox.visible
+            radius: Theme.corner
+            color: "white"
+            Image {
+                anchors.fill: parent
+                anchors.margins: 6
+                fillMode: Image.PreserveAspectFit
+                source: root.caption.image.source ? "image://cards/" + root.caption.image.source : ""
+                sourceSize: Qt.size(523, 841)
+                asynchronous: false
+                Accessible.name: qsTr("The pair's picture")
+                Accessible.role: Accessible.Graphic
+            }
+        }
+        ActionButton {
+            width: parent.width
+            widget: root.caption.captionButton
+            name: qsTr("Choose a caption")
+            text: (root.caption.dropdownCaption.text.length ? root.caption.dropdownCaption.text : qsTr("Captions")) + "  \u25BE"
+        }
+        ScrollList {
+            width: parent.width
+            height: Math.min(contentHeight, root.height * 0.42)
+            visible: root.caption.matchList.visible
+            name: qsTr("Captions")
+            emptyText: qsTr("No captions in this game.")
+            model: root.caption.captions
+            delegate: ActionButton {
+                required property int index
+                required property string modelData
+                width: ListView.view.width
+                text: modelData
+                onClicked: root.caption.captionOnClick(index)
+            }
+        }
+        ActionButton {
+            width: parent.width
+            widget: root.caption.okButton
+            accent: true
+            name: qsTr("Send the caption")
+            text: root.caption.captionButton.visible ? qsTr("Send") : qsTr("OK")
+        }
+        Body {
+            width: parent.width
+            visible: !root.caption.okButton.visible
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            dim: true
+            text: qsTr("Waiting for the verdict…")
+        }
+        ActionButton {
+            width: parent.width
+            name: qsTr("Report this picture")
+            text: qsTr("Report Picture")
+            danger: true
+            onClicked: root.caption.report()
+        }
+    }
+
+    // The verdict on a caption, for three seconds.
+    PanelDialog {
+        widget: root.popup.popup
+        title: root.popup.green.visible ? qsTr("Right!") : qsTr("Not quite")
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 56
+            color: root.popup.green.visible ? "#3fbf6f" : Theme.danger
+            text: root.popup.green.visible ? "\u2714" : "\u2718"
+            Accessible.name: root.popup.green.visible ? qsTr("Right") : qsTr("Wrong")
+        }
+        Heading {
+            width: parent.width
+            level: 3
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            visible: text.length > 0
+            text: root.popup.matchText.text.length ? "\u201C" + root.popup.matchText.text + "\u201D" : ""
+        }
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: root.popup.text.text.trim()
+        }
+    }
+
+    PanelDialog {
+        widget: root.over.confirmLeave
+        title: qsTr("Leave the match?")
+
+        Body {
+            width: parent.width
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("The match goes on without you, and it is not counted in your statistics.")
+        }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.gap
+            ActionButton {
+                Layout.fillWidth: true
+                accent: true
+                text: qsTr("Stay")
+                onClicked: root.over.closeConfirmExit()
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                danger: true
+                name: qsTr("Leave now")
+                text: qsTr("Leave")
+                onClicked: {
+                    root.over.confirmLeaveEarly()
+                    root.over.gotoMain()
+                }
+            }
+        }
+    }
+
+    PanelDialog {
+        widget: root.over.sendSMSPanel
+        title: qsTr("Send by text message")
+
+        ActionButton {
+            width: parent.width
+            accent: true
+            text: qsTr("Invitation to this game")
+            onClicked: { root.over.sendSMSPanel.close(); root.over.sendGameInvite() }
+        }
+        ActionButton {
+            width: parent.width
+            text: qsTr("My card back")
+            onClicked: { root.over.sendSMSPanel.close(); root.over.sendCustomCardback() }
+        }
+        ActionButton {
+            width: parent.width
+            text: qsTr("Cancel")
+            onClicked: root.over.sendSMSPanel.close()
         }
     }
 
