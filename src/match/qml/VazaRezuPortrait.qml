@@ -237,19 +237,23 @@ Item {
         widget: root.caption.panel
         title: root.caption.captionButton.visible ? qsTr("Name the picture") : qsTr("A pair!")
 
-        Rectangle {
+        // The pair's card as it lies face up: its face with the picture over it.
+        Item {
             width: parent.width
-            height: Math.min(root.height * 0.42, width * 841 / 523)
+            height: Math.min(root.height * 0.42, width * 1.1)
             visible: root.caption.imageBox.visible
-            radius: Theme.corner
-            color: "white"
             Image {
-                anchors.fill: parent
-                anchors.margins: 6
-                fillMode: Image.PreserveAspectFit
+                id: captionFace
+                anchors.centerIn: parent
+                height: parent.height
+                width: height * 420 / 600
+                source: root.caption.face.source ? "image://cards/" + root.caption.face.source : ""
+                sourceSize: Qt.size(420, 600)
+            }
+            Image {
+                anchors.fill: captionFace
                 source: root.caption.image.source ? "image://cards/" + root.caption.image.source : ""
-                sourceSize: Qt.size(523, 841)
-                asynchronous: false
+                sourceSize: Qt.size(420, 600)
                 Accessible.name: qsTr("The pair's picture")
                 Accessible.role: Accessible.Graphic
             }
@@ -288,7 +292,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             dim: true
-            text: qsTr("Waiting for the verdict…")
+            text: root.caption.choosing ? qsTr("Which caption belongs to this picture?")
+                                        : root.caption.captionButton.visible ? qsTr("Waiting for the verdict…")
+                                                                             : qsTr("Waiting for the finder…")
         }
         ActionButton {
             width: parent.width
