@@ -248,12 +248,14 @@ Item {
                 height: parent.height
                 width: height * 420 / 600
                 source: root.caption.face.source ? "image://cards/" + root.caption.face.source : ""
-                sourceSize: Qt.size(420, 600)
+                sourceSize.width: 420
+                sourceSize.height: 600
             }
             Image {
                 anchors.fill: captionFace
                 source: root.caption.image.source ? "image://cards/" + root.caption.image.source : ""
-                sourceSize: Qt.size(420, 600)
+                sourceSize.width: 420
+                sourceSize.height: 600
                 Accessible.name: qsTr("The pair's picture")
                 Accessible.role: Accessible.Graphic
             }
