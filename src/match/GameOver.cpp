@@ -31,7 +31,7 @@ GameOver::GameOver(Scene& scene, Services services)
     , m_settlement(services.settlement)
 {
     for (Widget* hidden : std::initializer_list<Widget*> {&m_quitGameButton, &m_restartGameButton, &m_cardsButton,
-             &m_cards2Button, &m_confirmLeave, &m_sendSMSPanel, &m_captionPanel})
+             &m_cards2Button, &m_confirmLeave, &m_captionPanel})
         hidden->setVisible(false);
     m_quitGameButton.onClick([this] { confirmExit(); });
     m_restartGameButton.onClick([this] { repeatSameGame(); });
@@ -290,45 +290,6 @@ Task GameOver::repeat(Game finished)
     co_await wait(kReloadAfterCopy);
     Task reload = Utils::goToScene(engine(), Tiltable::sceneWithTilt(QString(SceneNames::Match)));
     co_await reload;
-}
-
-QString GameOver::cardBackLink() const
-{
-    if (m_session.game && m_session.game->include_creator)
-        return m_session.pd ? QString::fromStdString(m_session.pd->card_back_url) : QString();
-    return QString::fromStdString(m_state.watcherCardBackURL);
-}
-
-void GameOver::sendMessage()
-{
-    if (cardBackLink().isEmpty())
-        sendGameInvite();
-    else
-        m_sendSMSPanel.show();
-}
-
-QString GameOver::gameInviteText() const
-{
-    if (!m_session.game)
-        return {};
-    return tr("Join me in a game of VELLOMAR named:  %1 %2/?game=%3")
-        .arg(QString::fromStdString(m_session.game->name), m_screen.webSite)
-        .arg(m_session.game->id);
-}
-
-void GameOver::sendGameInvite()
-{
-    if (!m_session.game || !m_screen.openUrl)
-        return;
-    m_screen.openUrl(QStringLiteral("sms:?body=") + QString::fromLatin1(QUrl::toPercentEncoding(gameInviteText())));
-}
-
-void GameOver::sendCustomCardback()
-{
-    const QString link = cardBackLink();
-    if (link.isEmpty() || !m_screen.openUrl)
-        return;
-    m_screen.openUrl(QStringLiteral("sms:?body=") + QString::fromLatin1(QUrl::toPercentEncoding(link)));
 }
 
 } // namespace vellomar

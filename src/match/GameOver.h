@@ -27,7 +27,6 @@ class GameOver : public Component {
     WIDGET(Button, cardsButton)
     WIDGET(Button, cards2Button)
     WIDGET(Dialog, confirmLeave)
-    WIDGET(Dialog, sendSMSPanel)
     WIDGET(Dialog, captionPanel)
     WIDGET(Label, captionText)
     WIDGET(Dialog, buttons)
@@ -57,11 +56,9 @@ public:
         std::function<bool()> portrait;
         std::function<void(const UserStats&)> saveStats;
         std::function<void()> clearPlayerData;
-        std::function<void(const QString&)> openUrl;
         std::function<DateTime()> now;
         /// Offers friend requests before leaving; calls its argument to go on. Unset: leave at once.
         std::function<void(std::function<void()> leave)> offerFriendRequests;
-        QString webSite; ///< invitation links point here
     };
 
     explicit GameOver(Scene& scene, Services services);
@@ -83,19 +80,12 @@ public:
     Q_INVOKABLE void runGoToMain();
     /// The creator copies the finished game and everyone starts again.
     Q_INVOKABLE void repeatSameGame();
-    Q_INVOKABLE void sendMessage();
-    Q_INVOKABLE void sendGameInvite();
-    Q_INVOKABLE void sendCustomCardback();
-
-    /// The SMS body of a game invitation.
-    [[nodiscard]] QString gameInviteText() const;
 
 private:
     Task showStandings();
     Task leaveAndGo();
     Task repeat(Game finished);
     bool gameLeft(const std::string& answer, bool error);
-    [[nodiscard]] QString cardBackLink() const;
     void recordMatch();
 
     Session& m_session;

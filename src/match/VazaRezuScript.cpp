@@ -1,9 +1,17 @@
 #include "match/VazaRezuScript.h"
 
+#include "UtilsClasses/PopupBox.h"
+#include "UtilsClasses/SceneNames.h"
+#include "UtilsClasses/Utils.h"
 #include "com/FriendCom.h"
 #include "com/GameCom.h"
 #include "com/PictureCom.h"
 #include "match/Log.h"
+#include "match/PlayerList/FriendCandidates.h"
+#include "match/PlayerList/KickPlayer.h"
+#include "match/PlayerList/Messages.h"
+#include "match/PlayerList/RejoinGame.h"
+#include "match/SmsInvites.h"
 #include "presentation/audio/GameSounds.h"
 #include "presentation/cards/Card.h"
 #include "session/Session.h"
@@ -59,8 +67,11 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
                 newCardGame();
             },
     });
-    m_roster.playerClicked
-        = [](const PlayerData& player) { qCInfo(lcMatch) << "Player clicked:" << toJson(player).c_str(); };
+    m_roster.teamClicked = [this](int team) { joinTeam(team); };
+    m_roster.playerClicked = [this](const PlayerData& player) {
+        qCInfo(lcMatch) << "Player clicked:" << toJson(player).c_str();
+        playerClicked(player);
+    };
 
     // The first roster, with the screen's own callback.
     const int gameId = m_session.game ? m_session.game->id : 0;
@@ -71,10 +82,37 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
             m_loader.leaveAfterError();
             return true;
         }
-        if (m_loader.takeAnswer(gameId, *roster))
+        if (m_loader.takeAnswer(gameId, *roster)) {
             m_roster.refresh();
+            m_firstRoster = roster->players;
+            offerRejoinUnlessSeated();
+        }
         return true;
     });
+}
+
+void VazaRezuScript::setPeople(People people)
+{
+    m_people = people;
+    if (m_people.chat)
+        m_people.chat->setConnectionWarning(&m_connectionWarning);
+    if (m_people.rejoin)
+        m_people.rejoin->setConnectionWarning(&m_connectionWarning);
+    if (m_people.friendCandidates)
+        m_people.friendCandidates->setConnectionWarning(&m_connectionWarning);
+    if (m_people.sms)
+        m_waitingRoom->inviteToGameButton()->onClick([this] { m_people.sms->sendMessage(); });
+    offerRejoinUnlessSeated();
+}
+
+void VazaRezuScript::offerRejoinUnlessSeated()
+{
+    // The first roster may answer before the panels are handed in.
+    if (m_rejoinChecked || !m_people.rejoin || !m_firstRoster)
+        return;
+    m_rejoinChecked = true;
+    if (!RejoinGame::isSeatedOrWatching(m_session, *m_firstRoster))
+        m_people.rejoin->setUp();
 }
 
 VazaRezuScript::~VazaRezuScript() = default;
@@ -90,8 +128,14 @@ void VazaRezuScript::onStart()
         m_session.selectedCardBack = 0;
     m_table->setupCamera(m_portrait);
     m_state.cards.flipAnimation = m_session.game ? m_session.game->card_flip : 0;
-    watchAsCreator();
     run(showRosterPanelSoon());
+    // Without a seat of one's own no roster is asked for: the prompt comes at once.
+    if (!rosterAsker(m_session)) {
+        m_firstRoster.emplace();
+        offerRejoinUnlessSeated();
+    }
+    if (m_people.chat)
+        m_people.chat->ptd()->getPlayersFromServer();
     // The roster redraws from the poll's last answer, before and after the start.
     invokeRepeating("rosterRedraw", kRosterRedraw, kRosterRedraw, [this] { m_roster.refresh(); });
 }
@@ -135,7 +179,8 @@ void VazaRezuScript::hidePlayerList()
     // The table opens again a moment later even when another panel had closed the roster.
     m_playerListPanel.close();
     invoke("panelDown", kPanelSettles, [this] {
-        if (!m_playerListPanel.isVisible() && !m_errorModal.isVisible())
+        const bool chatShows = m_people.chat && m_people.chat->panel()->isVisible();
+        if (!m_playerListPanel.isVisible() && !m_errorModal.isVisible() && !chatShows)
             isPanelUp = false;
     });
 }
@@ -163,10 +208,110 @@ void VazaRezuScript::acceptWarning()
 
 void VazaRezuScript::gotMessages(const std::vector<ChatMessageIn>& messages)
 {
-    if (messages.empty())
+    if (messages.empty() || !m_people.chat)
         return;
-    m_newMessagesNum.setText(QStringLiteral("!"));
-    m_newMessagesNum.setVisible(true);
+    if (!m_people.chat->panel()->isVisible()) {
+        m_newMessagesNum.setText(QStringLiteral("!"));
+        m_newMessagesNum.setVisible(true);
+    }
+    m_people.chat->incomingMessages(messages);
+}
+
+void VazaRezuScript::playerClicked(const PlayerData& player)
+{
+    if (m_waitingRoom->gameIsStarted()) {
+        hidePlayerList();
+    } else if (m_session.isCreator && m_people.kickPlayer) {
+        m_people.kickPlayer->init(player, &m_connectionWarning);
+        m_people.kickPlayer->panel()->show();
+        return;
+    }
+    Messages* chat = m_people.chat;
+    if (!chat)
+        return;
+    if (chat->panel()->isVisible()) {
+        chat->sendMessageToPlayer(player);
+        return;
+    }
+    if (player.ai_player) {
+        chat->clearRecipient();
+        return;
+    }
+    chat->selectPlayer(player);
+    showMessagesScreen();
+}
+
+void VazaRezuScript::joinTeam(int team)
+{
+    // A watcher has no player to put in a team.
+    if (!m_session.pd || !m_session.game)
+        return;
+    run(m_games.joinTeam(
+        *m_session.game, m_session.pd->id, team,
+        [this](const std::string& answer, bool error) {
+            if (error) {
+                qCInfo(lcMatch) << "Join team error:" << answer.c_str();
+                return false;
+            }
+            m_roster.refresh();
+            return true;
+        },
+        [this] { PopupBox::show(scene(), tr("That team is full. Choose another one.")); }, &m_connectionWarning));
+}
+
+void VazaRezuScript::toggleChatScreen()
+{
+    if (m_people.chat && m_people.chat->panel()->isVisible()) {
+        hideMessagesScreen();
+        return;
+    }
+    hidePlayerList();
+    showMessagesScreen();
+}
+
+void VazaRezuScript::showMessagesScreen()
+{
+    if (!m_people.chat)
+        return;
+    isPanelUp = true;
+    m_newMessagesNum.setVisible(false);
+    m_people.chat->open();
+}
+
+void VazaRezuScript::hideMessagesScreen()
+{
+    if (!m_people.chat || !m_people.chat->panel()->isVisible())
+        return;
+    closePlayerListDropdown();
+    m_people.chat->panel()->close();
+    isPanelUp = m_playerListPanel.isVisible();
+}
+
+void VazaRezuScript::showPlayerListDropdown()
+{
+    if (m_people.chat)
+        m_people.chat->ptd()->toggle();
+}
+
+void VazaRezuScript::closePlayerListDropdown()
+{
+    if (m_people.chat)
+        m_people.chat->ptd()->panel()->close();
+}
+
+void VazaRezuScript::gotoMain()
+{
+    m_gameOver->gotoMain();
+}
+
+void VazaRezuScript::leaveMatch()
+{
+    if (!m_state.readyToPlay) {
+        gotoMain();
+        return;
+    }
+    hidePlayerList();
+    m_gameOver->confirmExit();
 }
 
 void VazaRezuScript::newCardGame()
@@ -223,6 +368,14 @@ void VazaRezuScript::loadCardGrid(bool usePics)
 void VazaRezuScript::wireTurns(const Services& services)
 {
     m_table->onDealt = [this] { m_turnLoop->dealt(); };
+    // The watcher's id goes with every turn read; its card-back link with the invitations.
+    m_waitingRoom->onWatching = [this] {
+        m_state.watcherID = m_waitingRoom->watcherID();
+        m_state.watcherCardBackURL = m_waitingRoom->watcherCardBackURL();
+        if (m_people.sms)
+            m_people.sms->setWatcherCardBackURL(QString::fromStdString(m_state.watcherCardBackURL));
+    };
+
     m_turnLoop->setConnectionWarning(&m_connectionWarning);
     m_matchCaption->setConnectionWarning(&m_connectionWarning);
     m_gameOver->setConnectionWarning(&m_connectionWarning);
@@ -237,13 +390,14 @@ void VazaRezuScript::wireTurns(const Services& services)
             [this] {
                 m_settlement->cancel();
                 if (!m_playerListPanel.isVisible() && !m_errorModal.isVisible()
-                    && !m_gameOver->confirmLeave()->isVisible())
+                    && !m_gameOver->confirmLeave()->isVisible()
+                    && !(m_people.chat && m_people.chat->panel()->isVisible()))
                     isPanelUp = false;
             },
         .checkForGameOver = [this] { m_gameOver->checkForGameOver(); },
         .leave = [this] { m_gameOver->gotoMain(); },
-        .chatVisible = [] { return false; },
-        .hideChat = [] {},
+        .chatVisible = [this] { return m_people.chat && m_people.chat->panel()->isVisible(); },
+        .hideChat = [this] { hideMessagesScreen(); },
         .rosterChanged = [this] { m_roster.refresh(); },
         .gameIsStarted = [this] { return m_waitingRoom->gameIsStarted(); },
         .quit = services.quit,
@@ -285,10 +439,15 @@ void VazaRezuScript::wireTurns(const Services& services)
         .portrait = [this] { return m_portrait; },
         .saveStats = services.saveStats,
         .clearPlayerData = services.clearPlayerData,
-        .openUrl = services.openUrl,
         .now = services.now,
-        .offerFriendRequests = {},
-        .webSite = services.webSite,
+        .offerFriendRequests =
+            [this](std::function<void()> leave) {
+                // Without candidates (none read, or the list failed) the player leaves at once.
+                if (m_people.friendCandidates)
+                    m_people.friendCandidates->offer(std::move(leave));
+                else
+                    leave();
+            },
     });
 }
 
@@ -307,26 +466,6 @@ void VazaRezuScript::readFriends(FriendCom& friends)
             auto known = list->friends;
             std::ranges::sort(known, {}, &Friend::login_name);
             m_state.friendList = std::move(known);
-            return true;
-        },
-        &m_connectionWarning));
-}
-
-void VazaRezuScript::watchAsCreator()
-{
-    if (!m_session.game || !m_session.user || !m_session.isCreator || m_session.game->include_creator)
-        return;
-    run(m_games.watch(
-        *m_session.game, m_session.user->id,
-        [this](const std::string& answer, bool error) {
-            const auto watcher = error ? std::nullopt : tryFromJson<WatcherData>(answer);
-            if (!watcher) {
-                qCWarning(lcMatch) << "Watching was refused:" << answer.c_str();
-                return !error;
-            }
-            qCInfo(lcMatch) << "Watcher data:" << answer.c_str();
-            m_state.watcherID = watcher->id;
-            m_state.watcherCardBackURL = watcher->url;
             return true;
         },
         &m_connectionWarning));

@@ -26,10 +26,15 @@
 namespace vellomar {
 
 class CardArtLibrary;
+class FriendCandidates;
 class FriendCom;
 class GameCom;
 class GameSounds;
+class KickPlayer;
+class Messages;
 class PlayerCom;
+class RejoinGame;
+class SmsInvites;
 class PictureCom;
 class UserDataLoader;
 struct Session;
@@ -42,6 +47,11 @@ class VazaRezuScript : public Component, public MatchChat, public CardTable {
     Q_PROPERTY(vellomar::MatchPopupBox* popupBox READ popupBox CONSTANT)
     Q_PROPERTY(vellomar::GameOver* gameOver READ gameOver CONSTANT)
     Q_PROPERTY(vellomar::RosterModel* roster READ roster CONSTANT)
+    Q_PROPERTY(vellomar::Messages* chat READ chat CONSTANT)
+    Q_PROPERTY(vellomar::KickPlayer* kickPlayer READ kickPlayer CONSTANT)
+    Q_PROPERTY(vellomar::RejoinGame* rejoin READ rejoin CONSTANT)
+    Q_PROPERTY(vellomar::FriendCandidates* friendCandidates READ friendCandidates CONSTANT)
+    Q_PROPERTY(vellomar::SmsInvites* sms READ sms CONSTANT)
     WIDGET(Label, gameName)
     WIDGET(Label, playerTurn)
     WIDGET(Dialog, playerListPanel)
@@ -66,13 +76,28 @@ public:
         GameSounds* sounds = nullptr;
         std::function<void(const UserStats&)> saveStats;
         std::function<void()> clearPlayerData;
-        std::function<void(const QString&)> openUrl;
         std::function<void()> quit;
         std::function<DateTime()> now;
-        QString webSite;
     };
     VazaRezuScript(Scene& scene, Services services);
     ~VazaRezuScript() override;
+
+    /// The panels for the people around the match, each a component of the scene; a screen
+    /// without one of them does without (a test's table, say).
+    struct People {
+        Messages* chat = nullptr;
+        KickPlayer* kickPlayer = nullptr;
+        RejoinGame* rejoin = nullptr;
+        FriendCandidates* friendCandidates = nullptr;
+        SmsInvites* sms = nullptr;
+    };
+    /// Called once, when the scene is assembled, before its view shows.
+    void setPeople(People people);
+    Messages* chat() { return m_people.chat; }
+    KickPlayer* kickPlayer() { return m_people.kickPlayer; }
+    RejoinGame* rejoin() { return m_people.rejoin; }
+    FriendCandidates* friendCandidates() { return m_people.friendCandidates; }
+    SmsInvites* sms() { return m_people.sms; }
 
     CardStage* stage() { return &m_stage; }
     WaitingRoom* waitingRoom() { return m_waitingRoom; }
@@ -116,6 +141,23 @@ public:
     void newCardGame();
 
     void gotMessages(const std::vector<ChatMessageIn>& messages) override;
+    /// A roster row other than the user's own: the kick panel for the creator before the start,
+    /// else the chat to that player.
+    void playerClicked(const PlayerData& player);
+
+    /// A team header of the roster: puts the user's player into that team ("Unassigned": none).
+    void joinTeam(int team);
+
+    Q_INVOKABLE void toggleChatScreen();
+    Q_INVOKABLE void showMessagesScreen();
+    Q_INVOKABLE void hideMessagesScreen();
+    Q_INVOKABLE void showPlayerListDropdown();
+    Q_INVOKABLE void closePlayerListDropdown();
+
+    /// Leaving: the friend requests first, when there is anybody to ask (the game over's flow).
+    Q_INVOKABLE void gotoMain();
+    /// The roster's leave button: a match under way asks first.
+    Q_INVOKABLE void leaveMatch();
 
 private:
     MatchState m_state;
@@ -134,8 +176,9 @@ private:
     Task showRosterPanelSoon();
     void wireTurns(const Services& services);
     void readFriends(FriendCom& friends);
-    void watchAsCreator();
     void setBanner(const QString& text) { m_playerTurn.setText(text); }
+    /// Someone who reaches the scene neither seated nor watching is offered the seat again.
+    void offerRejoinUnlessSeated();
 
     Session& m_session;
     GameCom& m_games;
@@ -155,6 +198,9 @@ private:
     std::map<int, QImage> m_loadedPictures;
     std::map<int, std::string> m_pictureCaptions;
     bool m_picturesLoaded = false;
+    People m_people;
+    std::optional<std::vector<PlayerData>> m_firstRoster; ///< as the scene's first answer listed it
+    bool m_rejoinChecked = false;
 };
 
 } // namespace vellomar

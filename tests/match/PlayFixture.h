@@ -36,8 +36,7 @@ struct PlayTest : MatchTest {
                 .friends = &friends,
                 .players = &players,
                 .saveStats = [this](const UserStats&) { ++statsSaved; },
-                .now = [] { return DateTime {638'000'000'000'000'000}; },
-                .webSite = "https://vellomar.test"});
+                .now = [] { return DateTime {638'000'000'000'000'000}; }});
             QObject::connect(screen->playerTurn(), &Label::textChanged, screen,
                 [this] { banners.push_back(screen->playerTurn()->text()); });
         });

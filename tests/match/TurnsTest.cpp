@@ -223,7 +223,7 @@ TEST_F(Turns, LeavingEarlyAsksFirst)
     EXPECT_TRUE(screen->canClickCard());
 }
 
-TEST_F(Turns, TiesWinAndTheInvitationNamesTheGame)
+TEST_F(Turns, TiesWinAndAWatcherNeverLoses)
 {
     Game game = settings(4, 12);
     createAndJoin(game);
@@ -245,10 +245,6 @@ TEST_F(Turns, TiesWinAndTheInvitationNamesTheGame)
     }
     session.pd.reset();
     EXPECT_TRUE(screen->gameOver()->didWin()) << "a watcher never loses";
-
-    session.game->id = 512;
-    EXPECT_EQ(screen->gameOver()->gameInviteText().toStdString(),
-        "Join me in a game of VELLOMAR named:  Friday https://vellomar.test/?game=512");
 }
 
 struct Captions : Turns {
