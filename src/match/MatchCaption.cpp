@@ -2,6 +2,8 @@
 
 #include "com/GameCom.h"
 #include "match/Log.h"
+#include "presentation/art/CardArtLibrary.h"
+#include "presentation/cards/Card.h"
 #include "session/Session.h"
 
 namespace vellomar {
@@ -34,6 +36,7 @@ void MatchCaption::init(const CardData& cardData, const QString& picture, int pl
     m_reported = false;
     cancelInvoke("guessAgain");
     m_image.setSource(picture);
+    m_face.setSource(CardArtLibrary::faceKey(cardValueCode(cardData.suit, cardData.value)));
     m_okButton.setVisible(false);
     m_captions.clear();
     if (runAddButtons)
@@ -55,6 +58,7 @@ void MatchCaption::noCaptions(bool myTurn)
     m_isMyTurn = myTurn;
     m_captionButton.setVisible(false);
     m_okButton.setVisible(myTurn);
+    emit captionsChanged();
 }
 
 void MatchCaption::setListOpen(bool open)
@@ -85,6 +89,7 @@ void MatchCaption::match()
         return;
     m_guessSent = true;
     m_okButton.setVisible(false);
+    emit captionsChanged();
     sendGuess();
     m_matchDelay = kAfterGuess;
     m_doCheck = true;
@@ -189,6 +194,7 @@ void MatchCaption::abandon()
     cancelInvoke("guessAgain");
     m_okButton.setVisible(false);
     m_panel.close();
+    emit captionsChanged();
 }
 
 MatchPopupBox::MatchPopupBox(Scene& scene)

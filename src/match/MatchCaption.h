@@ -24,12 +24,14 @@ class MatchCaption : public Component {
     Q_OBJECT
     WIDGET(Dialog, panel)
     WIDGET(ImageWidget, image)
+    WIDGET(ImageWidget, face)
     WIDGET(Label, dropdownCaption)
     WIDGET(Button, captionButton)
     WIDGET(Button, okButton)
     WIDGET(Dialog, imageBox)
     WIDGET(Dialog, matchList)
     Q_PROPERTY(QStringList captions READ captions NOTIFY captionsChanged)
+    Q_PROPERTY(bool choosing READ choosing NOTIFY captionsChanged)
 
 public:
     static constexpr Seconds kFirstPoll = 3s; ///< for the devices that do not guess
@@ -65,6 +67,8 @@ public:
     Q_INVOKABLE void report();
 
     [[nodiscard]] const QStringList& captions() const { return m_captions; }
+    /// This device's player still has to choose and send.
+    [[nodiscard]] bool choosing() const { return m_isMyTurn && !m_guessSent && !m_reported; }
     [[nodiscard]] bool noCaptionsMode() const { return m_noCaptionsBool; }
     [[nodiscard]] bool polling() const { return m_doCheck; }
     [[nodiscard]] int turnID() const { return m_turnID; }

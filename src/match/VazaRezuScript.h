@@ -156,6 +156,8 @@ public:
 
     /// Leaving: the friend requests first, when there is anybody to ask (the game over's flow).
     Q_INVOKABLE void gotoMain();
+    /// The roster's leave button: a match under way asks first.
+    Q_INVOKABLE void leaveMatch();
 
 private:
     MatchState m_state;
@@ -174,7 +176,6 @@ private:
     Task showRosterPanelSoon();
     void wireTurns(const Services& services);
     void readFriends(FriendCom& friends);
-    void watchAsCreator();
     void setBanner(const QString& text) { m_playerTurn.setText(text); }
     /// Someone who reaches the scene neither seated nor watching is offered the seat again.
     void offerRejoinUnlessSeated();

@@ -223,7 +223,7 @@ TEST_F(Turns, LeavingEarlyAsksFirst)
     EXPECT_TRUE(screen->canClickCard());
 }
 
-TEST_F(Turns, TiesWinAndTheInvitationNamesTheGame)
+TEST_F(Turns, TiesWinAndAWatcherNeverLoses)
 {
     Game game = settings(4, 12);
     createAndJoin(game);
@@ -326,6 +326,48 @@ TEST_F(Captions, AWrongCaptionTurnsThePairBackAndARightOneAfterARefusedSendScore
     EXPECT_FALSE(cardAt(c->col, c->row)) << "the pair left the table";
     EXPECT_EQ(
         screen->settlement().correctCaptions().value(PairSettlement::captionKey(c->cardData)).toStdString(), right);
+}
+
+TEST_F(Captions, ANewTurnWhileThePairWaitsForItsCaptionDropsTheSettlement)
+{
+    enterWithPictures();
+    auto [c, d] = pick(true);
+    playTurn(c, d);
+    ASSERT_TRUE(advanceUntil([&] { return screen->matchCaption()->panel()->isVisible(); }));
+    // The server gives up on the caption (here: the mover read the turn twice) and moves on.
+    const std::string turnRead = "/game/" + std::to_string(session.game->id) + "/player/"
+        + std::to_string(session.pd->id) + "/turn/?watcher=False";
+    server.get(turnRead);
+    server.get(turnRead);
+    ASSERT_EQ(serverTurn(), 1);
+    screen->turnLoop().reconcileTurn();
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1; }));
+    EXPECT_FALSE(screen->matchCaption()->panel()->isVisible());
+    EXPECT_FALSE(screen->state().isPanelUp);
+    const int reads = http.sentTo("/turn/?watcher=False");
+    advance(6s);
+    EXPECT_EQ(screen->state().currentCardSelection, 1) << "no stray step of the cursor";
+    EXPECT_EQ(screen->state().stats.matchesMadeWithCaption, 0) << "nothing of the old pair is settled";
+    EXPECT_LE(http.sentTo("/turn/?watcher=False") - reads, 1);
+    EXPECT_FALSE(cardAt(c->col, c->row)) << "the server found the pair";
+    EXPECT_TRUE(screen->canClickCard());
+}
+
+TEST_F(Turns, ACreatorWhoWatchesFollowsTheComputersToTheEnd)
+{
+    const UserData ann = server.createUser("Ann");
+    Game game = settings(2, 6);
+    game.include_creator = false;
+    session.user = ann;
+    session.game = server.createGame(ann, game);
+    session.isCreator = true;
+    enterAndStart();
+    EXPECT_GT(screen->state().watcherID, 0);
+    ASSERT_TRUE(advanceUntil([&] { return screen->state().gameIsOver; }, 600s));
+    EXPECT_EQ(std::ranges::count(banners, QStringLiteral("Your Turn")), 0);
+    EXPECT_EQ(http.sentTo("/player/0/turn/0/"), 0) << "a watcher posts no flips";
+    EXPECT_TRUE(screen->state().stats.didWin) << "a watcher never loses";
+    EXPECT_TRUE(tableCards().empty());
 }
 
 TEST(CaptionBonus, FollowsTheCardValue)

@@ -1,4 +1,5 @@
-// The match screen in the real window: the roster over the waiting table.
+// The match screen in the real window: the roster over the waiting table, and a whole match
+// played by clicks against the game server.
 
 #include "app/Application.h"
 #include "app/Window.h"
@@ -11,10 +12,17 @@
 #include "platform/Audio.h"
 #include "platform/SecretStore.h"
 #include "platform/desktop/WindowOrientation.h"
+#include "presentation/cards/Card.h"
+#include "presentation/cards/CardStage.h"
+#include "server/ServerFixture.h"
 #include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace vellomar::testing {
@@ -177,6 +185,174 @@ TEST_P(MatchPanelsInBothOrientations, ShowEveryNameAndLineAsWritten)
 
 INSTANTIATE_TEST_SUITE_P(Match, MatchPanelsInBothOrientations, ::testing::Bool(),
     [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Portrait" : "Landscape"; });
+
+} // namespace
+} // namespace vellomar::testing
+
+namespace vellomar::testing {
+namespace {
+
+/// The game server's request function in this process, answering on the next frame.
+class InProcessServer final : public HttpClient {
+public:
+    InProcessServer(Scheduler& scheduler, server::test::TestServer& server)
+        : m_scheduler(scheduler)
+        , m_server(server)
+    {
+        m_clock.start();
+    }
+    Pending<HttpReply> send(HttpRequest request) override
+    {
+        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
+        const std::string target = request.url.substr(request.url.find('/', request.url.find("//") + 2));
+        m_server.now = server::test::kStart + m_clock.elapsed();
+        const server::Response response = m_server.send(request.method, target, request.body);
+        resolver.resolve(HttpReply {.status = response.status, .body = response.body});
+        return std::move(pending);
+    }
+
+private:
+    Scheduler& m_scheduler;
+    server::test::TestServer& m_server;
+    QElapsedTimer m_clock;
+};
+
+Bytes jpeg(QColor colour)
+{
+    QImage image(523, 841, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return Bytes(buffer.data().begin(), buffer.data().end());
+}
+
+struct MatchPlayWindowTest : ::testing::Test {
+    std::unique_ptr<server::test::TestServer> server = std::make_unique<server::test::TestServer>();
+    FakeMachine machine;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<Window> window;
+    std::map<int, std::string> captionOf;
+
+    void SetUp() override
+    {
+        app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+            return std::make_unique<InProcessServer>(scheduler, *server);
+        });
+        const UserData ann = server->createUser("Ann");
+        Game settings;
+        settings.name = "Friday night";
+        settings.card_count = 6;
+        settings.player_count = 1;
+        settings.include_creator = true;
+        settings.pics_required = true;
+        settings.descriptions = true;
+        settings.card_style = -20;
+        settings.game_speed = 4;
+        // Pairs fly up: the effect views of the other animations still crash when the window
+        // closes, which the card views' own fix does not reach yet.
+        settings.match_animation = 11;
+        const Game game = server->createGame(ann, settings);
+        const PlayerData seat = server->join(game.id, ann);
+        std::vector<Picture> list;
+        for (const auto& [caption, colour] :
+            std::vector<std::pair<std::string, QColor>> {{"sea", "#2a6fdb"}, {"sun", "#f5c542"}, {"tree", "#3fa34d"}})
+            list.push_back(Picture {std::to_string(game.id), caption, jpeg(colour)});
+        ASSERT_EQ(server->post("/game/pictures/", toJson(Pictures {game.id, seat.id, list})).status, 200);
+        for (const PictureLink& link : server->listOf<PictureLink>("/game/" + std::to_string(game.id) + "/picture/0/"))
+            captionOf[link.id] = link.description;
+
+        Session& session = app->session();
+        session.user = ann;
+        session.game = game;
+        session.pd = seat;
+        session.isCreator = true;
+        window = std::make_unique<Window>(*app);
+        window->quickWindow()->resize(540, 960);
+        window->show();
+        app->engine().loadSceneNow(QStringLiteral("VazaRezuPortrait"));
+    }
+    void TearDown() override
+    {
+        // A window that has shown a dealt table still crashes in the 3D renderer's teardown (a
+        // material's texture input outlives its texture). Until the card views mend that, this
+        // window, its application and its server stay alive, paused and hidden, to the end of
+        // the run.
+        app->engine().setPaused(true);
+        window->quickWindow()->hide();
+        (void)window.release();
+        (void)app.release();
+        (void)server.release();
+    }
+
+    /// Where `card` shows in the window: its centre seen through the table's camera.
+    QPointF onScreen(WindowDriver& driver, const Card& card) const
+    {
+        QQuickItem* table = driver.find(QStringLiteral("Table"));
+        const CardStage& stage = card.stage();
+        const QVector3D d = card.transform().position() - stage.cameraPosition();
+        const auto halfHeight = static_cast<float>(std::tan(qDegreesToRadians(CardStage::kFieldOfView) / 2));
+        const auto aspect = static_cast<float>(table->width() / table->height());
+        const float x = d.x() / (d.z() * halfHeight * aspect);
+        const float y = d.y() / (d.z() * halfHeight);
+        return table->mapToScene(QPointF((x + 1) / 2 * table->width(), (1 - y) / 2 * table->height()));
+    }
+};
+
+TEST_F(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
+{
+    WindowDriver driver(window->quickWindow());
+    auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Start Game"), 10000)) << driver.names().join(", ").toStdString();
+    ASSERT_TRUE(driver.waitUntil([&] { return app->session().pld.has_value(); }, 10000));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Start Game")));
+    ASSERT_TRUE(driver.waitUntil([&] { return screen->canClickCard(); }, 20000));
+    driver.save(QStringLiteral("match-table.png"));
+    EXPECT_TRUE(driver.find(QStringLiteral("Table")));
+
+    bool shownCaption = false;
+    for (int turn = 0; turn < 3; ++turn) {
+        std::vector<Card*> cards;
+        for (const QPointer<Card>& card : screen->table().cardList())
+            if (card && card->isActive())
+                cards.push_back(card);
+        ASSERT_FALSE(cards.empty());
+        Card* first = cards.front();
+        Card* second
+            = *std::ranges::find_if(cards, [&](Card* c) { return c != first && c->cardValue == first->cardValue; });
+        driver.clickAt(onScreen(driver, *first));
+        ASSERT_TRUE(driver.waitUntil(
+            [&] { return screen->state().cards.firstCard == first && !screen->state().cards.cardTransforming; }, 10000))
+            << "the click turned the first card";
+        driver.clickAt(onScreen(driver, *second));
+        ASSERT_TRUE(driver.waitUntil([&] { return screen->matchCaption()->panel()->isVisible(); }, 15000));
+        driver.settle(400);
+        if (!shownCaption) {
+            driver.save(QStringLiteral("match-caption.png"));
+            shownCaption = true;
+        }
+        ASSERT_TRUE(driver.click(QStringLiteral("Choose a caption")));
+        const QString right = QString::fromStdString(captionOf.at(first->cardData.picture_id));
+        ASSERT_TRUE(driver.waitFor(right));
+        ASSERT_TRUE(driver.click(right));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Send the caption")));
+        ASSERT_TRUE(driver.click(QStringLiteral("Send the caption")));
+        ASSERT_TRUE(driver.waitUntil([&] { return screen->popupBox()->popup()->isVisible(); }, 10000));
+        if (turn == 0) {
+            driver.settle(300);
+            driver.save(QStringLiteral("match-verdict.png"));
+        }
+        ASSERT_TRUE(driver.waitUntil([&] { return screen->canClickCard() || screen->state().gameIsOver; }, 20000));
+    }
+    ASSERT_TRUE(driver.waitUntil([&] { return screen->gameOver()->quitGameButton()->isVisible(); }, 5000));
+    driver.settle(500);
+    driver.save(QStringLiteral("match-game-over.png"));
+    EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Game Over");
+    EXPECT_EQ(screen->state().stats.captionsCorrect, 3);
+    EXPECT_TRUE(driver.find(QStringLiteral("Leave the match")));
+}
 
 } // namespace
 } // namespace vellomar::testing

@@ -4,8 +4,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vellomar.Presentation
 
-// The dialogs of the match, the same in both orientations: roster, errors, chat and its
-// recipients, kick, rejoin, friend requests on leaving, and text-message invitations.
+// The dialogs of the match, the same in both orientations: roster, the turns' panels, errors,
+// chat and its recipients, kick, rejoin, friend requests on leaving, and text-message invitations.
 Item {
     id: panels
     required property var controller
@@ -14,6 +14,10 @@ Item {
     RosterPanel {
         controller: panels.controller
         listHeight: panels.listHeight
+    }
+    TurnPanels {
+        anchors.fill: parent
+        controller: panels.controller
     }
 
     PanelDialog {

@@ -10,6 +10,7 @@ PanelDialog {
     id: panel
     required property var controller
     readonly property var room: controller.waitingRoom
+    readonly property var over: controller.gameOver
     property real listHeight: 400
 
     widget: controller.playerListPanel
@@ -55,12 +56,13 @@ PanelDialog {
     RowLayout {
         width: parent.width
         spacing: Theme.gap
+        visible: !panel.over.quitGameButton.visible
         ActionButton {
             Layout.fillWidth: true
             danger: true
             name: qsTr("Leave the game")
             text: qsTr("Leave")
-            onClicked: panel.controller.gotoMain()
+            onClicked: panel.controller.leaveMatch()
         }
         ActionButton {
             Layout.fillWidth: true
@@ -68,6 +70,35 @@ PanelDialog {
             accent: !panel.room.startGameButton.visible
             text: qsTr("OK")
             onClicked: panel.controller.hidePlayerList()
+        }
+    }
+
+    // The final standings: play the same game again, look at the table, or leave.
+    ActionButton {
+        width: parent.width
+        widget: panel.over.restartGameButton
+        accent: true
+        name: qsTr("Play again")
+        text: qsTr("Play Again")
+    }
+    RowLayout {
+        width: parent.width
+        spacing: Theme.gap
+        visible: panel.over.quitGameButton.visible
+        ActionButton {
+            Layout.fillWidth: true
+            widget: panel.over.cardsButton.visible ? panel.over.cardsButton : panel.over.cards2Button
+            visible: panel.over.cardsButton.visible || panel.over.cards2Button.visible
+            name: qsTr("Look at the table")
+            text: qsTr("Table")
+            onClicked: panel.controller.hidePlayerList()
+        }
+        ActionButton {
+            Layout.fillWidth: true
+            widget: panel.over.quitGameButton
+            accent: !panel.over.restartGameButton.visible
+            name: qsTr("Leave the match")
+            text: qsTr("Leave")
         }
     }
 }

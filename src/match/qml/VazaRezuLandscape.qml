@@ -14,8 +14,16 @@ Item {
     Backdrop {}
 
     CardStageView {
+        id: table
         anchors.fill: parent
         stage: root.controller.stage
+        Accessible.name: qsTr("Table")
+        Accessible.role: Accessible.Pane
+
+        // A touch goes to the card under it; the match decides what it does.
+        TapHandler {
+            onTapped: (point) => root.controller.touch(point.position.x, point.position.y, table.width, table.height)
+        }
     }
 
     ColumnLayout {

@@ -13,9 +13,17 @@ Item {
     Backdrop {}
 
     CardStageView {
+        id: table
         anchors.fill: parent
         anchors.bottomMargin: bar.height + Theme.margin
         stage: root.controller.stage
+        Accessible.name: qsTr("Table")
+        Accessible.role: Accessible.Pane
+
+        // A touch goes to the card under it; the match decides what it does.
+        TapHandler {
+            onTapped: (point) => root.controller.touch(point.position.x, point.position.y, table.width, table.height)
+        }
     }
 
     Body {
