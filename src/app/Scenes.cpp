@@ -106,17 +106,18 @@ void registerScenes(Application& app)
     // location helper serves the new-game screen and the game search.
     Scene& persistent = engine.persistentScene();
     persistent.add<DeepLinking>(app.session(), app.links());
-    [[maybe_unused]] auto& push = persistent.add<MobileNotifications>(
+    auto& push = persistent.add<MobileNotifications>(
         app.session(), app.server().notifications, app.files().userData, app.push());
-    [[maybe_unused]] auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
-    auto& showcase = engine.persistentScene().add<Showcase>(app.cardArt());
+    auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
+    // And the showcase card, turning on the main screen at every visit.
+    auto& showcase = persistent.add<Showcase>(app.cardArt());
 
-    engine.registerScene(QString::fromLatin1(kFirstScene), [&app, &loader, &showcase](Scene& scene) {
-        auto& loading
-            = scene.add<Loading>(app.session(), showcase, std::vector<Component*> {&loader}, app.startupProblem());
+    engine.registerScene(QString::fromLatin1(kFirstScene), [&app, &loader, &push, &showcase](Scene& scene) {
+        auto& loading = scene.add<Loading>(
+            app.session(), showcase, std::vector<Component*> {&push, &loader}, app.startupProblem());
         scene.setView(view("Lobby", "Loading.qml"), loading);
     });
-    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader](Scene& scene) {
+    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader, &push, &locator](Scene& scene) {
         Session& session = app.session();
         auto& theme = scene.add<ThemeHandler>(session, app.theme());
         auto& sounds = scene.add<UISounds>(session, app.sounds());
@@ -137,6 +138,10 @@ void registerScenes(Application& app)
             .sounds = sounds,
             .gameSounds = gameSounds,
             .theme = theme,
+            .links = app.links(),
+            .push = &push,
+            .locator = &locator,
+            .accessPassword = settings.accessPassword,
             .cacheFolder = app.cacheFolder(),
             .web = {.documentHost = settings.documentHost,
                 .webSite = settings.webSite,
@@ -144,7 +149,7 @@ void registerScenes(Application& app)
                 .placeholder = settings.placeholderPage,
                 .storePage = settings.storePage,
                 .applicationId = QString::fromLatin1(kApplicationId)},
-            .openInBrowser = app.services().openUrl,
+            .openInBrowser = [&app](const QUrl& url) { app.urlOpener().openUrl(url.toString()); },
             .quit = app.services().quit,
             .appVersion = QCoreApplication::applicationVersion(),
         });

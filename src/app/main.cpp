@@ -12,7 +12,6 @@
 #include "platform/desktop/WindowOrientation.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 
@@ -114,7 +113,6 @@ int main(int argc, char* argv[])
             .makeHttp = [caFile](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<QtHttpClient>(scheduler, QtHttpClient::Options {.extraCaFile = caFile});
             },
-            .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
             .quit = [] { QCoreApplication::exit(1); }});
     app.setStartupProblem(startupProblem);
     app.start();

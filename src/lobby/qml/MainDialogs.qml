@@ -8,7 +8,7 @@ Item {
     required property var c
     required property var press
     anchors.fill: parent
-    readonly property bool messageUp: c.errorPanel.visible
+    readonly property bool messageUp: c.accounts.errorPanel.visible
 
     MainMenu { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }
     SettingsPanel { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp && !dialogs.c.settings.confirmPanel.visible }
@@ -235,21 +235,10 @@ Item {
 
     WebPage { c: dialogs.c }
 
-    // Messages above everything else.
-    LobbyDialog {
-        widget: dialogs.c.errorPanel
-        onBack: dialogs.press(dialogs.c.closeErrorPanel)
-        Body {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: dialogs.c.errorText.text
-            Accessible.name: text
-        }
-        ActionButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            accent: true
-            text: qsTr("OK")
-            onClicked: dialogs.press(dialogs.c.closeErrorPanel)
-        }
+    // The account dialogs, and the messages above everything else.
+    AccountDialogs {
+        anchors.fill: parent
+        accounts: dialogs.c.accounts
+        onTermsOfUse: dialogs.c.links.showTermsOfUsePage()
     }
 }
