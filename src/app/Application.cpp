@@ -18,7 +18,8 @@ Application::Application(Settings settings, std::uint64_t seed, Services service
     , m_engine(seed)
     , m_services(std::move(services))
     , m_sounds(m_services.audio)
-    , m_nativeRuntime(m_engine.scheduler())
+    , m_nativeRuntime(m_services.makeNativeRuntime ? m_services.makeNativeRuntime(m_engine.scheduler())
+                                                   : std::make_unique<DesktopNativeRuntime>(m_engine.scheduler()))
     // The camera's shots are cut into slot pictures at once; the files are only passed through.
     , m_camera(m_engine.scheduler(),
           QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/camera"))

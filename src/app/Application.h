@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Images/PictureShelf.h"
 #include "app/LocalFiles.h"
 #include "app/ServerClient.h"
 #include "app/Services.h"
@@ -48,10 +49,15 @@ public:
     CardArtLibrary& cardArt() { return m_cardArt; }
     /// The picture sources: the gallery picker's runtime, the camera, the open-file dialog,
     /// storage permissions.
-    NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
+    NativeRuntime& nativeRuntime() { return *m_nativeRuntime; }
     CameraSource& camera() { return m_camera; }
     FilePicker& filePicker() { return m_filePicker; }
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
+    /// Web pages and text messages go to the desktop's programs; the clipboard stands in for a
+    /// missing one.
+    UrlOpener& urlOpener() { return m_urlOpener; }
+    /// The in-memory pictures that screens show (slot pictures, set strips).
+    PictureShelf& pictureShelf() { return m_pictureShelf; }
     /// Push messaging: a token of this data folder's own.
     PushClient& push() { return m_push; }
     /// Where invitation links arrive: the command line's, and those of later starts.
@@ -60,9 +66,6 @@ public:
     /// The data folder of a run with these settings: `--data-dir`, else one for each server
     /// address (no address: the local server's).
     static QString dataFolderFor(const Settings& settings);
-    /// Web pages and text messages go to the desktop's programs; the clipboard stands in for a
-    /// missing one.
-    UrlOpener& urlOpener() { return m_urlOpener; }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
     /// without a window.
@@ -87,11 +90,12 @@ private:
     SoundBank m_sounds;
     CardArtLibrary m_cardArt;
     double m_canvasScale = 1.0;
-    DesktopNativeRuntime m_nativeRuntime;
+    std::unique_ptr<NativeRuntime> m_nativeRuntime;
     DesktopCamera m_camera;
     DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
     DesktopUrlOpener m_urlOpener;
+    PictureShelf m_pictureShelf;
     LocalFiles m_files;
     ServerClient m_server;
     LocalPush m_push;

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "Images/MediaPicker_Android.h"
 #include "PersistentData/Clock.h"
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
@@ -8,10 +9,12 @@
 #include "app/LoadingScreen.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
+#include "creation/Images.h"
 #include "creation/InitGameScipt.h"
 #include "lobby/DeepLinking.h"
 #include "lobby/GeoLocator.h"
 #include "lobby/MobileNotifications.h"
+#include "lobby/ShopScript.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
@@ -60,6 +63,39 @@ void registerScenes(Application& app)
         auto& customize = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
         scene.setView(view("Creation", "CustomizeGame.qml"), customize);
+    });
+
+    engine.registerScene(QString(SceneNames::Images), [&app](Scene& scene) {
+        Session& session = app.session();
+        scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        // The gallery's answers are addressed to the screen's object.
+        auto& picker = scene.add<MediaPicker_Android>(app.nativeRuntime(), "Images");
+        LocalFiles& files = app.files();
+        auto& images = scene.add<Images>(Images::Services {.session = session,
+            .games = app.server().games,
+            .pictures = app.server().pictures,
+            .playerData = files.playerData,
+            .prevGame = files.prevGame,
+            .presets = files.imagesPresets,
+            .sounds = sounds,
+            .picker = picker,
+            .camera = app.camera(),
+            .files = app.filePicker(),
+            .permissions = app.storagePermissions(),
+            .shelf = app.pictureShelf()});
+        scene.setView(view("Creation", "Images.qml"), images);
+    });
+
+    engine.registerScene(QString(SceneNames::Shop), [&app](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+        auto& shop = scene.add<ShopScript>(
+            ShopScript::Services {session, app.server().shop, app.files().userData, theme, sounds, app.cardArt()});
+        shop.stage()->setSounds(&cardSounds);
+        scene.setView(view("Lobby", "ShopScene.qml"), shop);
     });
 
     // The roster poll runs in every scene from the first on.

@@ -1,5 +1,6 @@
 #include "match/VazaRezuScript.h"
 
+#include "UtilsClasses/PopupBox.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Utils.h"
 #include "com/FriendCom.h"
@@ -66,6 +67,7 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
                 newCardGame();
             },
     });
+    m_roster.teamClicked = [this](int team) { joinTeam(team); };
     m_roster.playerClicked = [this](const PlayerData& player) {
         qCInfo(lcMatch) << "Player clicked:" << toJson(player).c_str();
         playerClicked(player);
@@ -238,6 +240,24 @@ void VazaRezuScript::playerClicked(const PlayerData& player)
     }
     chat->selectPlayer(player);
     showMessagesScreen();
+}
+
+void VazaRezuScript::joinTeam(int team)
+{
+    // A watcher has no player to put in a team.
+    if (!m_session.pd || !m_session.game)
+        return;
+    run(m_games.joinTeam(
+        *m_session.game, m_session.pd->id, team,
+        [this](const std::string& answer, bool error) {
+            if (error) {
+                qCInfo(lcMatch) << "Join team error:" << answer.c_str();
+                return false;
+            }
+            m_roster.refresh();
+            return true;
+        },
+        [this] { PopupBox::show(scene(), tr("That team is full. Choose another one.")); }, &m_connectionWarning));
 }
 
 void VazaRezuScript::toggleChatScreen()

@@ -145,6 +145,9 @@ public:
     /// else the chat to that player.
     void playerClicked(const PlayerData& player);
 
+    /// A team header of the roster: puts the user's player into that team ("Unassigned": none).
+    void joinTeam(int team);
+
     Q_INVOKABLE void toggleChatScreen();
     Q_INVOKABLE void showMessagesScreen();
     Q_INVOKABLE void hideMessagesScreen();

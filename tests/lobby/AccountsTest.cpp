@@ -2,7 +2,7 @@
 // account creation, the password change and the forgotten password, and where each message
 // of the error panel leads back to.
 
-#include "LobbyFixture.h"
+#include "AccountsFixture.h"
 
 namespace vellomar::test {
 namespace {

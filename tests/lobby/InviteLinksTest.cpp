@@ -1,6 +1,6 @@
 // Invitation links: what a link's query records, and when the main screen acts on it.
 
-#include "LobbyFixture.h"
+#include "AccountsFixture.h"
 #include "lobby/DeepLinking.h"
 
 namespace vellomar::test {

@@ -1,102 +1,66 @@
 #pragma once
 
-// The lobby's collaborators against the real game server's request function, in virtual time,
-// with a main screen that only notes what it is asked to do.
+// A whole run of the game without a window, in virtual time, with a scene of the test's own
+// that holds the panels under test.
 
-#include "PersistentData/PlayerDataLoader.h"
-#include "PersistentData/UserDataLoader.h"
-#include "com/AccountCom.h"
-#include "com/NotifCom.h"
-#include "lobby/Accounts.h"
-#include "lobby/InviteLinks.h"
-#include "match/MatchFixture.h"
-#include "platform/DeepLinks.h"
-#include "platform/SecretStore.h"
+#include "app/Application.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "session/Session.h"
+#include "support/FakeMachine.h"
 
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <functional>
+#include <stdexcept>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
-/// The main screen as the collaborators see it: its dialogs, and a log of its calls.
-struct FakeMainScreen final : AccountsHost, InviteLinksHost {
-    std::vector<std::string> calls;
-    Dialog menu;
-    Dialog createGame;
-    Dialog joinGame;
-    bool createAccountOffered = true;
-    std::vector<std::int64_t> friendRequestStatuses;
-    std::vector<std::string> gameInfos;
+class LobbyFixture : public ::testing::Test {
+protected:
+    FakeMachine machine;
+    std::unique_ptr<Application> app;
 
-    [[nodiscard]] int count(const std::string& call) const
+    void SetUp() override { app = machine.makeApplication(); }
+    void TearDown() override { app.reset(); }
+
+    Session& session() { return app->session(); }
+    Engine& engine() { return app->engine(); }
+
+    /// Loads a scene that `build` fills, and runs its first frame.
+    void openScene(const char* name, std::function<void(Scene&)> build)
     {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+        engine().registerScene(QString::fromLatin1(name), std::move(build));
+        engine().loadSceneNow(QString::fromLatin1(name));
+        step(1.0 / 60);
     }
-
-    void loadPrevGameData() override { calls.emplace_back("loadPrevGameData"); }
-    void ShowScreen() override { calls.emplace_back("ShowScreen"); }
-    void setLoginButton() override { calls.emplace_back("setLoginButton"); }
-    [[nodiscard]] bool offersCreateAccount() const override { return createAccountOffered; }
-    void showBackgroundAndCard() override { calls.emplace_back("showBackgroundAndCard"); }
-    void hideBackgroundAndCard() override { calls.emplace_back("hideBackgroundAndCard"); }
-    void showCreateButton() override { calls.emplace_back("showCreateButton"); }
-    void setSettingsUsername(const QString& name) override
+    template <class T> T& find()
     {
-        calls.push_back("settingsUsername " + name.toStdString());
+        T* found = engine().activeScene()->find<T>();
+        if (!found)
+            throw std::logic_error("the scene has no such component");
+        return *found;
     }
-    void checkAgain() override { calls.emplace_back("checkAgain"); }
-    Dialog& menuPanel() override { return menu; }
-    Dialog& createGamePanel() override { return createGame; }
-    Dialog& joinGamePanel() override { return joinGame; }
-    Dialog* connectionWarning() override { return nullptr; }
-    bool doneSendingFriendRequest(std::int64_t status, bool error) override
+    void step(double seconds)
     {
-        friendRequestStatuses.push_back(error ? -status : status);
-        return !error;
+        const double end = engine().time().count() + seconds;
+        while (engine().time().count() < end - 1e-9)
+            engine().step(Seconds(1.0 / 60));
     }
-    bool loadGameInfo(const std::string& data, bool error) override
+    void signIn(int id = 7, bool withEmail = true)
     {
-        gameInfos.push_back(error ? "error" : data);
-        return !error;
-    }
-};
-
-struct LobbyTest : MatchTest {
-    QTemporaryDir folder;
-    RunSecretStore secrets {SecretResult::Ok};
-    UserDataLoader userFiles {folder.path(), secrets};
-    PrevGameDataLoader prevGame {folder.path()};
-    PlayerCom players {frame, kAddress};
-    SponsorCom sponsors {frame, kAddress};
-    NotifCom notif {frame, kAddress};
-    DeepLinkReceiver receiver;
-    FakeMainScreen host;
-    InviteLinks* links = nullptr;
-    Accounts* accounts = nullptr;
-
-    explicit LobbyTest(QString accessPassword = {})
-    {
-        engine.registerScene("Main", [this, accessPassword](Scene& scene) {
-            links = &scene.add<InviteLinks>(session, receiver, friends, games, host);
-            accounts = &scene.add<Accounts>(
-                Accounts::Services {session, players, sponsors, userFiles, prevGame, *links, accessPassword}, host);
-        });
-        engine.loadSceneNow("Main");
-        advance(0.1s);
-    }
-
-    // The screens go before the receiver and files they use.
-    ~LobbyTest() override { engine.clearScenes(); }
-
-    /// A server account with an e-mail and a password.
-    UserData emailAccount(const std::string& name, const std::string& email, const std::string& password)
-    {
-        const UserData device = server.createUser(name);
-        UpgradeData upgrade {.user = device.id, .email = email, .password = password};
-        return server.postAs<UserData>("/user/upgrade/", toJson(upgrade));
+        UserData user;
+        user.id = id;
+        user.login_name = "amy";
+        user.friend_code = "AMY123";
+        user.current_session = "session-value";
+        if (withEmail) {
+            user.email = "amy@example.org";
+            user.password = "secret";
+        }
+        session().user = user;
+        session().settingsUser = UserSettings {};
     }
 };
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -1,7 +1,7 @@
 // The push registration against the real game server: the token makes or updates the server
 // user, one request at a time, and an answer never replaces a user who signed in meanwhile.
 
-#include "LobbyFixture.h"
+#include "AccountsFixture.h"
 #include "lobby/MobileNotifications.h"
 #include "platform/desktop/LocalPush.h"
 

@@ -2,6 +2,7 @@
 // match without one, against the real server.
 
 #include "MatchFixture.h"
+#include "UtilsClasses/PopupBox.h"
 #include "UtilsClasses/SceneNames.h"
 #include "com/ChatCom.h"
 #include "match/PlayerList/KickPlayer.h"
@@ -195,6 +196,46 @@ TEST_F(People, QuittingThePromptReturnsToTheMainScreen)
     EXPECT_EQ(shown.toStdString(), "match");
     advance(0.6s);
     EXPECT_EQ(shown.toStdString(), "StartScreenPortrait");
+}
+
+TEST_F(People, ATeamHeaderPutsThePlayerInThatTeamUnlessItIsFull)
+{
+    Game settings;
+    settings.name = "Teams";
+    settings.card_count = 12;
+    settings.card_range = CardSelection::RANDOM;
+    settings.player_count = 4;
+    settings.team = true;
+    settings.team_count = 2;
+    const Game game = createAndJoin(settings);
+    for (const char* name : {"Bob", "Cleo"}) {
+        const PlayerData other = server.join(game.id, server.createUser(name));
+        ASSERT_EQ(server
+                      .post("/game/" + std::to_string(game.id) + "/player/" + std::to_string(other.id) + "/team/",
+                          "{\"team\":1}")
+                      .status,
+            200);
+    }
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(0.6s);
+
+    screen->joinTeam(1);
+    advance(0.1s);
+    const auto popups = [this] {
+        const auto& all = engine.activeScene()->components();
+        return std::count_if(all.begin(), all.end(),
+            [](const std::unique_ptr<Component>& c) { return qobject_cast<PopupBox*>(c.get()) != nullptr; });
+    };
+    EXPECT_EQ(popups(), 1) << "two seats a team, and Bob and Cleo have team 1's";
+
+    screen->joinTeam(2);
+    advance(0.1s);
+    const auto roster = rosterOf(game, *session.pd);
+    const auto me
+        = std::find_if(roster.begin(), roster.end(), [&](const PlayerData& p) { return p.id == session.pd->id; });
+    ASSERT_NE(me, roster.end());
+    EXPECT_EQ(me->team, 2);
+    EXPECT_EQ(popups(), 1);
 }
 
 } // namespace

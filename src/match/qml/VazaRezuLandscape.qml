@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Layouts
 import Vellomar.Presentation
 
-// The match held sideways: the table takes the width, and a column at the right holds the
-// roster button, the turn banner and the chat button. The panels are the portrait scene's.
+// The match held sideways. The camera stands right of the table, so the cards lie at the left
+// and a turned card comes up close in the middle; a column at the right holds the game's name,
+// the turn banner, and the roster and chat buttons. The panels are the portrait scene's.
 Item {
     id: root
     required property var controller
@@ -14,7 +15,6 @@ Item {
 
     CardStageView {
         anchors.fill: parent
-        anchors.rightMargin: side.width + Theme.margin
         stage: root.controller.stage
     }
 
