@@ -12,6 +12,7 @@
 #include "platform/desktop/WindowOrientation.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 
@@ -83,6 +84,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vellomar"));
     QApplication::setOrganizationName(QStringLiteral("vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vellomar.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("vellomar"));
     const QuitOnSignal quitOnSignal;
 
     // One window per data folder: a second start hands its link to the window that runs.
