@@ -4,6 +4,7 @@
 #include "platform/Audio.h"
 #include "platform/Http.h"
 #include "platform/Location.h"
+#include "platform/NativeBridge.h"
 #include "platform/Orientation.h"
 #include "platform/SecretStore.h"
 
@@ -21,6 +22,9 @@ struct Services {
     LocationService& location;
     /// Makes the HTTP client, which answers on the run's own scheduler.
     std::function<std::unique_ptr<HttpClient>(Scheduler&)> makeHttp;
+    /// Makes the device runtime that the gallery picker is reached through; the desktop's when
+    /// not given.
+    std::function<std::unique_ptr<NativeRuntime>(Scheduler&)> makeNativeRuntime = {};
 };
 
 } // namespace vellomar

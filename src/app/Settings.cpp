@@ -2,12 +2,27 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace vellomar {
 
 QString Settings::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vellomar.ini");
+}
+
+std::optional<std::pair<float, float>> Settings::fixedPosition() const
+{
+    const QStringList parts = fixedLocation.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool latOk = false;
+    bool lonOk = false;
+    const double lat = parts[0].trimmed().toDouble(&latOk);
+    const double lon = parts[1].trimmed().toDouble(&lonOk);
+    if (!latOk || !lonOk || lat < -90 || lat > 90 || lon < -180 || lon > 180)
+        return std::nullopt;
+    return std::pair(static_cast<float>(lat), static_cast<float>(lon));
 }
 
 Settings Settings::load(const QString& path)

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace vellomar {
 
 /// The application's settings: `vellomar.ini` in the user's configuration folder, which the
@@ -28,6 +31,10 @@ struct Settings {
     QString serverProgram; ///< the local server's program; empty: beside this one
     /// Set by the game, not read from the file: `serverUrl` is the server it started itself.
     bool localServer = false;
+
+    /// `fixedLocation` as latitude and longitude in degrees; none when it is empty or is not two
+    /// numbers within range.
+    [[nodiscard]] std::optional<std::pair<float, float>> fixedPosition() const;
 
     /// Reads `path`, or the default file when `path` is empty. A missing file gives defaults.
     static Settings load(const QString& path = {});

@@ -24,11 +24,4 @@ public:
     virtual void read(Completion done) = 0;
 };
 
-/// Opens an address outside the game: a web page, or the SMS composer for "sms:" addresses.
-class UrlOpener {
-public:
-    virtual ~UrlOpener() = default;
-    virtual void open(const QString& address) = 0;
-};
-
 } // namespace vellomar

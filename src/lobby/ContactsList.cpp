@@ -1,20 +1,15 @@
 #include "lobby/ContactsList.h"
 
+#include "UtilsClasses/TextMessage.h"
 #include "lobby/AddressBook.h"
 #include "lobby/Log.h"
 #include "lobby/NameOrder.h"
+#include "platform/UrlOpener.h"
 #include "session/Session.h"
-
-#include <QUrl>
 
 #include <algorithm>
 
 namespace vellomar {
-
-QString smsAddress(const QString& text)
-{
-    return QStringLiteral("sms://&body=") + QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
 
 ContactsList::ContactsList(Scene& scene, Session& session, AddressBook& book, UrlOpener& opener, QString webSite)
     : Component(scene)
@@ -151,7 +146,7 @@ void ContactsList::sendTextMessageInvite()
 void ContactsList::sendMessage(const QStringList& /*numbers*/, const QString& text)
 {
     // The composer opens without recipients: the user picks them there.
-    m_opener.open(smsAddress(text));
+    sendTextMessage(m_opener, scene(), text);
 }
 
 int ContactRows::rowCount(const QModelIndex& parent) const

@@ -96,7 +96,4 @@ private:
     ContactRows m_rows {*this};
 };
 
-/// The SMS composer's address with `text` as its body, percent-encoded once (RFC 3986).
-QString smsAddress(const QString& text);
-
 } // namespace vellomar

@@ -34,12 +34,6 @@ TEST(VCardTest, ReadsVersionsThreeAndFourWithFoldedLinesAndEscapes)
     EXPECT_TRUE(entries[2].phones.empty());
 }
 
-/// Opens the composer nowhere: keeps what it was asked to open.
-struct RecordingOpener final : UrlOpener {
-    QStringList opened;
-    void open(const QString& address) override { opened.push_back(address); }
-};
-
 /// An address book that counts its reads.
 struct CountingBook final : AddressBook {
     std::vector<Entry> entries;
@@ -55,7 +49,7 @@ struct CountingBook final : AddressBook {
 class ContactsTest : public LobbyFixture {
 protected:
     CountingBook book;
-    RecordingOpener opener;
+    RecordingUrlOpener opener;
     QLocale previous;
 
     void SetUp() override
@@ -103,7 +97,7 @@ TEST_F(ContactsTest, PicksLastTheRunAndTheFriendTextCarriesNoRecipient)
 {
     ContactsList& first = openPanel("Contacts");
     first.sendTextMessageFriend(); // nobody picked
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(opener.opened.empty());
     first.contactClicked(2); // Bob, with three numbers
     first.contactClicked(1);
     first.contactClicked(1); // amy again: not picked
@@ -113,9 +107,9 @@ TEST_F(ContactsTest, PicksLastTheRunAndTheFriendTextCarriesNoRecipient)
     EXPECT_TRUE(again.rows()->data(again.rows()->index(2, 0), ContactRows::SelectedRole).toBool());
     again.sendTextMessageFriend();
     EXPECT_EQ(again.getMobileNumbers(), "2,3,4");
-    ASSERT_EQ(opener.opened.size(), 1);
+    ASSERT_EQ(opener.opened.size(), 1U);
     EXPECT_EQ(opener.opened[0],
-        "sms://&body=Please%20join%20me%20in%20Vellomar%21%20https%3A%2F%2Fvellomar.example"
+        "sms:?body=Please%20join%20me%20in%20Vellomar%21%20https%3A%2F%2Fvellomar.example"
         "%2F%3Ffriend%3DAMY123");
 }
 
@@ -124,9 +118,9 @@ TEST_F(ContactsTest, TheGameTextIsEncodedOnceAsOneBody)
     ContactsList& list = openPanel("Contacts");
     list.contactClicked(0);
     list.sendTextMessageInvite();
-    ASSERT_EQ(opener.opened.size(), 1);
+    ASSERT_EQ(opener.opened.size(), 1U);
     EXPECT_EQ(opener.opened[0],
-        "sms://&body=Please%20join%20me%20in%20my%20Vellomar%20game%20named%3A%20"
+        "sms:?body=Please%20join%20me%20in%20my%20Vellomar%20game%20named%3A%20"
         "Fish%20%26%20Chips%20night%20https%3A%2F%2Fvellomar.example%2F%3Fgame%3D42");
 }
 

@@ -29,6 +29,8 @@ struct FakeMachine {
     QTemporaryDir dataDir;
 
     using MakeHttp = std::function<std::unique_ptr<HttpClient>(Scheduler&)>;
+    /// The device runtime behind the gallery picker; the desktop's file dialog when not set.
+    std::function<std::unique_ptr<NativeRuntime>(Scheduler&)> makeRuntime;
 
     /// An application on this machine, for a server at an address that nothing answers.
     std::unique_ptr<Application> makeApplication(MakeHttp makeHttp = noNetwork())
@@ -41,7 +43,8 @@ struct FakeMachine {
                 .audio = audio,
                 .secrets = secrets,
                 .location = location,
-                .makeHttp = std::move(makeHttp)});
+                .makeHttp = std::move(makeHttp),
+                .makeNativeRuntime = makeRuntime});
     }
 
     static MakeHttp noNetwork()

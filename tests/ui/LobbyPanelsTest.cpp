@@ -6,6 +6,7 @@
 #include "lobby/ContactsList.h"
 #include "lobby/GraphScreen.h"
 #include "lobby/StatsScreen.h"
+#include "platform/UrlOpener.h"
 #include "presentation/theme/ThemeHandler.h"
 #include "session/Session.h"
 #include "support/FakeMachine.h"
@@ -26,18 +27,13 @@ struct GivenBook final : AddressBook {
     }
 };
 
-struct NoOpener final : UrlOpener {
-    QStringList opened;
-    void open(const QString& address) override { opened.push_back(address); }
-};
-
 /// The lobby's panels in the real window.
 struct LobbyPanelsTest : ::testing::Test {
     FakeMachine machine;
     std::unique_ptr<Application> app;
     std::unique_ptr<Window> window;
     GivenBook book;
-    NoOpener opener;
+    RecordingUrlOpener opener;
 
     void SetUp() override
     {
@@ -152,8 +148,8 @@ TEST_F(LobbyPanelsTest, TheContactsPanelListsAndPicksPeople)
     driver.settle(600);
     driver.save(QStringLiteral("lobby-contacts.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Send")));
-    ASSERT_EQ(opener.opened.size(), 1);
-    EXPECT_TRUE(opener.opened[0].startsWith(QStringLiteral("sms://&body=Please%20join%20me")));
+    ASSERT_EQ(opener.opened.size(), 1U);
+    EXPECT_TRUE(opener.opened[0].startsWith(QStringLiteral("sms:?body=Please%20join%20me")));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
