@@ -25,6 +25,8 @@ struct Services {
     /// Makes the device runtime that the gallery picker is reached through; the desktop's when
     /// not given.
     std::function<std::unique_ptr<NativeRuntime>(Scheduler&)> makeNativeRuntime = {};
+    /// Ends the run; absent: the run goes on.
+    std::function<void()> quit = {};
 };
 
 } // namespace vellomar

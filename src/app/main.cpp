@@ -112,7 +112,8 @@ int main(int argc, char* argv[])
             .location = *location,
             .makeHttp = [caFile](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<QtHttpClient>(scheduler, QtHttpClient::Options {.extraCaFile = caFile});
-            }});
+            },
+            .quit = [] { QCoreApplication::exit(1); }});
     app.setStartupProblem(startupProblem);
     app.start();
     Window window(app);

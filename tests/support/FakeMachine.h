@@ -27,6 +27,8 @@ struct FakeMachine {
     RunSecretStore secrets;
     NoLocation location;
     QTemporaryDir dataDir;
+    /// The end of the run, as the test sees it.
+    std::function<void()> quit;
 
     using MakeHttp = std::function<std::unique_ptr<HttpClient>(Scheduler&)>;
     /// The device runtime behind the gallery picker; the desktop's file dialog when not set.
@@ -44,7 +46,8 @@ struct FakeMachine {
                 .secrets = secrets,
                 .location = location,
                 .makeHttp = std::move(makeHttp),
-                .makeNativeRuntime = makeRuntime});
+                .makeNativeRuntime = makeRuntime,
+                .quit = quit});
     }
 
     static MakeHttp noNetwork()
