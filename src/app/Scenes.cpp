@@ -11,12 +11,19 @@
 #include "creation/Images.h"
 #include "creation/InitGameScipt.h"
 #include "lobby/DeepLinking.h"
+#include "lobby/FriendLists.h"
+#include "lobby/FriendRequests.h"
+#include "lobby/GameInfoScript.h"
+#include "lobby/GameScrollList.h"
 #include "lobby/GeoLocator.h"
+#include "lobby/GraphScreen.h"
 #include "lobby/Loading.h"
+#include "lobby/LobbyPanels.h"
 #include "lobby/MainScreen.h"
 #include "lobby/MobileNotifications.h"
 #include "lobby/ShopScript.h"
 #include "lobby/Showcase.h"
+#include "lobby/StatsScreen.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
@@ -42,6 +49,55 @@ QString view(const char* module, const char* file)
 {
     return QStringLiteral("qrc:/qt/qml/Vellomar/%1/qml/%2").arg(QLatin1String(module), QLatin1String(file));
 }
+/// The panels that open from the main screen, handed to it through its hooks.
+void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& locator)
+{
+    Session& session = app.session();
+    ServerClient& server = app.server();
+    const GameInfoScript::Services infoServices {
+        session, server.games, server.pictures, app.files().playerData, app.files().prevGame};
+    auto& panels = scene.add<LobbyPanels>();
+    main.panels = &panels;
+
+    auto& invitation = scene.add<GameInfoScript>(infoServices);
+    invitation.panel = main.invitations()->gameInvitePanel();
+    invitation.restoreBackground = [&main] { main.showBackgroundAndCard(); };
+    main.invitations()->setPanel(&invitation);
+    panels.invitation = &invitation;
+
+    auto& searchInfo = scene.add<GameInfoScript>(infoServices);
+    auto& search = scene.add<GameScrollList>(*server.http, server.games.gameURL(), searchInfo, [&locator] {
+        const LastLoc place = locator.getLocationInfo();
+        return LocationService::Fix {place.lat, place.lon};
+    });
+    search.useSearchModal(*main.newGame()->searchGamesPanel());
+    searchInfo.panel = search.gameInfoModal();
+    searchInfo.restoreBackground = [&main] { main.showBackgroundAndCard(); };
+    main.gameSearchList = &search;
+    panels.searchInfo = &searchInfo;
+    panels.search = &search;
+
+    auto& friends = scene.add<MainScreenFriendList>(session, server.friends, app.files().userData);
+    friends.shownWhile = main.friendsPanel();
+    auto& adder = scene.add<AddFriend>(session, server.friends);
+    adder.friendsPanel = main.friendsPanel();
+    auto& requests = scene.add<FriendRequestProcessor>(session, server.friends, server.players);
+    requests.friendsPanel = main.friendsPanel();
+    requests.showBackground = [&main](bool shown) {
+        if (shown)
+            main.showBackgroundAndCard();
+        else
+            main.hideBackgroundAndCard();
+    };
+    main.invitations()->setFriendRequests(&requests);
+    panels.friends = &friends;
+    panels.adder = &adder;
+    panels.requests = &requests;
+
+    auto& graph = scene.add<GraphScreen>(session);
+    panels.stats = &scene.add<StatsScreen>(session, app.files().userData, graph, localNow);
+}
+
 } // namespace
 
 void registerScenes(Application& app)
@@ -153,6 +209,7 @@ void registerScenes(Application& app)
             .quit = app.services().quit,
             .appVersion = QCoreApplication::applicationVersion(),
         });
+        addPanels(app, scene, main, locator);
         scene.setView(view("Lobby", "MainScreen.qml"), main);
     });
 

@@ -65,6 +65,7 @@ class MainScreen : public Component {
     Q_PROPERTY(vellomar::ReviewPrompt* review READ review CONSTANT)
     Q_PROPERTY(vellomar::WebLinks* links READ links CONSTANT)
     Q_PROPERTY(QObject* sounds READ soundsObject CONSTANT)
+    Q_PROPERTY(QObject* panels MEMBER panels CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
 
@@ -157,6 +158,8 @@ public:
     std::function<QString(const QString&)> filter;
     /// The search dialog's list, when the search panel gives one.
     GameSearchList* gameSearchList = nullptr;
+    /// The panels that open from this screen (`LobbyPanels`), for the view; set by the scene.
+    QObject* panels = nullptr;
 
     Showcase* showcase() const;
     Accounts* accounts() { return m_accounts; }
