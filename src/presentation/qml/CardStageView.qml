@@ -19,17 +19,15 @@ View3D {
     }
 
     // One texture a key for the whole view, made when first needed and kept: the cards and
-    // effects that come and go only point at them.
+    // effects that come and go only point at them. The view owns them, so they go with it; the
+    // pixels are the art library's, shared by every view.
     property var textures: ({})
     function texture(key) {
         if (!key)
             return null
         let made = textures[key]
         if (!made) {
-            const data = stage.art.texture(key)
-            if (!data)
-                return null
-            made = textureMaker.createObject(textureHolder, { textureData: data })
+            made = textureMaker.createObject(textureHolder, { key: key })
             textures[key] = made
         }
         return made
@@ -37,7 +35,12 @@ View3D {
     Node { id: textureHolder }
     Component {
         id: textureMaker
-        Texture { generateMipmaps: true; mipFilter: Texture.Linear }
+        Texture {
+            property alias key: data.key
+            generateMipmaps: true
+            mipFilter: Texture.Linear
+            textureData: CardTextureData { id: data; library: stageView.stage.art }
+        }
     }
 
     PerspectiveCamera {
