@@ -23,6 +23,7 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     , m_roster(services.session)
     , m_table(&scene.add<Table>(services.session, m_stage, services.art, nullptr, std::move(services.saveAdImage)))
     , m_waitingRoom(&scene.add<WaitingRoom>(services.session, services.games, services.loader))
+    , m_cardFall(&scene.add<CardGameSimulation>(services.session, m_stage, services.art))
 {
     m_portrait = scene.name().contains(QStringLiteral("Portrait"), Qt::CaseInsensitive);
     m_loader.setMatchScreen(this, this, &m_connectionWarning);
@@ -192,6 +193,7 @@ void VazaRezuScript::newCardGame()
 
 void VazaRezuScript::loadCardGrid(bool usePics)
 {
+    m_cardFall->stop();
     qCInfo(lcMatch) << "LoadCardGrid, currentTurn:" << (m_session.game ? m_session.game->current_turn : 0);
     m_table->run(m_table->layCardsDown(usePics));
 }

@@ -11,6 +11,7 @@
 #include "match/Table.h"
 #include "match/WaitingRoom.h"
 #include "presentation/cards/CardStage.h"
+#include "presentation/demo/CardGameSimulation.h"
 
 #include <QImage>
 
@@ -29,6 +30,7 @@ class VazaRezuScript : public Component, public MatchChat {
     Q_PROPERTY(vellomar::CardStage* stage READ stage CONSTANT)
     Q_PROPERTY(vellomar::WaitingRoom* waitingRoom READ waitingRoom CONSTANT)
     Q_PROPERTY(vellomar::RosterModel* roster READ roster CONSTANT)
+    Q_PROPERTY(vellomar::CardGameSimulation* cardFall READ cardFall CONSTANT)
     WIDGET(Label, gameName)
     WIDGET(Label, playerTurn)
     WIDGET(Dialog, playerListPanel)
@@ -54,6 +56,8 @@ public:
     CardStage* stage() { return &m_stage; }
     WaitingRoom* waitingRoom() { return m_waitingRoom; }
     RosterModel* roster() { return &m_roster; }
+    /// The waiting room's demo; it stops when the grid is laid out.
+    CardGameSimulation* cardFall() { return m_cardFall; }
     [[nodiscard]] Table& table() { return *m_table; }
 
     /// The scene's name holds "Portrait": picks the camera table.
@@ -94,6 +98,7 @@ private:
     RosterModel m_roster;
     Table* m_table;
     WaitingRoom* m_waitingRoom;
+    CardGameSimulation* m_cardFall;
     bool m_portrait = true;
     std::map<int, QImage> m_loadedPictures;
     std::map<int, std::string> m_pictureCaptions;

@@ -14,9 +14,14 @@ Item {
     Backdrop {}
 
     CardStageView {
+        id: stageView
         anchors.fill: parent
         anchors.bottomMargin: bar.height + Theme.margin
         stage: root.controller.stage
+        CardDemoView {
+            demo: root.controller.cardFall
+            view: stageView
+        }
     }
 
     Body {

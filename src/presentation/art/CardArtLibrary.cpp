@@ -3,6 +3,7 @@
 #include "presentation/art/CardBackArt.h"
 #include "presentation/art/CardFaceArt.h"
 #include "presentation/art/DemoPictures.h"
+#include "presentation/theme/Backdrops.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -17,6 +18,7 @@ namespace vellomar {
 namespace {
 constexpr int kSpriteSize = 128;
 const QSize kDemoPictureSize(523, 841);
+const QSize kPhoneScreenSize(330, 804);
 } // namespace
 
 CardArtLibrary::CardArtLibrary(QObject* parent)
@@ -73,6 +75,8 @@ QImage CardArtLibrary::image(const QString& key, QSize size)
     }
     if (kind == QLatin1String("sprite"))
         return paintSprite(name, kSpriteSize);
+    if (kind == QLatin1String("phone"))
+        return paintBackdrop(name, kPhoneScreenSize);
     if (kind == QLatin1String("label"))
         return paintCardNumber(name);
     if (kind == QLatin1String("shadow"))

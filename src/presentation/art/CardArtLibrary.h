@@ -17,8 +17,8 @@ namespace vellomar {
 ///
 /// Keys: "face:h11" (a face of the deck), "back:-18" (a built-in back, or one registered under
 /// its id), "photo:<picture>" (a picture laid on a face), "demo:<n>" (a picture of the demo),
-/// the number on a back "label:12", and the effects' sprites "sprite:spark", "sprite:smoke",
-/// "sprite:glow", "shadow".
+/// the number on a back "label:12", a phone screen "phone:wood", and the effects' sprites "sprite:spark",
+/// "sprite:smoke", "sprite:glow", "shadow".
 class CardArtLibrary : public QObject {
     Q_OBJECT
 
@@ -52,6 +52,8 @@ public:
     static QString photoKey(const QString& picture) { return QStringLiteral("photo:") + picture; }
     static QString demoKey(int index) { return QStringLiteral("demo:") + QString::number(index); }
     static QString labelKey(const QString& text) { return QStringLiteral("label:") + text; }
+    /// A phone's screen in one of the themes' looks ("stone", "cartoon", "wood", "scifi").
+    static QString phoneKey(const QString& theme) { return QStringLiteral("phone:") + theme; }
 
     [[nodiscard]] int cachedTextures() const { return int(m_pixels.size()); }
 

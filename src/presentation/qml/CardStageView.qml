@@ -43,6 +43,14 @@ View3D {
         }
     }
 
+    // The close-up tables depend on the view's shape.
+    Binding {
+        target: stageView.stage
+        property: "viewport"
+        value: Qt.size(stageView.width, stageView.height)
+        when: stageView.width > 0 && stageView.height > 0
+    }
+
     PerspectiveCamera {
         id: camera
         position: stageView.stage.camera.rendererPosition
@@ -82,11 +90,24 @@ View3D {
         ambientColor: Qt.rgba(0.55, 0.55, 0.58, 1)
     }
 
+    // The cards' views are a pool that only grows: a card that goes leaves its view to the
+    // next card, or blank. Qt Quick 3D's texture inputs must not die while the view's textures
+    // live on, and a pool also spares rebuilding every card's view when one card goes.
+    ListModel { id: cardSlots }
+    function fillCardSlots() {
+        while (cardSlots.count < stageView.stage.cards.length)
+            cardSlots.append({})
+    }
+    Connections {
+        target: stageView.stage
+        function onCardsChanged() { stageView.fillCardSlots() }
+    }
+    Component.onCompleted: fillCardSlots()
     Repeater3D {
-        model: stageView.stage.cards
+        model: cardSlots
         delegate: Card3D {
-            required property var modelData
-            card: modelData
+            required property int index
+            card: index < stageView.stage.cards.length ? stageView.stage.cards[index] : null
             view: stageView
         }
     }
