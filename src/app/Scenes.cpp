@@ -58,6 +58,7 @@ void registerScenes(Application& app)
         auto& ui = scene.add<UISounds>(app.session(), app.sounds());
         ui.setButtonThemeSound(app.session().user);
         auto& sounds = scene.add<GameSounds>(app.session(), app.sounds());
+        auto& cardSounds = scene.add<CardSounds>(app.session(), app.sounds());
         auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {app.session(), app.server().games,
             app.server().pictures, loader, app.cardArt(), [&app](const QImage& back) {
                 try {
@@ -67,6 +68,7 @@ void registerScenes(Application& app)
                 }
             }});
         match.table().setSounds(&sounds);
+        match.stage()->setSounds(&cardSounds); // the table's cards and the demo's
         scene.setView(view("Match", "VazaRezuPortrait.qml"), match);
     });
 }

@@ -126,7 +126,8 @@ TEST_F(MatchWindowTest, TheWaitingRoomPlaysItsDemoOnAPhoneUntilTheDeal)
     EXPECT_FALSE(demo->isGoing());
     EXPECT_FALSE(demo->phone()->shown());
     EXPECT_FALSE(demo->hand()->shown());
-    for (const CardObject& made : demo->cardObjects()) {
+    for (const DemoCard& made : demo->cardObjects()) {
+        ASSERT_TRUE(made.card && made.open);
         EXPECT_FALSE(made.card->isActive());
         EXPECT_EQ(made.open->ppScript, nullptr);
     }

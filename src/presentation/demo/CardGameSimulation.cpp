@@ -62,7 +62,7 @@ void CardGameSimulation::onUpdate()
 void CardGameSimulation::stop()
 {
     m_stopped = true;
-    for (const CardObject& made : m_cards) {
+    for (const DemoCard& made : m_cards) {
         if (made.open)
             made.open->ppScript = nullptr;
         if (made.flip)
@@ -84,7 +84,7 @@ void CardGameSimulation::stop()
 
 void CardGameSimulation::destroyCards()
 {
-    for (const CardObject& made : m_cards)
+    for (const DemoCard& made : m_cards)
         if (made.card) {
             made.card->setActive(false);
             made.card->destroy();
@@ -189,7 +189,7 @@ bool CardGameSimulation::createAndAddCard(const CardData& dealt)
     else
         card.hidePicture();
     made.flip->resetCameraLocation();
-    m_cards.push_back(made);
+    m_cards.push_back({made.card, made.open, made.flip, made.close});
     m_turn.cardList.emplace_back(&card);
     return true;
 }
@@ -199,7 +199,7 @@ Task CardGameSimulation::openFirstCard()
     const int g = normalisedGameSpeed(m_session.game ? m_session.game->game_speed : 4);
     qCInfo(lcCards) << "simulator card count:" << (m_session.game ? m_session.game->card_count : 0);
     for (std::size_t i = 0; i < m_cards.size(); ++i)
-        if (Card* card = m_cards[i].card) {
+        if (Card* card = m_cards[i].card.data()) {
             card->setActive(true);
             card->transform().setPosition(i == 0 ? kFirstCard : kSecondCard);
         }
@@ -233,7 +233,7 @@ void CardGameSimulation::compareCards()
     if (!first || !second)
         return;
     auto closerOf = [this](const Card* card) -> CloseCard* {
-        for (const CardObject& made : m_cards)
+        for (const DemoCard& made : m_cards)
             if (made.card == card)
                 return made.close;
         return nullptr;

@@ -19,8 +19,19 @@ namespace vellomar {
 
 class CardArtLibrary;
 class CardStage;
+class CloseCard;
+class FlipScript;
+class OpenCard;
 struct CardData;
 struct Session;
+
+/// One card of a cycle with its companions; a found pair's cards go by themselves.
+struct DemoCard {
+    QPointer<Card> card;
+    QPointer<OpenCard> open;
+    QPointer<FlipScript> flip;
+    QPointer<CloseCard> close;
+};
 
 /// The demo's cards talk to the demo as their screen: it turns a miss back and takes a pair
 /// away with the game's match animation, and counts nothing, so the match's turn and its
@@ -48,7 +59,7 @@ public:
 
     TouchCardAnimation* hand() { return m_touchCard; }
     PhoneSimulation* phone() { return m_phone; }
-    [[nodiscard]] const std::vector<CardObject>& cardObjects() const { return m_cards; }
+    [[nodiscard]] const std::vector<DemoCard>& cardObjects() const { return m_cards; }
 
     QStringList pictures; ///< the demo's pictures, as card art keys
     bool matches = false; ///< this cycle deals a pair
@@ -84,7 +95,7 @@ private:
     TouchCardAnimation* m_touchCard;
     PhoneSimulation* m_phone;
     CardTurnState m_turn;
-    std::vector<CardObject> m_cards;
+    std::vector<DemoCard> m_cards;
     bool m_stopped = false;
 };
 
