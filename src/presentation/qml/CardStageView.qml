@@ -102,7 +102,10 @@ View3D {
         target: stageView.stage
         function onCardsChanged() { stageView.fillCardSlots() }
     }
-    Component.onCompleted: fillCardSlots()
+    Component.onCompleted: {
+        fillCardSlots()
+        fillEffectSlots()
+    }
     Repeater3D {
         model: cardSlots
         delegate: Card3D {
@@ -112,11 +115,21 @@ View3D {
         }
     }
 
+    // The effects' views are a pool as well.
+    ListModel { id: effectSlots }
+    function fillEffectSlots() {
+        while (effectSlots.count < stageView.stage.effects.length)
+            effectSlots.append({})
+    }
+    Connections {
+        target: stageView.stage
+        function onEffectsChanged() { stageView.fillEffectSlots() }
+    }
     Repeater3D {
-        model: stageView.stage.effects
+        model: effectSlots
         delegate: CardEffectView {
-            required property var modelData
-            effect: modelData
+            required property int index
+            effect: index < stageView.stage.effects.length ? stageView.stage.effects[index] : null
             view: stageView
         }
     }
