@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace vellomar {
 
@@ -21,6 +22,7 @@ namespace vellomar {
 /// "sprite:smoke", "sprite:glow", "shadow".
 class CardArtLibrary : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     /// The pixel size of faces, backs and photo layers.

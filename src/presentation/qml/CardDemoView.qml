@@ -55,10 +55,11 @@ Node {
         Repeater3D {
             model: [{ y: 3.6, length: 1.6, x: 3.12 }, { y: 4.8, length: 0.9, x: -3.12 }, { y: 3.5, length: 0.9, x: -3.12 }]
             delegate: Model {
+                id: sideButton
                 required property var modelData
-                position: Qt.vector3d(modelData.x, modelData.y, 0)
+                position: Qt.vector3d(sideButton.modelData.x, sideButton.modelData.y, 0)
                 eulerRotation.y: 90
-                geometry: CardGeometry { size: Qt.size(0.26, modelData.length); radius: 0.12; thickness: 0.16 }
+                geometry: CardGeometry { size: Qt.size(0.26, sideButton.modelData.length); radius: 0.12; thickness: 0.16 }
                 materials: PrincipledMaterial { baseColor: "#8d969f"; metalness: 0.8; roughness: 0.35 }
             }
         }
@@ -86,7 +87,7 @@ Node {
             Model {
                 source: "#Sphere"
                 scale: Qt.vector3d(0.021, 0.022, 0.009)
-                materials: skin
+                materials: [skin]
             }
             // The sleeve and its cuff.
             Model {
@@ -179,19 +180,19 @@ Node {
         Model {
             source: "#Sphere"
             scale: Qt.vector3d(segment.radius * 0.02, segment.radius * 0.02, segment.radius * 0.018)
-            materials: skin
+            materials: [skin]
         }
         Model {
             source: "#Cylinder"
             y: segment.length / 2
             scale: Qt.vector3d(segment.radius * 0.02, segment.length / 100, segment.radius * 0.018)
-            materials: skin
+            materials: [skin]
         }
         Model {
             source: "#Sphere"
             y: segment.length
             scale: Qt.vector3d(segment.radius * 0.02, segment.radius * 0.02, segment.radius * 0.018)
-            materials: skin
+            materials: [skin]
         }
         // The nail, on the back of the finger's tip.
         Model {
