@@ -7,22 +7,20 @@
 
 namespace vellomar {
 
-namespace {
-/// The data folder: `--data-dir`, else one for each server address under the user's data
-/// location, the local server's being a fixed one.
-QString dataFolderFor(const Settings& settings)
+QString Application::dataFolderFor(const Settings& settings)
 {
     const DataFolder folders(settings.dataDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return folders.forServer(settings.localServer ? QString() : settings.serverUrl);
 }
-} // namespace
 
 Application::Application(Settings settings, std::uint64_t seed, Services services)
     : m_settings(std::move(settings))
     , m_engine(seed)
     , m_services(std::move(services))
+    , m_cacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
     , m_sounds(m_services.audio)
-    , m_nativeRuntime(m_engine.scheduler())
+    , m_nativeRuntime(m_services.makeNativeRuntime ? m_services.makeNativeRuntime(m_engine.scheduler())
+                                                   : std::make_unique<DesktopNativeRuntime>(m_engine.scheduler()))
     // The camera's shots are cut into slot pictures at once; the files are only passed through.
     , m_camera(m_engine.scheduler(),
           QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/camera"))
@@ -30,6 +28,7 @@ Application::Application(Settings settings, std::uint64_t seed, Services service
     , m_files(dataFolderFor(m_settings), m_services.secrets)
     , m_server(m_engine, m_services.makeHttp(m_engine.scheduler()), m_session, m_settings.serverUrl.toStdString(),
           m_services.location)
+    , m_push(m_files.folder)
 {
     registerScenes(*this);
 }

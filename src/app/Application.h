@@ -1,16 +1,20 @@
 #pragma once
 
+#include "Images/PictureShelf.h"
 #include "app/LocalFiles.h"
 #include "app/ServerClient.h"
 #include "app/Services.h"
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "platform/Audio.h"
+#include "platform/DeepLinks.h"
 #include "platform/Orientation.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
+#include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/desktop/LocalPush.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/audio/SoundBank.h"
 #include "presentation/theme/Theme.h"
@@ -34,6 +38,7 @@ public:
     Session& session() { return m_session; }
     ThemeLook& theme() { return m_theme; }
     OrientationSensor& orientation() { return m_services.orientation; }
+    LocationService& location() { return m_services.location; }
     /// The local files of the run's data folder.
     LocalFiles& files() { return m_files; }
     /// The game-server client.
@@ -44,10 +49,29 @@ public:
     CardArtLibrary& cardArt() { return m_cardArt; }
     /// The picture sources: the gallery picker's runtime, the camera, the open-file dialog,
     /// storage permissions.
-    NativeRuntime& nativeRuntime() { return m_nativeRuntime; }
+    NativeRuntime& nativeRuntime() { return *m_nativeRuntime; }
     CameraSource& camera() { return m_camera; }
     FilePicker& filePicker() { return m_filePicker; }
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
+    /// Web pages and text messages go to the desktop's programs; the clipboard stands in for a
+    /// missing one.
+    UrlOpener& urlOpener() { return m_urlOpener; }
+    /// The in-memory pictures that screens show (slot pictures, set strips).
+    PictureShelf& pictureShelf() { return m_pictureShelf; }
+    /// Push messaging: a token of this data folder's own.
+    PushClient& push() { return m_push; }
+    /// Where invitation links arrive: the command line's, and those of later starts.
+    DeepLinkReceiver& links() { return m_links; }
+
+    /// The data folder of a run with these settings: `--data-dir`, else one for each server
+    /// address (no address: the local server's).
+    static QString dataFolderFor(const Settings& settings);
+    /// The system browser and the end of the run, as the machine gives them.
+    [[nodiscard]] const Services& services() const { return m_services; }
+
+    /// The game's own cache folder, which the main screen empties of files at every start.
+    [[nodiscard]] const QString& cacheFolder() const { return m_cacheFolder; }
+    void setCacheFolder(QString folder) { m_cacheFolder = std::move(folder); }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
     /// without a window.
@@ -69,15 +93,20 @@ private:
     ThemeLook m_theme;
     Services m_services;
     QString m_startupProblem;
+    QString m_cacheFolder;
     SoundBank m_sounds;
     CardArtLibrary m_cardArt;
     double m_canvasScale = 1.0;
-    DesktopNativeRuntime m_nativeRuntime;
+    std::unique_ptr<NativeRuntime> m_nativeRuntime;
     DesktopCamera m_camera;
     DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
+    DesktopUrlOpener m_urlOpener;
+    PictureShelf m_pictureShelf;
     LocalFiles m_files;
     ServerClient m_server;
+    LocalPush m_push;
+    DeepLinkReceiver m_links;
 };
 
 } // namespace vellomar

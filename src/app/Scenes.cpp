@@ -1,22 +1,42 @@
 #include "app/Scenes.h"
 
+#include "Images/MediaPicker_Android.h"
+#include "PersistentData/Clock.h"
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
+#include "UtilsClasses/Tiltable.h"
 #include "app/Application.h"
-#include "app/LoadingScreen.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
+#include "creation/Images.h"
 #include "creation/InitGameScipt.h"
+#include "lobby/DeepLinking.h"
+#include "lobby/GeoLocator.h"
+#include "lobby/Loading.h"
+#include "lobby/MainScreen.h"
+#include "lobby/MobileNotifications.h"
+#include "lobby/ShopScript.h"
+#include "lobby/Showcase.h"
+#include "match/PlayerList/FriendCandidates.h"
+#include "match/PlayerList/KickPlayer.h"
+#include "match/PlayerList/Messages.h"
 #include "match/PlayerList/PlayerListLoader.h"
+#include "match/PlayerList/RejoinGame.h"
+#include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/audio/CardSounds.h"
 #include "presentation/audio/GameSounds.h"
 #include "presentation/audio/UISounds.h"
 #include "presentation/theme/ThemeHandler.h"
 
+#include <QCoreApplication>
+
 namespace vellomar {
 
 namespace {
+/// The game's name in the application store.
+constexpr auto kApplicationId = "org.vellomar.game";
+
 /// The address of a view in a layer's QML module ("App", "Creation", "Match", ...).
 QString view(const char* module, const char* file)
 {
@@ -27,10 +47,6 @@ QString view(const char* module, const char* file)
 void registerScenes(Application& app)
 {
     Engine& engine = app.engine();
-    engine.registerScene(QString::fromLatin1(kFirstScene), [&app](Scene& scene) {
-        auto& loading = scene.add<LoadingScreen>(app.startupProblem());
-        scene.setView(view("App", "Loading.qml"), loading);
-    });
     engine.registerScene(QString(SceneNames::CreateGame), [&app](Scene& scene) {
         Session& session = app.session();
         scene.add<ThemeHandler>(session, app.theme());
@@ -50,27 +66,150 @@ void registerScenes(Application& app)
         scene.setView(view("Creation", "CustomizeGame.qml"), customize);
     });
 
+    engine.registerScene(QString(SceneNames::Images), [&app](Scene& scene) {
+        Session& session = app.session();
+        scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        // The gallery's answers are addressed to the screen's object.
+        auto& picker = scene.add<MediaPicker_Android>(app.nativeRuntime(), "Images");
+        LocalFiles& files = app.files();
+        auto& images = scene.add<Images>(Images::Services {.session = session,
+            .games = app.server().games,
+            .pictures = app.server().pictures,
+            .playerData = files.playerData,
+            .prevGame = files.prevGame,
+            .presets = files.imagesPresets,
+            .sounds = sounds,
+            .picker = picker,
+            .camera = app.camera(),
+            .files = app.filePicker(),
+            .permissions = app.storagePermissions(),
+            .shelf = app.pictureShelf()});
+        scene.setView(view("Creation", "Images.qml"), images);
+    });
+
+    engine.registerScene(QString(SceneNames::Shop), [&app](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+        auto& shop = scene.add<ShopScript>(
+            ShopScript::Services {session, app.server().shop, app.files().userData, theme, sounds, app.cardArt()});
+        shop.stage()->setSounds(&cardSounds);
+        scene.setView(view("Lobby", "ShopScene.qml"), shop);
+    });
+
     // The roster poll runs in every scene from the first on.
     auto& loader = engine.persistentScene().add<PlayerListLoader>(app.session(), app.server().games);
+    // So do the services of the lobby: the link that opened the game is recorded before the
+    // main screen is there to act on it, the push registration outlives every screen, and one
+    // location helper serves the new-game screen and the game search.
+    Scene& persistent = engine.persistentScene();
+    persistent.add<DeepLinking>(app.session(), app.links());
+    [[maybe_unused]] auto& push = persistent.add<MobileNotifications>(
+        app.session(), app.server().notifications, app.files().userData, app.push());
+    [[maybe_unused]] auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
+    auto& showcase = engine.persistentScene().add<Showcase>(app.cardArt());
 
-    engine.registerScene(QStringLiteral("VazaRezuPortrait"), [&app, &loader](Scene& scene) {
-        scene.add<ThemeHandler>(app.session(), app.theme());
-        auto& ui = scene.add<UISounds>(app.session(), app.sounds());
-        ui.setButtonThemeSound(app.session().user);
-        auto& sounds = scene.add<GameSounds>(app.session(), app.sounds());
-        auto& cardSounds = scene.add<CardSounds>(app.session(), app.sounds());
-        auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {app.session(), app.server().games,
-            app.server().pictures, loader, app.cardArt(), [&app](const QImage& back) {
-                try {
-                    app.files().userData.saveAdImage(back);
-                } catch (const StoreError& failure) {
-                    qWarning() << "The card back was not kept:" << failure.what();
-                }
-            }});
-        match.table().setSounds(&sounds);
-        match.stage()->setSounds(&cardSounds); // the table's cards and the demo's
-        scene.setView(view("Match", "VazaRezuPortrait.qml"), match);
+    engine.registerScene(QString::fromLatin1(kFirstScene), [&app, &loader, &showcase](Scene& scene) {
+        auto& loading
+            = scene.add<Loading>(app.session(), showcase, std::vector<Component*> {&loader}, app.startupProblem());
+        scene.setView(view("Lobby", "Loading.qml"), loading);
     });
+    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& gameSounds = scene.add<GameSounds>(session, app.sounds());
+        const Settings& settings = app.settings();
+        ServerClient& server = app.server();
+        auto& main = scene.add<MainScreen>(MainScreen::Services {
+            .session = session,
+            .userData = app.files().userData,
+            .prevGame = app.files().prevGame,
+            .players = server.players,
+            .sponsors = server.sponsors,
+            .versions = server.versions,
+            .notifications = server.notifications,
+            .games = server.games,
+            .friends = server.friends,
+            .loader = loader,
+            .sounds = sounds,
+            .gameSounds = gameSounds,
+            .theme = theme,
+            .cacheFolder = app.cacheFolder(),
+            .web = {.documentHost = settings.documentHost,
+                .webSite = settings.webSite,
+                .helpVideo = settings.helpVideo,
+                .placeholder = settings.placeholderPage,
+                .storePage = settings.storePage,
+                .applicationId = QString::fromLatin1(kApplicationId)},
+            .openInBrowser = app.services().openUrl,
+            .quit = app.services().quit,
+            .appVersion = QCoreApplication::applicationVersion(),
+        });
+        scene.setView(view("Lobby", "MainScreen.qml"), main);
+    });
+
+    // The match in both orientations; the watcher reloads it in the other when the device turns.
+    for (const char* orientation : {"Portrait", "Landscape"}) {
+        const QString name = QString(SceneNames::Match) + QLatin1String(orientation);
+        engine.registerScene(name, [&app, &loader, name](Scene& scene) {
+            Session& session = app.session();
+            scene.add<ThemeHandler>(session, app.theme());
+            scene.add<Tiltable>(app.orientation());
+            auto& ui = scene.add<UISounds>(session, app.sounds());
+            ui.setButtonThemeSound(session.user);
+            auto& sounds = scene.add<GameSounds>(session, app.sounds());
+            auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+            auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {
+                .session = session,
+                .games = app.server().games,
+                .pictures = app.server().pictures,
+                .loader = loader,
+                .art = app.cardArt(),
+                .saveAdImage =
+                    [&app](const QImage& back) {
+                        try {
+                            app.files().userData.saveAdImage(back);
+                        } catch (const StoreError& failure) {
+                            qWarning() << "The card back was not kept:" << failure.what();
+                        }
+                    },
+                .friends = &app.server().friends,
+                .players = &app.server().players,
+                .sounds = &sounds,
+                .saveStats =
+                    [&app](const UserStats& stats) {
+                        try {
+                            app.files().userData.saveStatData(stats);
+                        } catch (const StoreError& failure) {
+                            qWarning() << "The statistics were not kept:" << failure.what();
+                        }
+                    },
+                .clearPlayerData = [&app] { app.files().playerData.clearPlayerData(); },
+                .quit = [] { QCoreApplication::quit(); },
+                .now = [] { return localNow(); },
+            });
+            match.table().setSounds(&sounds);
+            match.stage()->setSounds(&cardSounds); // the table's cards and the demo's
+            match.setPeople({
+                .chat = &scene.add<Messages>(session, app.server().chat),
+                .kickPlayer = &scene.add<KickPlayer>(session, app.server().games),
+                .rejoin = &scene.add<RejoinGame>(session, app.server().games, app.server().pictures,
+                    [&app](const PlayerData& player) {
+                        try {
+                            app.files().playerData.savePlayerData(player);
+                        } catch (const StoreError& failure) {
+                            qWarning() << "The player was not kept:" << failure.what();
+                        }
+                    }),
+                .friendCandidates = &scene.add<FriendCandidates>(session, app.server().friends),
+                .sms = &scene.add<SmsInvites>(session, app.urlOpener(), app.settings().webSite),
+            });
+            scene.setView(view("Match", (name + QStringLiteral(".qml")).toLatin1().constData()), match);
+        });
+    }
 }
 
 } // namespace vellomar

@@ -4,8 +4,11 @@
 #include "platform/Audio.h"
 #include "platform/Http.h"
 #include "platform/Location.h"
+#include "platform/NativeBridge.h"
 #include "platform/Orientation.h"
 #include "platform/SecretStore.h"
+
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -21,6 +24,13 @@ struct Services {
     LocationService& location;
     /// Makes the HTTP client, which answers on the run's own scheduler.
     std::function<std::unique_ptr<HttpClient>(Scheduler&)> makeHttp;
+    /// Makes the device runtime that the gallery picker is reached through; the desktop's when
+    /// not given.
+    std::function<std::unique_ptr<NativeRuntime>(Scheduler&)> makeNativeRuntime = {};
+    /// Opens a web page in the system browser; absent: pages are not opened.
+    std::function<void(const QUrl&)> openUrl = {};
+    /// Ends the run; absent: the run goes on.
+    std::function<void()> quit = {};
 };
 
 } // namespace vellomar

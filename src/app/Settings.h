@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace vellomar {
 
 /// The application's settings: `vellomar.ini` in the user's configuration folder, which the
@@ -20,6 +23,7 @@ struct Settings {
     QString documentHost; ///< host of the help guide, privacy policy and terms of use
     QString helpVideo; ///< the help video's address
     QString storePage; ///< the application store's page
+    QString placeholderPage; ///< the page behind the main screen's sponsor and customise links
     QString designerAccessValue; ///< the card-back designer's access value
     QString accessPassword; ///< the main screen's access password; empty: never asked
     QString contactsFile; ///< a vCard file or folder that stands for the address book
@@ -28,6 +32,10 @@ struct Settings {
     QString serverProgram; ///< the local server's program; empty: beside this one
     /// Set by the game, not read from the file: `serverUrl` is the server it started itself.
     bool localServer = false;
+
+    /// `fixedLocation` as latitude and longitude in degrees; none when it is empty or is not two
+    /// numbers within range.
+    [[nodiscard]] std::optional<std::pair<float, float>> fixedPosition() const;
 
     /// Reads `path`, or the default file when `path` is empty. A missing file gives defaults.
     static Settings load(const QString& path = {});

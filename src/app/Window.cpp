@@ -8,12 +8,40 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScreen>
 
 Q_LOGGING_CATEGORY(lcApp, "vellomar.app", QtInfoMsg)
 
 namespace vellomar {
+
+namespace {
+
+/// "image://pictures/<n>": the pictures of the application's shelf, as they are.
+class ShelfImages final : public QQuickImageProvider {
+public:
+    explicit ShelfImages(const PictureShelf& shelf)
+        : QQuickImageProvider(QQuickImageProvider::Image)
+        , m_shelf(shelf)
+    {
+    }
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
+    {
+        QImage image = m_shelf.get(id);
+        if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty())
+            image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+
+private:
+    const PictureShelf& m_shelf;
+};
+
+} // namespace
 
 WindowShell::WindowShell(Application& app)
     : m_app(app)
@@ -87,6 +115,7 @@ Window::Window(Application& app)
     m_qml.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_qml.addImageProvider(QStringLiteral("art"), new ArtProvider); // the engine owns it
     m_qml.addImageProvider(QStringLiteral("cards"), new CardArtImages(app.cardArt()));
+    m_qml.addImageProvider(QLatin1String(PictureShelf::kProvider), new ShelfImages(app.pictureShelf()));
     m_qml.setInitialProperties({{QStringLiteral("shell"), QVariant::fromValue<QObject*>(&m_shell)}});
     m_qml.load(QUrl(QStringLiteral("qrc:/qt/qml/Vellomar/App/qml/Main.qml")));
     if (m_qml.rootObjects().isEmpty())
@@ -113,6 +142,12 @@ Window::Window(Application& app)
 Window::~Window()
 {
     m_driver.stop();
+    // The screen's view goes first, while the window still draws: a 3D view torn down with
+    // the window itself would free its resources under the render thread.
+    emit m_shell.showScene(QString(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_window)
+        m_window->hide();
     // The views go before the components they are bound to.
     m_qml.clearComponentCache();
     for (QObject* root : m_qml.rootObjects())

@@ -5,11 +5,14 @@
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/desktop/LocalServer.h"
 #include "platform/desktop/OpenAlAudio.h"
+#include "platform/desktop/PositionLocation.h"
 #include "platform/desktop/QtHttpClient.h"
 #include "platform/desktop/QuitOnSignal.h"
+#include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/WindowOrientation.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 
@@ -30,6 +33,18 @@ public:
 private:
     std::unique_ptr<WindowOrientation> m_window;
 };
+/// The settings' fixed position, else the machine's position service, else none: then the
+/// location set-up ends at once.
+std::unique_ptr<LocationService> openLocation(const Settings& settings)
+{
+    if (const auto fixed = settings.fixedPosition())
+        return std::make_unique<FixedLocation>(LocationService::Fix {fixed->first, fixed->second});
+    if (!settings.fixedLocation.isEmpty())
+        std::fputs("vellomar: device/location is not \"latitude,longitude\"; the location service is off\n", stderr);
+    if (std::unique_ptr<PositionLocation> device = PositionLocation::open())
+        return device;
+    return std::make_unique<NoLocation>();
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -71,6 +86,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
     const QuitOnSignal quitOnSignal;
 
+    // One window per data folder: a second start hands its link to the window that runs.
+    SingleInstance single(Application::dataFolderFor(settings));
+    if (single.claim(parsed.line.link) == SingleInstance::Outcome::HandedOver)
+        return 0;
+
     // With no server address set, the game plays through a server of its own on this machine.
     LocalServer localServer(LocalServer::defaultFolder(),
         settings.serverProgram.isEmpty() ? LocalServer::defaultProgram() : settings.serverProgram);
@@ -84,20 +104,30 @@ int main(int argc, char* argv[])
     LateOrientation orientation;
     const std::unique_ptr<AudioDevice> audio = openAudioOrSilence();
     KeychainSecretStore secrets(QStringLiteral("Vellomar"));
-    NoLocation location;
+    const std::unique_ptr<LocationService> location = openLocation(settings);
     const QString caFile = settings.caFile;
     Application app(settings, QRandomGenerator::system()->generate64(),
         Services {.orientation = orientation,
             .audio = *audio,
             .secrets = secrets,
-            .location = location,
+            .location = *location,
             .makeHttp = [caFile](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<QtHttpClient>(scheduler, QtHttpClient::Options {.extraCaFile = caFile});
-            }});
+            },
+            .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+            .quit = [] { QCoreApplication::exit(1); }});
     app.setStartupProblem(startupProblem);
     app.start();
     Window window(app);
     orientation.attach(window.quickWindow());
     window.show();
+    single.onLinkReceived([&app, &window](const QString& link) {
+        if (!link.isEmpty())
+            app.links().activate(link);
+        window.quickWindow()->requestActivate();
+        window.quickWindow()->raise();
+    });
+    if (!parsed.line.link.isEmpty())
+        app.links().activate(parsed.line.link);
     return QApplication::exec();
 }

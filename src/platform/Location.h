@@ -29,4 +29,23 @@ public:
     void stop() override { }
 };
 
+/// A position fixed in the settings, for a machine without a position service: it is running
+/// from the first start and always reports that position.
+class FixedLocation final : public LocationService {
+public:
+    explicit FixedLocation(Fix fix)
+        : m_fix(fix)
+    {
+    }
+    [[nodiscard]] bool isEnabledByUser() const override { return true; }
+    void start(float, float) override { m_running = true; }
+    [[nodiscard]] Status status() const override { return m_running ? Status::Running : Status::Stopped; }
+    [[nodiscard]] Fix lastFix() const override { return m_running ? m_fix : Fix {}; }
+    void stop() override { m_running = false; }
+
+private:
+    Fix m_fix;
+    bool m_running = false;
+};
+
 } // namespace vellomar

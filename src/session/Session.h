@@ -51,7 +51,7 @@ struct Session {
 
     // A pending invitation carried between scenes
     QString friendCode;
-    QString gameCode;
+    int gameCode = 0;
 
     /// The last player list of the current game.
     std::optional<PlayerListData> pld;

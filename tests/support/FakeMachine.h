@@ -27,8 +27,13 @@ struct FakeMachine {
     RunSecretStore secrets;
     NoLocation location;
     QTemporaryDir dataDir;
+    /// The system browser and the end of the run, as the test sees them.
+    std::function<void(const QUrl&)> openUrl;
+    std::function<void()> quit;
 
     using MakeHttp = std::function<std::unique_ptr<HttpClient>(Scheduler&)>;
+    /// The device runtime behind the gallery picker; the desktop's file dialog when not set.
+    std::function<std::unique_ptr<NativeRuntime>(Scheduler&)> makeRuntime;
 
     /// An application on this machine, for a server at an address that nothing answers.
     std::unique_ptr<Application> makeApplication(MakeHttp makeHttp = noNetwork())
@@ -41,7 +46,10 @@ struct FakeMachine {
                 .audio = audio,
                 .secrets = secrets,
                 .location = location,
-                .makeHttp = std::move(makeHttp)});
+                .makeHttp = std::move(makeHttp),
+                .makeNativeRuntime = makeRuntime,
+                .openUrl = openUrl,
+                .quit = quit});
     }
 
     static MakeHttp noNetwork()

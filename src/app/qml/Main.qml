@@ -32,6 +32,11 @@ Window {
         function onShowScene(url, controller) {
             screen.setSource(url, { controller: controller })
         }
+        // A leaving screen's view goes before its controller, so that nothing of it outlives
+        // what it shows, and a screen loaded again gets a view of its own.
+        function onSceneChanged() {
+            screen.source = ""
+        }
     }
 
     Item {

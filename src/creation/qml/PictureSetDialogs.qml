@@ -1,0 +1,258 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic as T
+import QtQuick.Layouts
+import Vellomar.Presentation
+
+// The saved picture sets: naming a new set, the list of sets, choosing among a set's pictures,
+// and the delete confirmation. `sets` is the C++ PictureSetPanels.
+Item {
+    id: dialogs
+    required property var sets
+    property var sounds: null
+
+    function press(handler) {
+        if (sounds) sounds.buttonPressSound()
+        handler()
+    }
+
+    PanelDialog {
+        widget: dialogs.sets.savePresetPanel
+        title: qsTr("Save as a set")
+        onOpened: setName.forceActiveFocus()
+        Body {
+            width: parent.width
+            dim: true
+            text: qsTr("Keep these pictures and captions for a later game.")
+        }
+        InputBox {
+            id: setName
+            width: parent.width
+            widget: dialogs.sets.presetDescription
+            name: qsTr("Set name")
+            onAccepted: dialogs.press(dialogs.sets.saveImages)
+        }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.gap
+            ActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Cancel")
+                name: qsTr("Cancel saving")
+                onClicked: dialogs.press(dialogs.sets.closeSavePresetPanel)
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                accent: true
+                text: qsTr("Save")
+                name: qsTr("Save set")
+                onClicked: dialogs.press(dialogs.sets.saveImages)
+            }
+        }
+    }
+
+    PanelDialog {
+        id: listPanel
+        widget: dialogs.sets.presetList
+        title: qsTr("Saved sets")
+        ScrollList {
+            id: rows
+            width: parent.width
+            height: Math.min(contentHeight + 4, (listPanel.parent ? listPanel.parent.height : 960) - 300)
+            name: qsTr("Saved sets")
+            model: dialogs.sets.rows
+            emptyText: qsTr("No saved sets.")
+            delegate: Rectangle {
+                id: setRow
+                required property var modelData
+                width: rows.width
+                height: 124
+                radius: Theme.corner
+                color: Theme.panelRaised
+                border.color: Theme.edge
+                border.width: Theme.edgeWidth
+                Image {
+                    id: strip
+                    x: 10
+                    y: 10
+                    height: 100
+                    width: Math.min(parent.width * 0.55, height * setRow.modelData.aspect)
+                    source: setRow.modelData.thumb.source
+                    fillMode: Image.PreserveAspectFit
+                    horizontalAlignment: Image.AlignLeft
+                    cache: false
+                }
+                Body {
+                    anchors.left: strip.right
+                    anchors.leftMargin: 10
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    y: 10
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: setRow.modelData.description.text.length > 0 ? setRow.modelData.description.text
+                                                                       : qsTr("Unnamed set")
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 10
+                    spacing: 8
+                    ActionButton {
+                        implicitWidth: 84
+                        danger: true
+                        text: qsTr("Delete")
+                        name: qsTr("Delete set %1").arg(setRow.modelData.description.text)
+                        onClicked: setRow.modelData.deleteSet()
+                    }
+                    ActionButton {
+                        implicitWidth: 84
+                        text: qsTr("Load")
+                        name: qsTr("Load set %1").arg(setRow.modelData.description.text)
+                        onClicked: setRow.modelData.load()
+                    }
+                }
+            }
+        }
+        ActionButton {
+            width: parent.width
+            text: qsTr("Close")
+            name: qsTr("Close saved sets")
+            onClicked: dialogs.press(dialogs.sets.closePresetPanel)
+        }
+    }
+
+    PanelDialog {
+        id: gridPanel
+        widget: dialogs.sets.presetGrid
+        title: qsTr("Choose pictures")
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("%1 chosen").arg(dialogs.sets.numberSelectedText.text)
+            Accessible.name: qsTr("Chosen pictures")
+        }
+        GridView {
+            id: grid
+            width: parent.width
+            height: Math.min(contentHeight, (gridPanel.parent ? gridPanel.parent.height : 960) - 330)
+            clip: true
+            // The screen's shape decides the padding; it is shared by both sides.
+            leftMargin: Math.min(dialogs.sets.gridPadding, width / 4) / 2
+            rightMargin: leftMargin
+            cellWidth: (width - leftMargin - rightMargin) / 3
+            cellHeight: cellWidth * 841 / 523
+            boundsBehavior: Flickable.StopAtBounds
+            model: dialogs.sets.picGridButtons
+            Accessible.name: qsTr("Pictures of the set")
+            Accessible.role: Accessible.List
+            T.ScrollBar.vertical: T.ScrollBar {
+                policy: grid.contentHeight > grid.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+                contentItem: Rectangle { implicitWidth: 6; radius: 3; color: Theme.edge }
+            }
+            delegate: T.AbstractButton {
+                id: tile
+                required property var modelData
+                required property int index
+                width: grid.cellWidth
+                height: grid.cellHeight
+                padding: 5
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: qsTr("Set picture %1").arg(index + 1)
+                Accessible.role: Accessible.CheckBox
+                Accessible.checked: modelData.checkPanel.visible
+                onClicked: {
+                    if (dialogs.sounds) dialogs.sounds.togglePressSound(null)
+                    modelData.selectThumb()
+                }
+                contentItem: Item {
+                    Image {
+                        anchors.fill: parent
+                        source: tile.modelData.thumb.source
+                        fillMode: Image.PreserveAspectCrop
+                        cache: false
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "transparent"
+                        radius: 6
+                        border.width: tile.modelData.checkPanel.visible ? 4 : tile.visualFocus ? 2 : 0
+                        border.color: tile.modelData.checkPanel.visible ? Theme.accent : Theme.text
+                    }
+                    Rectangle {
+                        visible: tile.modelData.checkPanel.visible
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 6
+                        width: 30
+                        height: 30
+                        radius: 15
+                        color: Theme.accent
+                        Text {
+                            anchors.centerIn: parent
+                            text: "\u2713"
+                            color: Theme.onAccent
+                            font.pixelSize: 20
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+            }
+        }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.gap
+            ActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Close")
+                name: qsTr("Close pictures of the set")
+                onClicked: dialogs.press(dialogs.sets.closePresetGridPanel)
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                accent: true
+                text: qsTr("Use chosen")
+                onClicked: dialogs.press(dialogs.sets.getSelectedImagesFromGridPanel)
+            }
+        }
+    }
+
+    PanelDialog {
+        widget: dialogs.sets.deletePresetPanel
+        title: qsTr("Delete this set?")
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 100
+            width: Math.min(parent.width, sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : 0)
+            source: dialogs.sets.deleteImage.source
+            fillMode: Image.PreserveAspectFit
+            cache: false
+        }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.gap
+            ActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Keep")
+                name: qsTr("Keep set")
+                onClicked: dialogs.press(dialogs.sets.closeDeletePresetPanel)
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                danger: true
+                text: qsTr("Delete")
+                name: qsTr("Delete set")
+                onClicked: dialogs.press(dialogs.sets.deleteSet)
+            }
+        }
+    }
+
+    NoticeDialog {
+        widget: dialogs.sets.setsMessage
+        title: qsTr("Saved sets")
+        message: dialogs.sets.setsMessageText.text
+        sounds: dialogs.sounds
+    }
+}

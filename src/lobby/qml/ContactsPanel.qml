@@ -1,0 +1,114 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Vellomar.Presentation
+
+// The contacts panel: the address book's people, picked by tapping, and the SMS composer
+// opened with the invitation. `invite` chooses the game invitation over the friend one.
+PanelDialog {
+    id: panel
+    required property var contacts
+    property bool invite: false
+    property var sounds: null
+    property bool byFirstName: true
+    signal closed()
+
+    title: panel.invite ? qsTr("Invite Contacts") : qsTr("Invite a Friend")
+
+    function press(handler) {
+        if (panel.sounds)
+            panel.sounds.buttonPressSound()
+        handler()
+    }
+
+    Body {
+        width: parent.width
+        dim: true
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("Pick the people to invite. Your messages open with the invitation, ready to send to them.")
+    }
+
+    Item {
+        width: parent.width
+        height: Math.min(420, Math.max(160, list.contentHeight))
+
+        ScrollList {
+            id: list
+            anchors.fill: parent
+            name: qsTr("Contacts")
+            visible: !panel.contacts.reading
+            model: panel.contacts.rows
+            emptyText: panel.contacts.bookMissing
+                ? qsTr("No address book is set up on this device.")
+                : qsTr("Your address book has nobody with a phone number.")
+            delegate: Rectangle {
+                id: row
+                required property int index
+                required property string fullName
+                required property bool selected
+                width: ListView.view.width - 10
+                height: Theme.target
+                radius: Theme.corner / 2
+                color: row.selected ? Theme.accent : (hover.hovered ? Theme.panelRaised : "transparent")
+                border.color: Theme.edge
+                border.width: 1
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: row.fullName
+                Accessible.checked: row.selected
+                Body {
+                    anchors.left: parent.left
+                    anchors.right: mark.left
+                    anchors.leftMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    wrapMode: Text.NoWrap
+                    color: row.selected ? Theme.onAccent : Theme.text
+                    text: row.fullName
+                }
+                Text {
+                    id: mark
+                    anchors.right: parent.right
+                    anchors.rightMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.onAccent
+                    text: row.selected ? "\u2713" : ""
+                }
+                HoverHandler { id: hover }
+                TapHandler { onTapped: panel.contacts.contactClicked(row.index) }
+            }
+        }
+        Spinner {
+            anchors.centerIn: parent
+            visible: panel.contacts.reading
+            text: qsTr("Reading your contacts")
+        }
+    }
+
+    RowLayout {
+        width: parent.width
+        spacing: Theme.gap
+        ActionButton {
+            Layout.fillWidth: true
+            text: panel.byFirstName ? qsTr("Sort by Last") : qsTr("Sort by First")
+            onClicked: panel.press(() => {
+                panel.byFirstName = !panel.byFirstName
+                panel.contacts.sortContacts(panel.byFirstName)
+            })
+        }
+        ActionButton {
+            Layout.fillWidth: true
+            accent: true
+            text: qsTr("Send")
+            enabled: panel.contacts.count > 0
+            onClicked: panel.press(panel.invite ? panel.contacts.sendTextMessageInvite
+                                                : panel.contacts.sendTextMessageFriend)
+        }
+    }
+    ActionButton {
+        width: parent.width
+        text: qsTr("Close")
+        onClicked: panel.closed()
+    }
+}

@@ -1,0 +1,247 @@
+// The picture screen in the real window: pictures picked in the gallery dialog and captioned, a
+// set saved, loaded through the selection grid and deleted; a picture of every panel.
+
+#include "Images/MediaPicker_Android.h"
+#include "Images/PictureFile.h"
+#include "PersistentData/PlayerDataLoader.h"
+#include "app/Application.h"
+#include "app/Window.h"
+#include "creation/Images.h"
+#include "creation/PictureSetPanels.h"
+#include "platform/desktop/DesktopFilePicker.h"
+#include "platform/desktop/DesktopGallery.h"
+#include "presentation/art/CardBackArt.h"
+#include "support/FakeMachine.h"
+#include "support/WindowDriver.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vellomar::testing {
+namespace {
+
+struct PictureScreenTest : ::testing::Test {
+    FakeMachine machine;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<Window> window;
+    QTemporaryDir photos;
+
+    void SetUp() override
+    {
+        app = machine.makeApplication();
+        app->engine().registerScene(QStringLiteral("StartScreenPortrait"), [](Scene&) {});
+        UserData user;
+        user.id = 3;
+        user.login_name = "A creator whose name runs to forty chars";
+        app->session().user = user;
+        app->session().isCreator = true;
+        for (int i = 0; i < 3; ++i)
+            paintPhoto(QStringLiteral("photo%1.png").arg(i + 1), i);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+    }
+
+    /// A picture worth looking at: a sky, a sun and hills, in a colour of its own.
+    void paintPhoto(const QString& name, int n)
+    {
+        QImage image(900, 1350, QImage::Format_RGB32);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient sky(0, 0, 0, 1350);
+        sky.setColorAt(0, QColor::fromHsv((200 + n * 50) % 360, 120, 250));
+        sky.setColorAt(1, QColor::fromHsv((230 + n * 50) % 360, 90, 255));
+        p.fillRect(image.rect(), sky);
+        p.setBrush(QColor(255, 214, 90));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(300 + n * 150, 380), 130, 130);
+        p.setBrush(QColor::fromHsv((100 + n * 30) % 360, 160, 150));
+        p.drawEllipse(QPointF(200, 1350), 650, 420);
+        p.setBrush(QColor::fromHsv((120 + n * 30) % 360, 170, 120));
+        p.drawEllipse(QPointF(800, 1400), 600, 380);
+        p.end();
+        image.save(QDir(photos.path()).filePath(name));
+    }
+
+    WindowDriver show(int cards, int players)
+    {
+        Game game = PrevGameDataLoader::makeGenericGameData("A game whose name runs to forty letters!");
+        game.card_count = cards;
+        game.player_count = players;
+        app->session().game = game;
+        app->engine().loadSceneNow(QStringLiteral("ImagesPortrait"));
+        if (!window) {
+            window = std::make_unique<Window>(*app);
+            window->quickWindow()->resize(540, 960);
+            window->show();
+        }
+        return WindowDriver(window->quickWindow());
+    }
+    DesktopGalleryPicker& gallery() { return static_cast<DesktopNativeRuntime&>(app->nativeRuntime()).picker(); }
+    Images& screen() { return *app->engine().activeScene()->find<Images>(); }
+
+    /// Picks files in the open gallery dialog.
+    bool pickInGallery(const QString& files)
+    {
+        QFileDialog* dialog = gallery().dialog();
+        if (!dialog)
+            return false;
+        dialog->setDirectory(photos.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return false;
+        name->setText(files);
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    }
+    static std::string names(const WindowDriver& driver)
+    {
+        return driver.names().join(QStringLiteral(", ")).toStdString();
+    }
+};
+
+TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAndDeleted)
+{
+    WarningGuard guard;
+    WindowDriver driver = show(12, 2); // three slots
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 3"))) << names(driver);
+    for (const char* name :
+        {"Back", "Game name", "Use the camera", "Open file", "Caption 1", "Save set", "Load set", "Next"})
+        EXPECT_TRUE(driver.find(QString::fromLatin1(name))) << name;
+    driver.settle(600);
+    driver.save(QStringLiteral("pictures-slots-empty.png"));
+
+    // The gallery, from the first slot: all three pictures at once.
+    ASSERT_TRUE(driver.click(QStringLiteral("Picture 1")));
+    ASSERT_TRUE(driver.waitUntil([&] { return gallery().dialog() != nullptr; }));
+    EXPECT_EQ(screen().picker().multiSelectMax, 3);
+    ASSERT_TRUE(pickInGallery(QStringLiteral("\"photo1.png\" \"photo2.png\" \"photo3.png\"")));
+    for (const char* caption : {"Morning hills", "Midday", "Sunset over the valley"}) {
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
+        driver.settle(300);
+        if (QString::fromLatin1(caption) == QStringLiteral("Morning hills"))
+            driver.save(QStringLiteral("pictures-caption.png"));
+        ASSERT_TRUE(driver.type(QStringLiteral("Caption"), QString::fromLatin1(caption)));
+        ASSERT_TRUE(driver.click(QStringLiteral("Use picture")));
+        driver.settle(250);
+    }
+    ASSERT_TRUE(driver.waitUntil([&] { return screen().slot(2).filled(); }));
+    EXPECT_EQ(screen().slot(2).description()->text(), QStringLiteral("Sunset over the valley"));
+    driver.settle(500);
+    driver.save(QStringLiteral("pictures-slots-filled.png"));
+
+    // Saved as a set.
+    ASSERT_TRUE(driver.click(QStringLiteral("Save set")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Set name")));
+    ASSERT_TRUE(driver.type(QStringLiteral("Set name"), QStringLiteral("Valley walk")));
+    driver.settle(300);
+    driver.save(QStringLiteral("pictures-save-set.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Save set")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !screen().sets()->savePresetPanel()->isVisible(); }));
+    ASSERT_TRUE(app->files().imagesPresets.load());
+    ASSERT_EQ(app->files().imagesPresets.load()->presets.size(), 1U);
+
+    // A game with two slots takes the set through the grid.
+    driver = show(12, 3);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 2"))) << names(driver);
+    ASSERT_FALSE(driver.find(QStringLiteral("Picture 3")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Load set")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Load set Valley walk"))) << names(driver);
+    driver.settle(400);
+    driver.save(QStringLiteral("pictures-set-list.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Load set Valley walk")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Set picture 3"))) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Set picture 3")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Set picture 1")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Set picture 2"))); // the third of two: refused
+    EXPECT_EQ(screen().sets()->numberSelectedText()->text(), QStringLiteral("2 / 2"));
+    driver.settle(400);
+    driver.save(QStringLiteral("pictures-set-grid.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Use chosen")));
+    EXPECT_EQ(screen().slot(0).description()->text(), QStringLiteral("Morning hills"));
+    EXPECT_EQ(screen().slot(1).description()->text(), QStringLiteral("Sunset over the valley"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Close pictures of the set")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+    driver.settle(400); // the grid eases out
+
+    // And deleted.
+    ASSERT_TRUE(driver.click(QStringLiteral("Load set")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Delete set Valley walk"))) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Delete set Valley walk")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Keep set"))) << names(driver);
+    driver.settle(400);
+    driver.save(QStringLiteral("pictures-set-delete.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Delete set")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+    EXPECT_TRUE(app->files().imagesPresets.load()->presets.empty());
+    EXPECT_FALSE(screen().sets()->presetList()->isVisible());
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PictureScreenTest, AFileOpenedWithNoSlotChosenGoesToTheFirstEmptySlot)
+{
+    WarningGuard guard;
+    WindowDriver driver = show(12, 2);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 3"))) << names(driver);
+    screen().addImageToThumbPanel(0, "Kept", encodeUploadJpeg(QImage(523, 841, QImage::Format_RGB32)));
+    screen().slot(0).filePath = QStringLiteral("/kept/from/a/pick.png");
+    ASSERT_TRUE(driver.click(QStringLiteral("Open file")));
+    auto& files = static_cast<DesktopFilePicker&>(app->filePicker());
+    ASSERT_TRUE(driver.waitUntil([&] { return files.dialog() != nullptr; }));
+    QFileDialog* dialog = files.dialog();
+    dialog->setDirectory(photos.path());
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("photo2.png"));
+    static_cast<QDialog*>(dialog)->accept();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
+    ASSERT_TRUE(driver.type(QStringLiteral("Caption"), QStringLiteral("From a file")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Use picture")));
+    ASSERT_TRUE(driver.waitUntil([&] { return screen().slot(1).filled(); }));
+    EXPECT_EQ(screen().slot(1).description()->text(), QStringLiteral("From a file"));
+    EXPECT_EQ(screen().slot(0).description()->text(), QStringLiteral("Kept"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
+{
+    WarningGuard guard;
+    app->session().settingsUser = UserSettings {.theme = 1}; // and in another theme
+    WindowDriver driver = show(20, 2);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 5"))) << names(driver);
+    struct Notice {
+        Dialog* dialog;
+        const char* wayOut;
+        const char* file;
+    };
+    Images& c = screen();
+    c.errorText()->setText(QStringLiteral("The game could not be created. Please try again."));
+    const Notice notices[] = {
+        {c.cantReadFiles(), "Picture not readable OK", "pictures-cant-read.png"},
+        {c.confirmPanel(), "Add pictures", "pictures-confirm-zero.png"},
+        {c.errorPanel(), "Something went wrong OK", "pictures-error.png"},
+        {c.exitPanel(), "Stay", "pictures-exit.png"},
+        {c.pleaseWaitPanel(), nullptr, "pictures-please-wait.png"},
+        {c.connectionWarning(), "Hide connection notice", "pictures-connection.png"},
+    };
+    for (const Notice& notice : notices) {
+        notice.dialog->show();
+        driver.settle(400);
+        driver.save(QString::fromLatin1(notice.file));
+        if (notice.wayOut) {
+            ASSERT_TRUE(driver.click(QString::fromLatin1(notice.wayOut))) << notice.wayOut << ": " << names(driver);
+            EXPECT_TRUE(driver.waitUntil([&] { return !notice.dialog->isVisible(); })) << notice.wayOut;
+        } else {
+            notice.dialog->close();
+        }
+        driver.settle(250);
+    }
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace vellomar::testing
