@@ -101,12 +101,8 @@ void VazaRezuScript::setPeople(People people)
         m_people.rejoin->setConnectionWarning(&m_connectionWarning);
     if (m_people.friendCandidates)
         m_people.friendCandidates->setConnectionWarning(&m_connectionWarning);
-    if (m_people.sms) {
+    if (m_people.sms)
         m_waitingRoom->inviteToGameButton()->onClick([this] { m_people.sms->sendMessage(); });
-        m_waitingRoom->onWatching = [this] {
-            m_people.sms->setWatcherCardBackURL(QString::fromStdString(m_waitingRoom->watcherCardBackURL()));
-        };
-    }
     offerRejoinUnlessSeated();
 }
 
