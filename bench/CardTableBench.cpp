@@ -171,7 +171,7 @@ public:
             c.card->transform().setPosition(place);
             c.card->cardValue = QStringLiteral("%1%2").arg(QLatin1Char(kSuits[(i / 2) % 4])).arg((i / 2) % 14 + 1);
             c.card->setCardFace(CardArtLibrary::faceKey(c.card->cardValue));
-            c.card->setCardBack(CardArtLibrary::backKey(-18 - (i / 2) % 33));
+            c.card->setCardBack(CardArtLibrary::backKey(-21)); // a match shows one back on every card
             c.card->changePicture(QStringLiteral("bench:%1").arg(i / 2));
             c.card->cardLabel = QString::number(i + 1);
             c.card->setLabel(c.card->cardLabel);

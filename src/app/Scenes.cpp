@@ -223,6 +223,7 @@ void registerScenes(Application& app)
             auto& ui = scene.add<UISounds>(session, app.sounds());
             ui.setButtonThemeSound(session.user);
             auto& sounds = scene.add<GameSounds>(session, app.sounds());
+            auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
             auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {
                 .session = session,
                 .games = app.server().games,
@@ -253,6 +254,7 @@ void registerScenes(Application& app)
                 .now = [] { return localNow(); },
             });
             match.table().setSounds(&sounds);
+            match.stage()->setSounds(&cardSounds); // the table's cards and the demo's
             match.setPeople({
                 .chat = &scene.add<Messages>(session, app.server().chat),
                 .kickPlayer = &scene.add<KickPlayer>(session, app.server().games),

@@ -56,7 +56,7 @@ void Table::setPictures(const std::map<int, QImage>& pictures)
     for (const auto& [id, picture] : pictures) {
         const QString name = QStringLiteral("game-") + QString::number(id);
         m_art.registerPicture(name, picture);
-        m_pictureKeys[id] = CardArtLibrary::photoKey(name);
+        m_pictureKeys[id] = name; // a card names its picture; its view adds the layer's prefix
     }
 }
 

@@ -34,6 +34,7 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     , m_roster(services.session)
     , m_table(&scene.add<Table>(services.session, m_stage, services.art, this, services.saveAdImage))
     , m_waitingRoom(&scene.add<WaitingRoom>(services.session, services.games, services.loader))
+    , m_cardFall(&scene.add<CardGameSimulation>(services.session, m_stage, services.art))
     , m_turnLoop(&scene.add<TurnLoop>(services.session, services.games, m_state, *m_table))
     , m_matchCaption(&scene.add<MatchCaption>(services.session, services.games))
     , m_popupBox(&scene.add<MatchPopupBox>())
@@ -356,6 +357,7 @@ void VazaRezuScript::newCardGame()
 
 void VazaRezuScript::loadCardGrid(bool usePics)
 {
+    m_cardFall->stop();
     // Whatever the demo left open belongs to no turn: the first mover must be able to tap.
     m_state.clearOpenCards();
     m_state.cards.isCardClicked = false;

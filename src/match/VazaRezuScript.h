@@ -18,6 +18,7 @@
 #include "match/TurnLoop.h"
 #include "match/WaitingRoom.h"
 #include "presentation/cards/CardStage.h"
+#include "presentation/demo/CardGameSimulation.h"
 
 #include <QImage>
 
@@ -47,6 +48,7 @@ class VazaRezuScript : public Component, public MatchChat, public CardTable {
     Q_PROPERTY(vellomar::MatchPopupBox* popupBox READ popupBox CONSTANT)
     Q_PROPERTY(vellomar::GameOver* gameOver READ gameOver CONSTANT)
     Q_PROPERTY(vellomar::RosterModel* roster READ roster CONSTANT)
+    Q_PROPERTY(vellomar::CardGameSimulation* cardFall READ cardFall CONSTANT)
     Q_PROPERTY(vellomar::Messages* chat READ chat CONSTANT)
     Q_PROPERTY(vellomar::KickPlayer* kickPlayer READ kickPlayer CONSTANT)
     Q_PROPERTY(vellomar::RejoinGame* rejoin READ rejoin CONSTANT)
@@ -102,6 +104,8 @@ public:
     CardStage* stage() { return &m_stage; }
     WaitingRoom* waitingRoom() { return m_waitingRoom; }
     RosterModel* roster() { return &m_roster; }
+    /// The waiting room's demo; it stops when the grid is laid out.
+    CardGameSimulation* cardFall() { return m_cardFall; }
     [[nodiscard]] Table& table() { return *m_table; }
     MatchCaption* matchCaption() { return m_matchCaption; }
     MatchPopupBox* popupBox() { return m_popupBox; }
@@ -188,6 +192,7 @@ private:
     RosterModel m_roster;
     Table* m_table;
     WaitingRoom* m_waitingRoom;
+    CardGameSimulation* m_cardFall;
     TurnLoop* m_turnLoop;
     MatchCaption* m_matchCaption;
     MatchPopupBox* m_popupBox;

@@ -81,5 +81,62 @@ TEST_F(CreationScreensTest, TheOptionsScreenShowsEveryOptionAndItsCardBacks)
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(CreationScreensTest, TheCustomiseScreenPlaysItsPreviewCard)
+{
+    WarningGuard guard;
+    WindowDriver driver = show("CustomizeGamePortrait");
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Next"))) << driver.names().join(QStringLiteral(", ")).toStdString();
+    for (const char* name : {"Flip style", "Match animation", "Speed Slow", "Speed Fast", "Time for a turn None",
+             "Private game", "Players near me only", "Numbers on the card backs", "Extra turn for me",
+             "Choose the card back", "Try the next card back", "Back"})
+        EXPECT_TRUE(driver.find(QString::fromLatin1(name))) << name;
+    driver.settle(1500);
+    driver.save(QStringLiteral("creation-customize.png"));
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Flip style")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Helicopter")));
+    driver.settle(600);
+    driver.save(QStringLiteral("creation-flip-styles.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Helicopter")));
+    driver.settle(1800);
+    driver.save(QStringLiteral("creation-flip-preview.png"));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Keep this one"), 15000));
+    ASSERT_TRUE(driver.click(QStringLiteral("Keep this one")));
+    EXPECT_EQ(app->session().game->card_flip, 5);
+
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Match animation")));
+    driver.settle(500);
+    ASSERT_TRUE(driver.click(QStringLiteral("Match animation")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Tornado")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Tornado")));
+    driver.settle(1400);
+    driver.save(QStringLiteral("creation-match-preview.png"));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Keep this one"), 15000));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The 3D views own their textures, and a number on a back is a texture too: a window closed
+// while cards show tears down cleanly, and a second window over the same card art draws them.
+TEST_F(CreationScreensTest, AWindowShowingCardsClosesCleanlyAndTheNextDrawsThemAgain)
+{
+    app->session().game->number_card_backs = true;
+    for (int round = 0; round < 2; ++round) {
+        WarningGuard guard;
+        WindowDriver driver = show("CustomizeGamePortrait");
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+        driver.settle(1000);
+        ASSERT_TRUE(driver.click(QStringLiteral("Flip style"))) << "round " << round;
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Helicopter"))) << "round " << round;
+        ASSERT_TRUE(driver.click(QStringLiteral("Helicopter")));
+        driver.settle(1800);
+        // The preview card fills the middle of the window: its dark back, not a white blank.
+        const QImage shot = driver.screenshot();
+        const QColor middle = shot.pixelColor(shot.width() / 2, shot.height() * 2 / 5);
+        EXPECT_LT(middle.lightness(), 200) << "round " << round << ": " << middle.name().toStdString();
+        window.reset();
+        EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 } // namespace
 } // namespace vellomar::testing

@@ -14,6 +14,7 @@
 #include "platform/desktop/WindowOrientation.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
+#include "presentation/cards/OpenCard.h"
 #include "server/ServerFixture.h"
 #include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
@@ -106,6 +107,53 @@ TEST_F(MatchWindowTest, TheRosterShowsTeamsAndScoresOverTheWaitingTable)
     driver.settle(500);
     driver.save(QStringLiteral("match-roster.png"));
     EXPECT_TRUE(driver.find(QStringLiteral("Player two")));
+}
+
+// The waiting room's demo: a hand on a phone opens two real cards of the game, with the phone,
+// the hand and the close-up all in view whichever way the window stands; the deal ends it.
+TEST_F(MatchWindowTest, TheWaitingRoomPlaysItsDemoOnAPhoneUntilTheDeal)
+{
+    for (const bool portrait : {true, false}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        WarningGuard guard;
+        open(portrait);
+        WindowDriver driver(window->quickWindow());
+        auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
+        ASSERT_TRUE(screen);
+        CardGameSimulation* demo = screen->cardFall();
+        ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
+        screen->hidePlayerList();
+        const QString shape = portrait ? QStringLiteral("portrait") : QStringLiteral("landscape");
+        // A fresh cycle: the hand comes in and presses the first card, which then comes up close.
+        demo->triggerSimulation = true;
+        driver.settle(100);
+        ASSERT_TRUE(demo->isGoing());
+        ASSERT_EQ(demo->cardObjects().size(), 2U);
+        driver.settle(1000);
+        EXPECT_TRUE(demo->hand()->shown());
+        driver.save(QStringLiteral("match-demo-hand-%1.png").arg(shape));
+        ASSERT_TRUE(driver.waitUntil([&] { return demo->cardObjects().at(0).open->holdingCard(); }, 8000));
+        driver.save(QStringLiteral("match-demo-close-up-%1.png").arg(shape));
+        EXPECT_TRUE(demo->cardObjects().at(0).card->isFlipped());
+
+        // The deal stops the demo where it stands: its cards, hand and phone go, and nothing of
+        // the demo names a card any more.
+        screen->newCardGame();
+        driver.settle(300);
+        EXPECT_FALSE(demo->isGoing());
+        EXPECT_FALSE(demo->phone()->shown());
+        EXPECT_FALSE(demo->hand()->shown());
+        for (const DemoCard& made : demo->cardObjects()) {
+            ASSERT_TRUE(made.card && made.open);
+            EXPECT_FALSE(made.card->isActive());
+            EXPECT_EQ(made.open->ppScript, nullptr);
+        }
+        EXPECT_FALSE(demo->turnState().firstCard);
+        driver.settle(3500);
+        driver.save(QStringLiteral("match-dealt-after-demo-%1.png").arg(shape));
+        EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+        window.reset();
+    }
 }
 
 /// Every panel of the people around the match, in both orientations, with names and lines that

@@ -24,6 +24,10 @@ Item {
         TapHandler {
             onTapped: (point) => root.controller.touch(point.position.x, point.position.y, table.width, table.height)
         }
+        CardDemoView {
+            demo: root.controller.cardFall
+            view: table
+        }
     }
 
     Body {

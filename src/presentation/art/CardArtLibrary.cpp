@@ -3,17 +3,22 @@
 #include "presentation/art/CardBackArt.h"
 #include "presentation/art/CardFaceArt.h"
 #include "presentation/art/DemoPictures.h"
+#include "presentation/theme/Backdrops.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
-#include <QtQuick3D/QQuick3DTextureData>
+
+#include <algorithm>
 
 namespace vellomar {
 
 namespace {
 constexpr int kSpriteSize = 128;
 const QSize kDemoPictureSize(523, 841);
+const QSize kPhoneScreenSize(330, 804);
 } // namespace
 
 CardArtLibrary::CardArtLibrary(QObject* parent)
@@ -21,20 +26,25 @@ CardArtLibrary::CardArtLibrary(QObject* parent)
 {
 }
 
-// The textures are the library's children: QML, which receives them from `texture`, would
-// otherwise take them as its own and collect them while the cards still show them.
 CardArtLibrary::~CardArtLibrary() = default;
 
 void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
 {
     m_pictures.insert(key, picture);
-    delete m_textures.take(photoKey(key));
+    forget(photoKey(key));
+    forget(key);
 }
 
 void CardArtLibrary::registerBack(int id, const QImage& back)
 {
     m_pictures.insert(backKey(id), back);
-    delete m_textures.take(backKey(id));
+    forget(backKey(id));
+}
+
+void CardArtLibrary::forget(const QString& key)
+{
+    if (m_pixels.remove(key) > 0)
+        emit artChanged(key);
 }
 
 QImage CardArtLibrary::picture(const QString& key) const
@@ -65,30 +75,31 @@ QImage CardArtLibrary::image(const QString& key, QSize size)
     }
     if (kind == QLatin1String("sprite"))
         return paintSprite(name, kSpriteSize);
+    if (kind == QLatin1String("phone"))
+        return paintBackdrop(name, kPhoneScreenSize);
+    if (kind == QLatin1String("label"))
+        return paintCardNumber(name);
     if (kind == QLatin1String("shadow"))
         return paintCardShadow(QSize(size.width() / 3, size.height() / 3));
     return picture(key);
 }
 
-QQuick3DTextureData* CardArtLibrary::texture(const QString& key)
+CardArtLibrary::Pixels CardArtLibrary::pixels(const QString& key)
 {
     if (key.isEmpty())
-        return nullptr;
-    if (QQuick3DTextureData* cached = m_textures.value(key))
-        return cached;
+        return {};
+    if (const auto cached = m_pixels.constFind(key); cached != m_pixels.constEnd())
+        return *cached;
     const QImage drawn = image(key);
     if (drawn.isNull())
-        return nullptr;
+        return {};
     // The renderer reads rows from the bottom up.
     const QImage rgba = drawn.convertToFormat(QImage::Format_RGBA8888).mirrored();
-    auto* data = new QQuick3DTextureData();
-    data->QObject::setParent(this);
-    data->setSize(rgba.size());
-    data->setFormat(QQuick3DTextureData::RGBA8);
-    data->setHasTransparency(rgba.hasAlphaChannel());
-    data->setTextureData(QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()));
-    m_textures.insert(key, data);
-    return data;
+    Pixels made {.rgba = QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()),
+        .size = rgba.size(),
+        .transparent = rgba.hasAlphaChannel()};
+    m_pixels.insert(key, made);
+    return made;
 }
 
 QImage paintSprite(const QString& name, int size)
@@ -133,6 +144,32 @@ QImage paintSprite(const QString& name, int size)
         p.drawLine(QPointF(c.x(), size * 0.08), QPointF(c.x(), size * 0.92));
         p.drawLine(QPointF(size * 0.08, c.y()), QPointF(size * 0.92, c.y()));
     }
+    return image;
+}
+
+QImage paintCardNumber(const QString& text)
+{
+    // Twice as wide as high, the pill centred: a number of any length fits the same plate.
+    constexpr int kHeight = 128;
+    QImage image(kHeight * 2, kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Inter"));
+    font.setBold(true);
+    font.setPixelSize(kHeight * 72 / 128);
+    p.setFont(font);
+    const int textWidth = p.fontMetrics().horizontalAdvance(text);
+    const qreal inset = 4;
+    const qreal width
+        = std::min<qreal>(image.width() - 2 * inset, std::max<qreal>(kHeight - 2 * inset, textWidth + 44));
+    const QRectF pill((image.width() - width) / 2, inset, width, kHeight - 2 * inset);
+    p.setPen(QPen(QColor(0, 0, 0, 0x33), 3));
+    p.setBrush(QColor(0xfd, 0xfb, 0xf6, 0xe6));
+    p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    p.setPen(QColor(0x27, 0x32, 0x4d));
+    p.drawText(pill, Qt::AlignCenter, text);
     return image;
 }
 

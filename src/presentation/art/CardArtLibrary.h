@@ -1,24 +1,28 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QString>
-
-QT_BEGIN_NAMESPACE
-class QQuick3DTextureData;
-QT_END_NAMESPACE
+#include <QtQml/qqmlregistration.h>
 
 namespace vellomar {
 
-/// The card art as textures for the 3D view, each drawn once when first asked for and then
-/// shared by every card that shows it. The application owns one.
+/// The card art as pixels for the 3D views, each drawn once when first asked for and then
+/// shared by every card and every view that shows it. The application owns one.
+///
+/// The library holds pixels only: each view makes its own texture objects over them
+/// (CardTextureData), so that the renderer's objects live and die with the view that uploads
+/// them, whichever of the library and the window goes first.
 ///
 /// Keys: "face:h11" (a face of the deck), "back:-18" (a built-in back, or one registered under
 /// its id), "photo:<picture>" (a picture laid on a face), "demo:<n>" (a picture of the demo),
-/// and the effects' sprites "sprite:spark", "sprite:smoke", "sprite:glow", "shadow".
+/// the number on a back "label:12", a phone screen "phone:wood", and the effects' sprites "sprite:spark",
+/// "sprite:smoke", "sprite:glow", "shadow".
 class CardArtLibrary : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     /// The pixel size of faces, backs and photo layers.
@@ -27,12 +31,21 @@ public:
     explicit CardArtLibrary(QObject* parent = nullptr);
     ~CardArtLibrary() override;
 
-    /// A picture that cards may show (a player's photo, a downloaded back), under `key`.
+    /// A texture's pixels as the renderer reads them: RGBA, rows from the bottom up. The bytes
+    /// are shared, never copied, by every texture that shows them.
+    struct Pixels {
+        QByteArray rgba;
+        QSize size;
+        bool transparent = false;
+    };
+
+    /// A picture that cards may show (a player's photo, a downloaded back), under `key`. Views
+    /// that already show the key take the new picture (`artChanged`).
     void registerPicture(const QString& key, const QImage& picture);
     void registerBack(int id, const QImage& back);
 
-    /// The texture of `key`; null for a key that names nothing.
-    Q_INVOKABLE QQuick3DTextureData* texture(const QString& key);
+    /// The pixels of `key`, drawn when first asked for; empty for a key that names nothing.
+    [[nodiscard]] Pixels pixels(const QString& key);
     /// The image behind a key, drawn at `size`.
     [[nodiscard]] QImage image(const QString& key, QSize size = kCardSize);
 
@@ -40,18 +53,28 @@ public:
     static QString backKey(int id) { return QStringLiteral("back:") + QString::number(id); }
     static QString photoKey(const QString& picture) { return QStringLiteral("photo:") + picture; }
     static QString demoKey(int index) { return QStringLiteral("demo:") + QString::number(index); }
+    static QString labelKey(const QString& text) { return QStringLiteral("label:") + text; }
+    /// A phone's screen in one of the themes' looks ("stone", "cartoon", "wood", "scifi").
+    static QString phoneKey(const QString& theme) { return QStringLiteral("phone:") + theme; }
 
-    [[nodiscard]] int cachedTextures() const { return int(m_textures.size()); }
+    [[nodiscard]] int cachedTextures() const { return int(m_pixels.size()); }
+
+signals:
+    /// The art of `key` was drawn again: textures that show it reload.
+    void artChanged(const QString& key);
 
 private:
     [[nodiscard]] QImage picture(const QString& key) const;
+    void forget(const QString& key);
 
     QHash<QString, QImage> m_pictures;
-    QHash<QString, QQuick3DTextureData*> m_textures;
+    QHash<QString, Pixels> m_pixels;
 };
 
 /// The soft sprites of the effects' particles: a round glow, a spark with a hot core, a puff.
 QImage paintSprite(const QString& name, int size);
+/// The number on a card's back: a pale pill with the number, on a clear plate of 2 by 1.
+QImage paintCardNumber(const QString& text);
 /// The soft shadow under a card.
 QImage paintCardShadow(QSize size);
 

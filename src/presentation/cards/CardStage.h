@@ -24,6 +24,7 @@ class CardStage : public QObject {
     Q_PROPERTY(QList<QObject*> cards READ cardObjects NOTIFY cardsChanged)
     Q_PROPERTY(QList<QObject*> effects READ effectObjects NOTIFY effectsChanged)
     Q_PROPERTY(vellomar::CardArtLibrary* art READ art CONSTANT)
+    Q_PROPERTY(QSize viewport READ viewport WRITE setViewport NOTIFY viewportChanged)
 
 public:
     /// The vertical field of view in degrees: a card of 3.5 by 5 fits the largest grid with it.
@@ -42,7 +43,13 @@ public:
 
     /// The view's size in pixels; the close-up tables depend on its shape.
     [[nodiscard]] QSize viewport() const { return m_viewport; }
-    void setViewport(QSize size) { m_viewport = size; }
+    void setViewport(QSize size)
+    {
+        if (size == m_viewport)
+            return;
+        m_viewport = size;
+        emit viewportChanged();
+    }
 
     /// The camera's card sounds, or null for silence.
     [[nodiscard]] CardSoundCues* sounds() const { return m_sounds; }
@@ -65,6 +72,7 @@ public:
 signals:
     void cardsChanged();
     void effectsChanged();
+    void viewportChanged();
 
 private:
     [[nodiscard]] QList<QObject*> cardObjects() const;

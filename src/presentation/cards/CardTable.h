@@ -1,7 +1,7 @@
 #pragma once
 
-// What a card needs of the screen it lies on. The match screen implements it; the demo lends
-// the match screen's, and preview cards have none. Cards only call these and set the shared
+// What a card needs of the screen it lies on. The match screen implements it, the waiting
+// room's demo is its own cards' table, and preview cards have none. Cards only call these and set the shared
 // turn flags; the rules behind them are the screen's.
 
 #ifndef Q_MOC_RUN

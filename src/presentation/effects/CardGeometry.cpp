@@ -14,7 +14,6 @@ namespace vellomar {
 
 namespace {
 
-constexpr float kW = Card::kWidth, kH = Card::kHeight, kT = Card::kThickness;
 constexpr int kCornerSegments = 8;
 
 struct Vertex {
@@ -25,11 +24,11 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 12 * sizeof(float));
 
-/// The rounded outline, counter-clockwise seen from +z.
-std::vector<QVector2D> outline()
+/// The rounded outline of a plate kW by kH with corners of radius r, counter-clockwise seen from
+/// +z.
+std::vector<QVector2D> outline(float kW, float kH, float r)
 {
     std::vector<QVector2D> points;
-    const float r = CardGeometry::kCornerRadius;
     const std::array<QVector2D, 4> centres {QVector2D(kW / 2 - r, -kH / 2 + r), QVector2D(kW / 2 - r, kH / 2 - r),
         QVector2D(-kW / 2 + r, kH / 2 - r), QVector2D(-kW / 2 + r, -kH / 2 + r)};
     for (int corner = 0; corner < 4; ++corner)
@@ -41,11 +40,11 @@ std::vector<QVector2D> outline()
 }
 
 /// Texture coordinates of a point on a side: the face is seen from -z, so it reads mirrored in x.
-float uOf(float x, bool face)
+float uOf(float x, bool face, float kW)
 {
     return face ? 0.5F - x / kW : 0.5F + x / kW;
 }
-float vOf(float y)
+float vOf(float y, float kH)
 {
     return 0.5F + y / kH;
 }
@@ -54,6 +53,8 @@ float vOf(float y)
 
 CardGeometry::CardGeometry(QQuick3DObject* parent)
     : QQuick3DGeometry(parent)
+    , m_size(Card::kWidth, Card::kHeight)
+    , m_thickness(Card::kThickness)
 {
     rebuild();
 }
@@ -67,9 +68,38 @@ void CardGeometry::setFragments(bool fragments)
     emit fragmentsChanged();
 }
 
+void CardGeometry::setSize(QSizeF size)
+{
+    if (size == m_size)
+        return;
+    m_size = size;
+    rebuild();
+    emit shapeChanged();
+}
+
+void CardGeometry::setRadius(float radius)
+{
+    if (radius == m_radius)
+        return;
+    m_radius = radius;
+    rebuild();
+    emit shapeChanged();
+}
+
+void CardGeometry::setThickness(float thickness)
+{
+    if (thickness == m_thickness)
+        return;
+    m_thickness = thickness;
+    rebuild();
+    emit shapeChanged();
+}
+
 void CardGeometry::rebuild()
 {
     clear();
+    const auto kW = float(m_size.width()), kH = float(m_size.height());
+    const float kT = m_thickness;
     std::vector<Vertex> vertices;
     std::vector<quint32> indices;
     auto add = [&](QVector3D p, QVector3D n, QVector2D uv, QVector4D c) {
@@ -79,7 +109,7 @@ void CardGeometry::rebuild()
     std::vector<std::pair<int, int>> subsets; // offset and count of each subset's indices
 
     if (!m_fragments) {
-        const std::vector<QVector2D> ring = outline();
+        const std::vector<QVector2D> ring = outline(kW, kH, m_radius);
         for (const bool face : {false, true}) {
             const int start = int(indices.size());
             const float z = face ? -kT / 2 : kT / 2;
@@ -87,7 +117,7 @@ void CardGeometry::rebuild()
             const quint32 centre = add({0, 0, z}, normal, {0.5F, 0.5F}, {1, 1, 1, 1});
             const quint32 first = quint32(vertices.size());
             for (const QVector2D& p : ring)
-                add({p.x(), p.y(), z}, normal, {uOf(p.x(), face), vOf(p.y())}, {1, 1, 1, 1});
+                add({p.x(), p.y(), z}, normal, {uOf(p.x(), face, kW), vOf(p.y(), kH)}, {1, 1, 1, 1});
             const auto n = quint32(ring.size());
             for (quint32 i = 0; i < n; ++i) {
                 const quint32 a = first + i, b = first + (i + 1) % n;
@@ -114,7 +144,7 @@ void CardGeometry::rebuild()
         subsets.emplace_back(start, int(indices.size()) - start);
     } else {
         QRandomGenerator rnd(20240611);
-        const float r = kCornerRadius;
+        const float r = m_radius;
         for (const bool face : {false, true}) {
             const int start = int(indices.size());
             const float z = face ? -kT / 2 : kT / 2;
@@ -131,7 +161,9 @@ void CardGeometry::rebuild()
                         continue;
                     const QVector4D tag(
                         0.5F + cx / kW, 0.5F + cy / kH, face ? 1.0F : 0.0F, float(rnd.generateDouble()));
-                    auto corner = [&](float x, float y) { return add({x, y, z}, normal, {uOf(x, face), vOf(y)}, tag); };
+                    auto corner = [&](float x, float y) {
+                        return add({x, y, z}, normal, {uOf(x, face, kW), vOf(y, kH)}, tag);
+                    };
                     const quint32 a = corner(x0, y0), b = corner(x1, y0), c = corner(x1, y1), d = corner(x0, y1);
                     if (face)
                         indices.insert(indices.end(), {a, c, b, a, d, c});

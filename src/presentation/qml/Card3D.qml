@@ -55,6 +55,7 @@ Node {
     readonly property var faceMap: view.texture(c.faceSource)
     readonly property var photoMap: photoKey !== "" ? view.texture(photoKey) : null
     readonly property var shadowMap: view.texture("shadow")
+    readonly property var labelMap: c.label !== "" ? view.texture("label:" + c.label) : null
 
     // The shadow lies on the table under the card and softens as the card rises.
     Model {
@@ -134,30 +135,17 @@ Node {
             ]
         }
 
-        // The number on the back.
-        Node {
+        // The number on the back, painted by the card art: a Qt Quick item inside the 3D
+        // scene would cost a 2D pass per card, every frame.
+        Model {
+            source: "#Rectangle"
             position: Qt.vector3d(0, 0, 0.04)
-            scale: Qt.vector3d(0.01, 0.01, 0.01)
+            scale: Qt.vector3d(0.022, 0.011, 1)
             visible: root.c.label !== "" && !root.c.flipped && root.c.meshVisible
-            Rectangle {
-                x: -width / 2
-                y: -height / 2
-                width: Math.max(110, number.implicitWidth + 44)
-                height: 110
-                radius: 55
-                color: "#e6fdfbf6"
-                border.color: "#33000000"
-                border.width: 3
-                Text {
-                    id: number
-                    anchors.centerIn: parent
-                    text: root.c.label
-                    textFormat: Text.PlainText
-                    font.pixelSize: 72
-                    font.bold: true
-                    font.family: "Inter"
-                    color: "#27324d"
-                }
+            materials: PrincipledMaterial {
+                baseColorMap: root.labelMap
+                lighting: PrincipledMaterial.NoLighting
+                alphaMode: PrincipledMaterial.Blend
             }
         }
     }

@@ -19,17 +19,15 @@ View3D {
     }
 
     // One texture a key for the whole view, made when first needed and kept: the cards and
-    // effects that come and go only point at them.
+    // effects that come and go only point at them. The view owns them, so they go with it; the
+    // pixels are the art library's, shared by every view.
     property var textures: ({})
     function texture(key) {
         if (!key)
             return null
         let made = textures[key]
         if (!made) {
-            const data = stage.art.texture(key)
-            if (!data)
-                return null
-            made = textureMaker.createObject(textureHolder, { textureData: data })
+            made = textureMaker.createObject(textureHolder, { key: key })
             textures[key] = made
         }
         return made
@@ -37,7 +35,20 @@ View3D {
     Node { id: textureHolder }
     Component {
         id: textureMaker
-        Texture { generateMipmaps: true; mipFilter: Texture.Linear }
+        Texture {
+            property alias key: data.key
+            generateMipmaps: true
+            mipFilter: Texture.Linear
+            textureData: CardTextureData { id: data; library: stageView.stage.art }
+        }
+    }
+
+    // The close-up tables depend on the view's shape.
+    Binding {
+        target: stageView.stage
+        property: "viewport"
+        value: Qt.size(stageView.width, stageView.height)
+        when: stageView.width > 0 && stageView.height > 0
     }
 
     PerspectiveCamera {
@@ -79,20 +90,46 @@ View3D {
         ambientColor: Qt.rgba(0.55, 0.55, 0.58, 1)
     }
 
+    // The cards' views are a pool that only grows: a card that goes leaves its view to the
+    // next card, or blank. Qt Quick 3D's texture inputs must not die while the view's textures
+    // live on, and a pool also spares rebuilding every card's view when one card goes.
+    ListModel { id: cardSlots }
+    function fillCardSlots() {
+        while (cardSlots.count < stageView.stage.cards.length)
+            cardSlots.append({})
+    }
+    Connections {
+        target: stageView.stage
+        function onCardsChanged() { stageView.fillCardSlots() }
+    }
+    Component.onCompleted: {
+        fillCardSlots()
+        fillEffectSlots()
+    }
     Repeater3D {
-        model: stageView.stage.cards
+        model: cardSlots
         delegate: Card3D {
-            required property var modelData
-            card: modelData
+            required property int index
+            card: index < stageView.stage.cards.length ? stageView.stage.cards[index] : null
             view: stageView
         }
     }
 
+    // The effects' views are a pool as well.
+    ListModel { id: effectSlots }
+    function fillEffectSlots() {
+        while (effectSlots.count < stageView.stage.effects.length)
+            effectSlots.append({})
+    }
+    Connections {
+        target: stageView.stage
+        function onEffectsChanged() { stageView.fillEffectSlots() }
+    }
     Repeater3D {
-        model: stageView.stage.effects
+        model: effectSlots
         delegate: CardEffectView {
-            required property var modelData
-            effect: modelData
+            required property int index
+            effect: index < stageView.stage.effects.length ? stageView.stage.effects[index] : null
             view: stageView
         }
     }

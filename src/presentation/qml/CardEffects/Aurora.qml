@@ -5,7 +5,7 @@ import QtQuick3D
 import QtQuick3D.Particles3D
 import Vellomar.Presentation
 
-// A waving curtain of green and violet light unfurls over the card and carries it off.
+// Waving curtains of green, teal, violet and rose light unfurl over the card and carry it off.
 Node {
     id: root
     property var effect
@@ -29,9 +29,9 @@ Node {
                 look: 2
                 age: root.age
                 seed: curtain.index * 3.1
-                tint: curtain.index == 1 ? "#50ffb0" : "#30f0a0"
-                tint2: curtain.index == 2 ? "#c070ff" : "#a060ff"
-                strength: root.fade * (1.2 - curtain.index * 0.2)
+                tint: ["#38f09a", "#3fe6d0", "#7cf06a"][curtain.index]
+                tint2: ["#b060ff", "#ff5cc0", "#7a66ff"][curtain.index]
+                strength: root.fade * (1.0 - curtain.index * 0.15)
             }
         }
     }
@@ -44,7 +44,7 @@ Node {
             id: glint
             sprite: root.view.texture("sprite:spark")
             maxAmount: 120
-            color: "#d8fff0"
+            color: "#f0e8ff"
             fadeInDuration: 300
             fadeOutDuration: 400
             billboard: true

@@ -27,12 +27,14 @@ Node {
             materials: CardGlowMaterial {
                 look: 3
                 age: root.age * (funnel.index ? 1.3 : 1)
-                tint: "#9c8a6e"
-                tint2: "#e8dcc4"
-                strength: root.fade * (funnel.index ? 0.7 : 1.0)
+                tint: "#5f6b76"
+                tint2: "#d5dde3"
+                strength: root.fade * (funnel.index ? 0.55 : 0.8)
             }
         }
     }
+    // Dust and debris whirl round the funnel at every height, the wider the higher, so that
+    // the turning cone itself shows rather than a cloud above it.
     ParticleSystem3D {
         running: false
         time: root.age * 1000
@@ -41,22 +43,32 @@ Node {
         SpriteParticle3D {
             id: dust
             sprite: root.view.texture("sprite:smoke")
-            maxAmount: 260
-            color: "#b3a288"
-            colorVariation: Qt.vector4d(0.05, 0.05, 0.05, 0.1)
+            maxAmount: 240
+            color: "#8f969c"
+            colorVariation: Qt.vector4d(0.06, 0.06, 0.06, 0.1)
             fadeInDuration: 150
-            fadeOutDuration: 500
+            fadeOutDuration: 350
             billboard: true
         }
-        ParticleEmitter3D {
-            particle: dust
-            shape: ParticleShape3D { type: ParticleShape3D.Cylinder; extents: Qt.vector3d(1.2, 0.3, 1.2) }
-            emitRate: root.age < 2.3 ? 120 : 0
-            lifeSpan: 1400
-            particleScale: 0.3
-            particleEndScale: 0.9
-            velocity: VectorDirection3D { direction: Qt.vector3d(0, 5, 0); directionVariation: Qt.vector3d(1, 1.5, 1) }
+        Repeater3D {
+            model: 4
+            ParticleEmitter3D {
+                id: ring
+                required property int index
+                particle: dust
+                position: Qt.vector3d(0, 0.3 + ring.index * 1.6 * root.grow, 0)
+                shape: ParticleShape3D {
+                    type: ParticleShape3D.Cylinder
+                    extents: Qt.vector3d(0.35 + ring.index * 0.5, 0.4, 0.35 + ring.index * 0.5)
+                    fill: false
+                }
+                emitRate: root.age < 2.3 ? 30 + ring.index * 8 : 0
+                lifeSpan: 800
+                particleScale: 0.16 + ring.index * 0.05
+                particleEndScale: 0.3 + ring.index * 0.08
+                velocity: VectorDirection3D { direction: Qt.vector3d(0, 1.6, 0); directionVariation: Qt.vector3d(0.2, 0.4, 0.2) }
+            }
         }
-        PointRotator3D { particles: [dust]; magnitude: 400; direction: Qt.vector3d(0, 1, 0) }
+        PointRotator3D { particles: [dust]; magnitude: 720; direction: Qt.vector3d(0, 1, 0) }
     }
 }

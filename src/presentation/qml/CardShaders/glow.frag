@@ -61,8 +61,12 @@ void MAIN()
         float rays = pow(folds, 2.2) * 2.4;
         float hang = smoothstep(0.0, 0.35, vUV.y) * (1.0 - smoothstep(0.85, 1.0, vUV.y));
         float sides = smoothstep(0.0, 0.15, x) * (1.0 - smoothstep(0.85, 1.0, x));
-        alpha = rays * hang * sides;
-        color = mix(tint.rgb, tint2.rgb, smoothstep(0.35, 0.95, vUV.y));
+        alpha = rays * hang * sides * 0.75;
+        // Bands along the curtain drift between the tint and teal; the upper fringe turns to
+        // the second tint, as a real aurora's does.
+        float band = 0.5 + 0.5 * sin((x + wave) * 7.0 + seed * 1.7 + age * 0.9);
+        vec3 low = mix(tint.rgb, vec3(0.2, 0.8, 1.0), band * 0.55);
+        color = mix(low, tint2.rgb, smoothstep(0.25, 0.75, vUV.y));
     } else if (kind == 3) {
         // A funnel of dust: streaks that wind around it and climb.
         float around = vUV.x * 6.0 - age * 2.6 + vUV.y * 3.0;
