@@ -17,6 +17,7 @@ Application::Application(Settings settings, std::uint64_t seed, Services service
     : m_settings(std::move(settings))
     , m_engine(seed)
     , m_services(std::move(services))
+    , m_cacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
     , m_sounds(m_services.audio)
     , m_nativeRuntime(m_services.makeNativeRuntime ? m_services.makeNativeRuntime(m_engine.scheduler())
                                                    : std::make_unique<DesktopNativeRuntime>(m_engine.scheduler()))

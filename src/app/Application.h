@@ -66,6 +66,12 @@ public:
     /// The data folder of a run with these settings: `--data-dir`, else one for each server
     /// address (no address: the local server's).
     static QString dataFolderFor(const Settings& settings);
+    /// The system browser and the end of the run, as the machine gives them.
+    [[nodiscard]] const Services& services() const { return m_services; }
+
+    /// The game's own cache folder, which the main screen empties of files at every start.
+    [[nodiscard]] const QString& cacheFolder() const { return m_cacheFolder; }
+    void setCacheFolder(QString folder) { m_cacheFolder = std::move(folder); }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
     /// without a window.
@@ -87,6 +93,7 @@ private:
     ThemeLook m_theme;
     Services m_services;
     QString m_startupProblem;
+    QString m_cacheFolder;
     SoundBank m_sounds;
     CardArtLibrary m_cardArt;
     double m_canvasScale = 1.0;

@@ -6,15 +6,17 @@
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Tiltable.h"
 #include "app/Application.h"
-#include "app/LoadingScreen.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
 #include "creation/Images.h"
 #include "creation/InitGameScipt.h"
 #include "lobby/DeepLinking.h"
 #include "lobby/GeoLocator.h"
+#include "lobby/Loading.h"
+#include "lobby/MainScreen.h"
 #include "lobby/MobileNotifications.h"
 #include "lobby/ShopScript.h"
+#include "lobby/Showcase.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
@@ -32,6 +34,9 @@
 namespace vellomar {
 
 namespace {
+/// The game's name in the application store.
+constexpr auto kApplicationId = "org.vellomar.game";
+
 /// The address of a view in a layer's QML module ("App", "Creation", "Match", ...).
 QString view(const char* module, const char* file)
 {
@@ -42,10 +47,6 @@ QString view(const char* module, const char* file)
 void registerScenes(Application& app)
 {
     Engine& engine = app.engine();
-    engine.registerScene(QString::fromLatin1(kFirstScene), [&app](Scene& scene) {
-        auto& loading = scene.add<LoadingScreen>(app.startupProblem());
-        scene.setView(view("App", "Loading.qml"), loading);
-    });
     engine.registerScene(QString(SceneNames::CreateGame), [&app](Scene& scene) {
         Session& session = app.session();
         scene.add<ThemeHandler>(session, app.theme());
@@ -108,6 +109,47 @@ void registerScenes(Application& app)
     [[maybe_unused]] auto& push = persistent.add<MobileNotifications>(
         app.session(), app.server().notifications, app.files().userData, app.push());
     [[maybe_unused]] auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
+    auto& showcase = engine.persistentScene().add<Showcase>(app.cardArt());
+
+    engine.registerScene(QString::fromLatin1(kFirstScene), [&app, &loader, &showcase](Scene& scene) {
+        auto& loading
+            = scene.add<Loading>(app.session(), showcase, std::vector<Component*> {&loader}, app.startupProblem());
+        scene.setView(view("Lobby", "Loading.qml"), loading);
+    });
+    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader](Scene& scene) {
+        Session& session = app.session();
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        auto& gameSounds = scene.add<GameSounds>(session, app.sounds());
+        const Settings& settings = app.settings();
+        ServerClient& server = app.server();
+        auto& main = scene.add<MainScreen>(MainScreen::Services {
+            .session = session,
+            .userData = app.files().userData,
+            .prevGame = app.files().prevGame,
+            .players = server.players,
+            .sponsors = server.sponsors,
+            .versions = server.versions,
+            .notifications = server.notifications,
+            .games = server.games,
+            .friends = server.friends,
+            .loader = loader,
+            .sounds = sounds,
+            .gameSounds = gameSounds,
+            .theme = theme,
+            .cacheFolder = app.cacheFolder(),
+            .web = {.documentHost = settings.documentHost,
+                .webSite = settings.webSite,
+                .helpVideo = settings.helpVideo,
+                .placeholder = settings.placeholderPage,
+                .storePage = settings.storePage,
+                .applicationId = QString::fromLatin1(kApplicationId)},
+            .openInBrowser = app.services().openUrl,
+            .quit = app.services().quit,
+            .appVersion = QCoreApplication::applicationVersion(),
+        });
+        scene.setView(view("Lobby", "MainScreen.qml"), main);
+    });
 
     // The match in both orientations; the watcher reloads it in the other when the device turns.
     for (const char* orientation : {"Portrait", "Landscape"}) {
@@ -161,7 +203,7 @@ void registerScenes(Application& app)
                         }
                     }),
                 .friendCandidates = &scene.add<FriendCandidates>(session, app.server().friends),
-                .sms = &scene.add<SmsInvites>(session, app.urlOpener(), invitationBase(app.settings().webSite)),
+                .sms = &scene.add<SmsInvites>(session, app.urlOpener(), app.settings().webSite),
             });
             scene.setView(view("Match", (name + QStringLiteral(".qml")).toLatin1().constData()), match);
         });

@@ -40,6 +40,7 @@ Settings Settings::load(const QString& path)
     s.documentHost = text("links/document_host");
     s.helpVideo = text("links/help_video");
     s.storePage = text("links/store_page");
+    s.placeholderPage = text("links/placeholder");
     s.designerAccessValue = text("designer/access_value");
     s.accessPassword = text("main/access_password");
     s.contactsFile = text("device/contacts");

@@ -23,6 +23,7 @@ struct Settings {
     QString documentHost; ///< host of the help guide, privacy policy and terms of use
     QString helpVideo; ///< the help video's address
     QString storePage; ///< the application store's page
+    QString placeholderPage; ///< the page behind the main screen's sponsor and customise links
     QString designerAccessValue; ///< the card-back designer's access value
     QString accessPassword; ///< the main screen's access password; empty: never asked
     QString contactsFile; ///< a vCard file or folder that stands for the address book

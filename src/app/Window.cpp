@@ -142,6 +142,12 @@ Window::Window(Application& app)
 Window::~Window()
 {
     m_driver.stop();
+    // The screen's view goes first, while the window still draws: a 3D view torn down with
+    // the window itself would free its resources under the render thread.
+    emit m_shell.showScene(QString(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_window)
+        m_window->hide();
     // The views go before the components they are bound to.
     m_qml.clearComponentCache();
     for (QObject* root : m_qml.rootObjects())

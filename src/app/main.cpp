@@ -12,6 +12,7 @@
 #include "platform/desktop/WindowOrientation.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QIcon>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -115,7 +116,9 @@ int main(int argc, char* argv[])
             .location = *location,
             .makeHttp = [caFile](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<QtHttpClient>(scheduler, QtHttpClient::Options {.extraCaFile = caFile});
-            }});
+            },
+            .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+            .quit = [] { QCoreApplication::exit(1); }});
     app.setStartupProblem(startupProblem);
     app.start();
     Window window(app);

@@ -156,7 +156,6 @@ void Images::setViewfinder(QObject* videoSink)
 
 void Images::onCreate()
 {
-    jpgOrientation.clear();
     currentImageIndex = currentThumbIndex = 0;
     singleImageOnly = false;
     run(requestPermissions());
@@ -226,14 +225,36 @@ Task Images::keepSlotsInView()
 
 void Images::onUpdate()
 {
-    // The back key on the slots panel, with no dialog open, acts as Back.
-    if (!engine().input().backKeyDown() || !m_imagePanel.isVisible())
-        return;
-    for (const Dialog* open : {&m_selectImagePanel, &m_cameraPanel, &m_pleaseWaitPanel, &m_confirmPanel,
-             &m_cantReadFiles, &m_exitPanel, &m_errorPanel, &m_permissionWarningApple, m_sets->setsMessage()})
-        if (open->isVisible())
+    if (engine().input().backKeyDown())
+        onBackKey();
+}
+
+void Images::onBackKey()
+{
+    // The back key closes what is in front, a notice first; on the slots it is Back.
+    for (Dialog* notice : {&m_cantReadFiles, &m_errorPanel, m_sets->setsMessage(), &m_exitPanel, &m_confirmPanel})
+        if (notice->isVisible()) {
+            notice->close();
             return;
-    back();
+        }
+    if (m_pleaseWaitPanel.isVisible())
+        return;
+    if (m_selectImagePanel.isVisible()) {
+        cancelSelectImagePanel();
+        return;
+    }
+    if (m_cameraPanel.isVisible()) {
+        cancelCamera();
+        return;
+    }
+    if (m_sets->closeFrontPanel())
+        return;
+    if (m_permissionWarningApple.isVisible()) {
+        ClosePermissionPanel();
+        return;
+    }
+    if (m_imagePanel.isVisible())
+        back();
 }
 
 QList<QObject*> Images::slotObjects() const
@@ -432,7 +453,6 @@ void Images::SelectDesktopImage()
     if (m_nextRunning)
         return;
     singleImageOnly = true;
-    jpgOrientation.clear();
     if (!currentThumb) {
         // No slot chosen yet: the first empty one.
         for (const auto& slot : m_slots)

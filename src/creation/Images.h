@@ -160,7 +160,6 @@ public:
     QString currentFilePath;
     bool singleImageOnly = false;
     bool captionWarning = false;
-    QString jpgOrientation;
 
 signals:
     void slotsChanged();
@@ -171,6 +170,7 @@ protected:
     void onUpdate() override;
 
 private:
+    void onBackKey();
     void makeSlots(int count);
     void loadPath(const QString& path);
     void loadPluginPath(const QString& path, int orientation, bool secondGallery);

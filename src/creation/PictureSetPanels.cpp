@@ -102,6 +102,21 @@ void PictureSetPanels::closeSetsMessage()
     m_setsMessage.close();
 }
 
+bool PictureSetPanels::closeFrontPanel()
+{
+    if (m_deletePresetPanel.isVisible())
+        closeDeletePresetPanel();
+    else if (m_presetGrid.isVisible())
+        closePresetGridPanel();
+    else if (m_presetList.isVisible())
+        closePresetPanel();
+    else if (m_savePresetPanel.isVisible())
+        closeSavePresetPanel();
+    else
+        return false;
+    return true;
+}
+
 // Saving
 
 void PictureSetPanels::showSavePresetPanel()

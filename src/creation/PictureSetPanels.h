@@ -120,6 +120,8 @@ public:
     Q_INVOKABLE void deleteSet();
     Q_INVOKABLE void closeDeletePresetPanel();
     Q_INVOKABLE void closeSetsMessage();
+    /// Closes the set panel in front, as its own way out does; false when none is open.
+    bool closeFrontPanel();
 
     [[nodiscard]] int picGridItemsSelectedCount() const { return m_selected; }
     [[nodiscard]] const std::vector<PresetItem*>& shownRows() const { return m_rows; }

@@ -201,3 +201,72 @@ TEST_F(ImagesTest, PicturesKeptForTheOptionsComeBackWithTheirCaptionsAndUploadFi
 
 } // namespace
 } // namespace vellomar::testing
+
+namespace vellomar::testing {
+namespace {
+
+TEST_F(ImagesTest, ACameraPhotoIsTurnedAsTheCameraReportsAndAMissingOneShowsNothing)
+{
+    signIn(false);
+    session().game = newGame(12, 2, true);
+    Images& screen = openImages();
+    QImage landscape(1800, 1200, QImage::Format_RGB32);
+    landscape.fill(Qt::blue);
+    QPainter(&landscape).fillRect(0, 0, 900, 1200, Qt::red); // the left half
+    const QString path = QDir(photos.path()).filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(landscape.save(path, "JPG", 95));
+
+    screen.currentThumb = &screen.slot(1);
+    screen.OnCS_ImageSaved(QDir(photos.path()).filePath(QStringLiteral("gone.jpg")), 2);
+    EXPECT_FALSE(screen.selectImagePanel()->isVisible());
+
+    screen.OnCS_ImageSaved(path, 2); // LEFT: a quarter turn counter-clockwise
+    ASSERT_TRUE(screen.selectImagePanel()->isVisible());
+    screen.captionField()->setText(QStringLiteral("Turned"));
+    screen.applySelectedImageToThumb();
+    const QImage shot = screen.slot(1).texture();
+    ASSERT_EQ(shot.size(), QSize(523, 841));
+    EXPECT_GT(shot.pixelColor(260, 800).red(), 200) << "the left half is now at the bottom";
+    EXPECT_GT(shot.pixelColor(260, 40).blue(), 200);
+    EXPECT_EQ(screen.slot(1).filePath, path);
+}
+
+TEST_F(ImagesTest, TheBackKeyClosesWhatIsInFrontAndOnTheSlotsGoesBack)
+{
+    signIn(false);
+    const auto pressBack = [this] {
+        engine().input().queueKey(Input::Key::Back);
+        step(2.0 / 60);
+    };
+    session().isCreator = true;
+    session().game = newGame(12, 2, true);
+    Images& screen = openImages();
+    screen.slot(0).selectImage();
+    pick({photo("a.png"), photo("b.png")});
+    pressBack(); // skips the first picture of the batch
+    ASSERT_TRUE(screen.selectImagePanel()->isVisible());
+    pressBack();
+    EXPECT_FALSE(screen.selectImagePanel()->isVisible());
+    EXPECT_FALSE(screen.slot(0).filled());
+    EXPECT_TRUE(screen.imagePanel()->isVisible());
+
+    screen.cantReadFiles()->show();
+    pressBack();
+    EXPECT_FALSE(screen.cantReadFiles()->isVisible());
+    EXPECT_EQ(sceneName(), QStringLiteral("ImagesPortrait"));
+    pressBack(); // a game still to be created goes back to its options
+    EXPECT_TRUE(runUntilScene(QStringLiteral("CreateGamePortrait"), 1));
+
+    // A joiner is asked before leaving.
+    session().isCreator = false;
+    session().game->id = 12;
+    Images& joiner = openImages();
+    pressBack();
+    EXPECT_TRUE(joiner.exitPanel()->isVisible());
+    pressBack();
+    EXPECT_FALSE(joiner.exitPanel()->isVisible());
+    EXPECT_EQ(sceneName(), QStringLiteral("ImagesPortrait"));
+}
+
+} // namespace
+} // namespace vellomar::testing

@@ -8,7 +8,9 @@
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
 #include "match/PlayerList/RejoinGame.h"
+#include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
+#include "platform/UrlOpener.h"
 #include "presentation/art/CardArtLibrary.h"
 
 namespace vellomar::test {
@@ -17,6 +19,7 @@ namespace {
 struct People : MatchTest {
     CardArtLibrary art;
     ChatCom chat {frame, kAddress};
+    RecordingUrlOpener opener;
     PlayerListLoader* loader = nullptr;
     QPointer<VazaRezuScript> screen;
     std::vector<PlayerData> saved;
@@ -33,6 +36,7 @@ struct People : MatchTest {
                 .kickPlayer = &scene.add<KickPlayer>(session, games),
                 .rejoin = &scene.add<RejoinGame>(
                     session, games, pictures, [this](const PlayerData& player) { saved.push_back(player); }),
+                .sms = &scene.add<SmsInvites>(session, opener, QStringLiteral("https://vellomar.test")),
             });
             shown = "match";
         });
@@ -182,6 +186,27 @@ TEST_F(People, SeatedPlayersAndTheWatcherAreNotAsked)
     advance(0.6s);
     EXPECT_FALSE(screen->rejoin()->panel()->isVisible()) << "the creator who watches";
     (void)game;
+}
+
+TEST_F(People, ACreatorWhoOnlyWatchesGetsAWatcherWhoseCardBackLinkCanBeSent)
+{
+    const UserData creator = server.createUser("Ann");
+    Game settings;
+    settings.name = "Friday";
+    settings.card_count = 12;
+    settings.card_range = CardSelection::RANDOM;
+    settings.player_count = 2;
+    settings.include_creator = false;
+    session.user = creator;
+    session.game = server.createGame(creator, settings);
+    session.isCreator = true;
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(0.6s);
+    const MatchState& state = screen->state();
+    EXPECT_GT(state.watcherID, 0);
+    EXPECT_EQ(http.sentTo("/watch/"), 1);
+    EXPECT_EQ(screen->sms()->cardBackLink().toStdString(), state.watcherCardBackURL);
+    EXPECT_FALSE(screen->rejoin()->panel()->isVisible()) << "the watcher has its place";
 }
 
 TEST_F(People, QuittingThePromptReturnsToTheMainScreen)

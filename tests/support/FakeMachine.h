@@ -27,6 +27,9 @@ struct FakeMachine {
     RunSecretStore secrets;
     NoLocation location;
     QTemporaryDir dataDir;
+    /// The system browser and the end of the run, as the test sees them.
+    std::function<void(const QUrl&)> openUrl;
+    std::function<void()> quit;
 
     using MakeHttp = std::function<std::unique_ptr<HttpClient>(Scheduler&)>;
     /// The device runtime behind the gallery picker; the desktop's file dialog when not set.
@@ -44,7 +47,9 @@ struct FakeMachine {
                 .secrets = secrets,
                 .location = location,
                 .makeHttp = std::move(makeHttp),
-                .makeNativeRuntime = makeRuntime});
+                .makeNativeRuntime = makeRuntime,
+                .openUrl = openUrl,
+                .quit = quit});
     }
 
     static MakeHttp noNetwork()

@@ -2,11 +2,13 @@
 // set saved, loaded through the selection grid and deleted; a picture of every panel.
 
 #include "Images/MediaPicker_Android.h"
+#include "Images/PictureFile.h"
 #include "PersistentData/PlayerDataLoader.h"
 #include "app/Application.h"
 #include "app/Window.h"
 #include "creation/Images.h"
 #include "creation/PictureSetPanels.h"
+#include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "presentation/art/CardBackArt.h"
 #include "support/FakeMachine.h"
@@ -182,9 +184,33 @@ TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAnd
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(PictureScreenTest, AFileOpenedWithNoSlotChosenGoesToTheFirstEmptySlot)
+{
+    WarningGuard guard;
+    WindowDriver driver = show(12, 2);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 3"))) << names(driver);
+    screen().addImageToThumbPanel(0, "Kept", encodeUploadJpeg(QImage(523, 841, QImage::Format_RGB32)));
+    screen().slot(0).filePath = QStringLiteral("/kept/from/a/pick.png");
+    ASSERT_TRUE(driver.click(QStringLiteral("Open file")));
+    auto& files = static_cast<DesktopFilePicker&>(app->filePicker());
+    ASSERT_TRUE(driver.waitUntil([&] { return files.dialog() != nullptr; }));
+    QFileDialog* dialog = files.dialog();
+    dialog->setDirectory(photos.path());
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("photo2.png"));
+    static_cast<QDialog*>(dialog)->accept();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
+    ASSERT_TRUE(driver.type(QStringLiteral("Caption"), QStringLiteral("From a file")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Use picture")));
+    ASSERT_TRUE(driver.waitUntil([&] { return screen().slot(1).filled(); }));
+    EXPECT_EQ(screen().slot(1).description()->text(), QStringLiteral("From a file"));
+    EXPECT_EQ(screen().slot(0).description()->text(), QStringLiteral("Kept"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
 {
     WarningGuard guard;
+    app->session().settingsUser = UserSettings {.theme = 1}; // and in another theme
     WindowDriver driver = show(20, 2);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 5"))) << names(driver);
     struct Notice {

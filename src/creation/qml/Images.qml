@@ -261,25 +261,30 @@ Item {
     }
 
     PanelDialog {
+        id: confirm
+        readonly property bool noSlots: root.c.picButtons.length === 0
         widget: root.c.confirmPanel
-        title: qsTr("No pictures yet")
+        title: noSlots ? qsTr("Ready to play") : qsTr("No pictures yet")
         Body {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("You have not added any pictures. The game plays with the others' pictures and card faces.")
+            text: confirm.noSlots ? qsTr("This game takes no pictures from you.")
+                : qsTr("You have not added any pictures. The game plays with the others' pictures and card faces.")
         }
         ColumnLayout {
             width: parent.width
             spacing: Theme.gap
             ActionButton {
                 Layout.fillWidth: true
+                visible: !confirm.noSlots
                 accent: true
                 text: qsTr("Add pictures")
                 onClicked: root.press(root.c.confirmPanel.close)
             }
             ActionButton {
                 Layout.fillWidth: true
-                text: qsTr("Go on without pictures")
+                accent: confirm.noSlots
+                text: confirm.noSlots ? qsTr("Go on") : qsTr("Go on without pictures")
                 onClicked: root.press(root.c.jumpToVazaRezu)
             }
         }

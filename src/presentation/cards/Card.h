@@ -93,6 +93,7 @@ class Card : public Component {
     Q_PROPERTY(float burnProgress READ burnProgress NOTIFY looksChanged)
     Q_PROPERTY(QString label READ label NOTIFY looksChanged)
     Q_PROPERTY(bool flipped READ isFlipped NOTIFY looksChanged)
+    Q_PROPERTY(bool castsShadow MEMBER castsShadow CONSTANT)
 
 public:
     /// The card's size in table units at scale 1, and its thickness.
@@ -129,6 +130,9 @@ public:
     bool flipped = false;
     /// A flip was started by a tap or a preview; cleared when the card is back at its place.
     bool clicked = false;
+    /// The card throws its soft shadow on the table; a card shown standing, away from any
+    /// table, throws none. Set before the card is first drawn.
+    bool castsShadow = true;
 
     // The layers that the match animations switch (the photo, its fadable copy, the face, its
     // fadable copy, the burning face) and the overlays' alpha.

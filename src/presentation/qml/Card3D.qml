@@ -65,7 +65,7 @@ Node {
         scale: Qt.vector3d(0.035 * 1.47 * root.c.transform.scale.x, 0.05 * 1.35 * root.c.transform.scale.y, 1)
         // It goes with the card: burning, fading or shrinking away.
         readonly property real presence: root.burning ? Math.max(0, root.c.burnProgress * 2 - 1) : (root.c.flipped ? root.faceAlpha : 1)
-        opacity: root.c.meshVisible && !root.scattered ? presence * Math.max(0, 0.85 - lift * 0.03) : 0
+        opacity: root.c.castsShadow && root.c.meshVisible && !root.scattered ? presence * Math.max(0, 0.85 - lift * 0.03) : 0
         visible: opacity > 0.01
         materials: PrincipledMaterial {
             baseColorMap: root.shadowMap

@@ -9,6 +9,8 @@ T.Button {
     property bool accent: false
     property bool danger: false
     property string name: text
+    property string fontFamily: Theme.bodyFont
+    property int fontSize: Theme.bodySize
 
     text: widget ? widget.text : ""
     visible: widget ? widget.visible : true
@@ -27,8 +29,8 @@ T.Button {
 
     contentItem: Text {
         text: control.text
-        font.family: Theme.bodyFont
-        font.pixelSize: Theme.bodySize
+        font.family: control.fontFamily
+        font.pixelSize: control.fontSize
         font.weight: Font.DemiBold
         color: control.accent ? Theme.onAccent : control.danger ? Theme.danger : Theme.text
         opacity: control.enabled ? 1 : 0.55

@@ -1,0 +1,270 @@
+#include "lobby/FriendLists.h"
+
+#include "DataStructs/Json.h"
+#include "PersistentData/StoreError.h"
+#include "PersistentData/UserDataLoader.h"
+#include "com/FriendCom.h"
+#include "lobby/Log.h"
+#include "lobby/NameOrder.h"
+#include "session/Session.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace vellomar {
+
+FriendListBase::FriendListBase(Scene& scene, Session& session, FriendCom& friends, UserDataLoader& files)
+    : Component(scene)
+    , m_session(session)
+    , m_friends(friends)
+    , m_files(files)
+{
+}
+
+void FriendListBase::onStart()
+{
+    m_loadingPanel.show();
+    refreshFriendsFromServer();
+    refreshDisplay();
+    loadNickNames();
+}
+
+void FriendListBase::loadNickNames()
+{
+    nickNameList = m_files.getFriendsList();
+    if (nickNameList)
+        qCDebug(lcLobby) << "Nickname list:" << QString::fromStdString(toJson(*nickNameList));
+    refreshDisplay();
+}
+
+void FriendListBase::onEnable()
+{
+    refreshFriendsFromServer();
+}
+
+void FriendListBase::onUpdate()
+{
+    if (!refreshFriends)
+        return;
+    updateTime -= deltaTime().count();
+    if (updateTime <= 0) {
+        updateTime = kRefreshPeriod.count();
+        refreshFriendsFromServer();
+    }
+}
+
+void FriendListBase::refreshFriendsFromServer()
+{
+    if (!m_session.user || m_session.user->id <= 0)
+        return;
+    run(m_friends.getFriends(
+        m_session.user->id, [this](const std::string& data, bool error) { return runWhenDone(data, error); },
+        connectionWarning()));
+}
+
+bool FriendListBase::runWhenDone(const std::string& data, bool error)
+{
+    const std::optional<FriendListData> parsed
+        = error ? std::nullopt : tryFromJson<FriendListData>("{\"friends\":" + data + "}");
+    if (!parsed) {
+        qCWarning(lcLobby) << "Get players error occurred";
+        m_loadingPanel.close();
+        return true;
+    }
+    m_friendList = parsed->friends;
+    const QCollator collator = nameCollator();
+    std::stable_sort(m_friendList.begin(), m_friendList.end(), [&](const Friend& a, const Friend& b) {
+        return collator.compare(QString::fromStdString(a.login_name), QString::fromStdString(b.login_name)) < 0;
+    });
+    refreshDisplay();
+    return true;
+}
+
+void FriendListBase::refreshDisplay()
+{
+    if (nickNameList)
+        for (Friend& f : m_friendList)
+            for (const FriendNickname& entry : nickNameList->list)
+                if (entry.friend_code == f.friend_code)
+                    f.nickname = entry.nickName;
+    emit rowsChanged();
+    m_loadingPanel.close();
+}
+
+QVariantList FriendListBase::rows() const
+{
+    QVariantList rows;
+    for (const Friend& f : m_friendList)
+        rows.push_back(QVariantMap {{QStringLiteral("name"), QString::fromStdString(f.login_name)},
+            {QStringLiteral("nickname"), QString::fromStdString(f.nickname)},
+            {QStringLiteral("code"), QString::fromStdString(f.friend_code)}, {QStringLiteral("on"), isOn(f)}});
+    return rows;
+}
+
+void FriendListBase::toggleRow(int row, bool on)
+{
+    if (row < 0 || std::size_t(row) >= m_friendList.size())
+        return;
+    const Friend f = m_friendList[std::size_t(row)];
+    rowToggled(f, on);
+    emit rowsChanged();
+}
+
+MainScreenFriendList::MainScreenFriendList(Scene& scene, Session& session, FriendCom& friends, UserDataLoader& files)
+    : FriendListBase(scene, session, friends, files)
+{
+    m_friendInfoNickname.setPlaceholder(tr("Nickname"));
+    m_friendInfoNickname.setCharacterLimit(40);
+}
+
+void MainScreenFriendList::onStart()
+{
+    qCDebug(lcLobby) << "Main Screen friend list load";
+    FriendListBase::onStart();
+}
+
+void MainScreenFriendList::rowToggled(const Friend& f, bool on)
+{
+    if (on) {
+        qCDebug(lcLobby) << "Friend clicked";
+        clickFriend(f);
+    }
+}
+
+bool MainScreenFriendList::clickFriend(const Friend& f)
+{
+    qCDebug(lcLobby) << "clickFriend!!!";
+    currentSelection = f;
+    m_friendInfoName.setText(QString::fromStdString(f.login_name));
+    m_friendInfoCode.setText(tr("Code: ") + QString::fromStdString(f.friend_code));
+    m_friendInfoNickname.setText(QString::fromStdString(f.nickname));
+    m_friendInfoPanel.show();
+    m_friendsPanel.close();
+    return false;
+}
+
+void MainScreenFriendList::updateNickName()
+{
+    qCDebug(lcLobby) << "Update nickname:" << m_friendInfoNickname.text();
+    if (currentSelection)
+        currentSelection->nickname = m_friendInfoNickname.text().toStdString();
+}
+
+void MainScreenFriendList::saveNicknames()
+{
+    updateNickName();
+    if (currentSelection)
+        for (Friend& f : m_friendList)
+            if (f.friend_code == currentSelection->friend_code) {
+                f.nickname = currentSelection->nickname;
+                qCDebug(lcLobby) << "Found match:" << QString::fromStdString(f.nickname);
+            }
+    m_friendInfoNickname.setText({});
+    currentSelection.reset();
+    FriendList saved;
+    for (const Friend& f : m_friendList)
+        saved.list.push_back(FriendNickname {f.id, f.friend_code, f.nickname});
+    try {
+        m_files.saveFriendsList(saved);
+    } catch (const StoreError& failure) {
+        qCWarning(lcLobby) << "The nicknames were not saved:" << failure.what();
+    }
+    nickNameList = saved;
+    qCDebug(lcLobby) << "Nickname list save:" << QString::fromStdString(toJson(saved));
+    refreshDisplay();
+}
+
+void MainScreenFriendList::removeFriendClick()
+{
+    if (!currentSelection)
+        return;
+    run(m_friends.unfriend(
+        currentSelection->id, [this](const std::string& data, bool error) { return unfriended(data, error); },
+        connectionWarning()));
+}
+
+bool MainScreenFriendList::unfriended(const std::string& data, bool error)
+{
+    if (error) {
+        qCWarning(lcLobby) << QString::fromStdString(data);
+        return true;
+    }
+    m_friendInfoPanel.close();
+    m_friendsPanel.show();
+    currentSelection.reset();
+    refreshFriendsFromServer();
+    return true;
+}
+
+FriendScrollList::FriendScrollList(Scene& scene, Session& session, FriendCom& friends, UserDataLoader& files)
+    : FriendListBase(scene, session, friends, files)
+{
+}
+
+void FriendScrollList::onEnable()
+{
+    if (playerListPanel)
+        playerListPanel->close();
+    FriendListBase::onEnable();
+}
+
+bool FriendScrollList::isOn(const Friend& f) const
+{
+    return std::any_of(m_selections.begin(), m_selections.end(), [&](const Friend& s) { return s.id == f.id; });
+}
+
+void FriendScrollList::rowToggled(const Friend& f, bool on)
+{
+    // The selection follows the switch: a friend switched off is no longer invited.
+    if (on != isOn(f))
+        clickFriend(f);
+}
+
+bool FriendScrollList::clickFriend(const Friend& f)
+{
+    const auto found
+        = std::find_if(m_selections.begin(), m_selections.end(), [&](const Friend& s) { return s.id == f.id; });
+    if (found != m_selections.end()) {
+        m_selections.erase(found);
+        return false;
+    }
+    m_selections.push_back(f);
+    return true;
+}
+
+void FriendScrollList::ok()
+{
+    if (!m_selections.empty() && m_session.game && m_session.user) {
+        m_panel.close();
+        if (playerListPanel)
+            playerListPanel->show();
+        for (const Friend& f : m_selections) {
+            GameInvite gi;
+            gi.game.id = m_session.game->id;
+            gi.sender = m_session.user->id;
+            gi.recipient = f.id;
+            run(m_friends.inviteToGame(
+                gi, [this](const std::string& data, bool error) { return inviteSent(data, error); },
+                connectionWarning()));
+        }
+    }
+    m_selections.clear();
+    emit rowsChanged();
+}
+
+void FriendScrollList::showPlayerList()
+{
+    m_panel.close();
+    if (playerListPanel)
+        playerListPanel->show();
+}
+
+bool FriendScrollList::inviteSent(const std::string& data, bool error)
+{
+    if (error)
+        qCWarning(lcLobby) << QString::fromStdString(data);
+    return true;
+}
+
+} // namespace vellomar

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "DataStructs/Records.h"
+#include "engine/Component.h"
+#include "engine/Widgets.h"
+
+#include <QPointer>
+
+namespace vellomar {
+
+class GameCom;
+class PictureCom;
+class PlayerDataLoader;
+class PrevGameDataLoader;
+struct Session;
+
+/// The panel that shows one game and acts on it: the game search's information panel (join),
+/// the invitation panel (join, decline, later) and the in-progress panel (rejoin, leave). A join
+/// or rejoin ends in the picture screen or the match.
+class GameInfoScript : public Component {
+    Q_OBJECT
+    WIDGET(Label, creator)
+    WIDGET(Label, gameName)
+    WIDGET(Label, cardCount)
+    WIDGET(Label, playerCount)
+    WIDGET(Widget, buttons)
+    WIDGET(Dialog, errorPanel)
+    WIDGET(Label, errorText)
+    WIDGET(Dialog, connectionWarning)
+
+public:
+    static constexpr Seconds kErrorDelay {0.4};
+    static constexpr Seconds kRejoinDelay {1};
+
+    struct Services {
+        Session& session;
+        GameCom& games;
+        PictureCom& pictures;
+        PlayerDataLoader& playerData;
+        PrevGameDataLoader& prevGame;
+    };
+    GameInfoScript(Scene& scene, Services services);
+
+    /// The panel this one stands on: shown again, with the main screen's backdrop, when a
+    /// decline or a later closes it. Set by whoever owns the panel.
+    QPointer<Dialog> panel;
+    /// The search's information and list dialogs, for a join from the search that fails.
+    QPointer<Dialog> gameInfoPanel;
+    QPointer<Dialog> gameListPanel;
+    /// Brings the main screen's backdrop and game buttons back once the panel closes.
+    std::function<void()> restoreBackground;
+
+    Game selectedGame;
+    bool gameInvite = false;
+    int inviteID = 0;
+
+    Q_INVOKABLE void joinGame();
+    Q_INVOKABLE void declineJoinGame();
+    Q_INVOKABLE void laterJoinGame();
+    Q_INVOKABLE void rejoinGame();
+    Q_INVOKABLE void leaveGame();
+    void displayGameInfo(const Game& game);
+
+    bool gameJoined(const std::string& res, bool error);
+    bool gameLeft(const std::string& res, bool error);
+    bool declined(const std::string& res, bool error);
+    bool doneLoadingCardBack();
+    void setErrorPanel(const QString& errorMessage);
+
+    /// The scene a rejoin goes to, from the session's game and player.
+    [[nodiscard]] QString rejoinScene();
+
+signals:
+    void closed();
+
+private:
+    Task joinBackendGame();
+    Task leaveBackendGame();
+    Task leaveToScreen();
+    Task showError();
+    void deactivateGame();
+    void closePanel();
+
+    Session& m_session;
+    GameCom& m_games;
+    PictureCom& m_pictures;
+    PlayerDataLoader& m_playerData;
+    PrevGameDataLoader& m_prevGame;
+    std::optional<PlayerData> m_joined;
+};
+
+} // namespace vellomar

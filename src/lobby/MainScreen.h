@@ -1,0 +1,217 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Widgets.h"
+#include "lobby/Invitations.h"
+#include "lobby/MainSettings.h"
+#include "lobby/NewGameEntry.h"
+#include "lobby/ReviewPrompt.h"
+#include "lobby/Showcase.h"
+#include "lobby/WebLinks.h"
+
+#include <QPointer>
+
+namespace vellomar {
+
+class FriendCom;
+class GameCom;
+class GameSearchList;
+class GameSounds;
+class NotifCom;
+class PlayerCom;
+class PlayerListLoader;
+class PrevGameDataLoader;
+class SponsorCom;
+class StartUp;
+class ThemeHandler;
+class UISounds;
+class UserDataLoader;
+class VersionCom;
+struct Session;
+
+/// The main screen, the hub of the game: it settles the user at start, reveals the game
+/// buttons, and from there leads to a new game, the game search, the friends, the settings and
+/// the shop, while it watches for invitations. Its jobs are done by collaborators it owns: the
+/// start-up restore, the invitations, the settings, the new-game entry, the review prompt and
+/// the web links.
+class MainScreen : public Component {
+    Q_OBJECT
+    WIDGET(Widget, backdrop)
+    WIDGET(Dialog, background)
+    WIDGET(Dialog, gameButtons)
+    WIDGET(Dialog, socialSettingsPanel)
+    WIDGET(Dialog, welcomeText)
+    WIDGET(Dialog, userNameSelModal)
+    WIDGET(Button, createButton)
+    WIDGET(Button, joinButton)
+    WIDGET(Button, loginButton)
+    WIDGET(Label, loginLogout)
+    WIDGET(Dialog, connectionWarning)
+    WIDGET(Dialog, menuPanel)
+    WIDGET(Dialog, joinGamePanel)
+    WIDGET(Dialog, friendsPanel)
+    WIDGET(Label, myFriendCodeText)
+    WIDGET(Dialog, getChipsPanel)
+    WIDGET(Dialog, customCardsNoAccountPanel)
+    WIDGET(Dialog, errorPanel)
+    WIDGET(Label, errorText)
+    Q_PROPERTY(vellomar::Showcase* showcase READ showcase CONSTANT)
+    Q_PROPERTY(vellomar::MainSettings* settings READ settings CONSTANT)
+    Q_PROPERTY(vellomar::Invitations* invitations READ invitations CONSTANT)
+    Q_PROPERTY(vellomar::NewGameEntry* newGame READ newGame CONSTANT)
+    Q_PROPERTY(vellomar::ReviewPrompt* review READ review CONSTANT)
+    Q_PROPERTY(vellomar::WebLinks* links READ links CONSTANT)
+    Q_PROPERTY(QObject* sounds READ soundsObject CONSTANT)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
+
+public:
+    /// The text of `loginLogout` while no e-mail account is signed in.
+    static constexpr const char* kCreateAnAccount = "Create an Account";
+    static constexpr Seconds kPollAfterReturn {5};
+    static constexpr Seconds kButtonsAfter {0.5};
+    static constexpr Seconds kFirstButtonsAfter {2.5};
+    static constexpr Seconds kLoginButtonAfter {0.1};
+    static constexpr Seconds kWelcomeFor {3.5};
+    static constexpr Seconds kNoticeFor {2.5};
+    static constexpr Seconds kPollAfterDeepLinks {3};
+
+    /// The kinds of message of the error panel: what it closes while it shows, and what its
+    /// close button brings back.
+    enum ErrorType {
+        Plain = 0,
+        CreateGame = 1,
+        JoinGame = 2,
+        FailedLogin = 3,
+        Notice = 4,
+        TermsOfUse = 5,
+        NoAccountForChips = 6,
+        CreateAccount = 7,
+        ChangePassword = 8,
+    };
+
+    struct Services {
+        Session& session;
+        UserDataLoader& userData;
+        PrevGameDataLoader& prevGame;
+        PlayerCom& players;
+        SponsorCom& sponsors;
+        VersionCom& versions;
+        NotifCom& notifications;
+        GameCom& games;
+        FriendCom& friends;
+        PlayerListLoader& loader;
+        UISounds& sounds;
+        GameSounds& gameSounds;
+        ThemeHandler& theme;
+        /// The game's own cache folder, which every start empties of files.
+        QString cacheFolder;
+        WebAddresses web;
+        std::function<void(const QUrl&)> openInBrowser;
+        /// Ends the run: the server refused to give its version.
+        std::function<void()> quit;
+        QString appVersion;
+    };
+
+    MainScreen(Scene& scene, Services services);
+
+    // Start-up, as the collaborators call it.
+    void loadUserData();
+    void loadPrevGameData();
+    void ShowScreen();
+    void CreateName();
+    void setLoginButton();
+    void setBackground(int id);
+    void deepLinkingCheck();
+    void checkAgain();
+
+    // The view.
+    void showBackground();
+    void hideBackgroundAndCard();
+    void showBackgroundAndCard();
+    Q_INVOKABLE void set3DCardActive(bool active);
+    void showSpinningCard();
+    Q_INVOKABLE void showMenuPanel();
+
+    // The error panel.
+    void setErrorPanel(const QString& errorMessage, int myErrorType);
+    Q_INVOKABLE void closeErrorPanel();
+    [[nodiscard]] int errorType() const { return m_errorType; }
+
+    // The buttons.
+    Q_INVOKABLE void userMenuClick();
+    Q_INVOKABLE void closeMenuPanel();
+    Q_INVOKABLE void userJoinGameClick();
+    Q_INVOKABLE void closeJoinGamePanel();
+    Q_INVOKABLE void userSocialClick();
+    Q_INVOKABLE void leaveFriendsPanel();
+    Q_INVOKABLE void goToShop();
+    Q_INVOKABLE void getChipsClicked();
+    Q_INVOKABLE void closeChipsPanel();
+    Q_INVOKABLE void customCardBacks();
+    Q_INVOKABLE void closeNoAccountPanel();
+    Q_INVOKABLE void statsPanelShowing();
+    Q_INVOKABLE void searchGamesNearMe();
+    Q_INVOKABLE void searchGamesByName();
+    /// The account button: the login, or who is signed in.
+    Q_INVOKABLE void accountButtonClick();
+
+    bool gotServerVersion(const std::string& data, bool error);
+
+    /// Hooks of the accounts, push and link services that the main screen owns.
+    std::function<void()> advertiseButtonClick;
+    std::function<void()> showLoginPanel;
+    std::function<void()> closeLoginPanel;
+    std::function<void(const UserData&)> runNotifSetup;
+    std::function<void()> checkForSMSFriendRequest;
+    std::function<void()> checkForSMSGameInvite;
+    std::function<QString(const QString&)> filter;
+    /// The search dialog's list, when the search panel gives one.
+    GameSearchList* gameSearchList = nullptr;
+
+    Showcase* showcase() const;
+    StartUp& startUp() { return *m_startUp; }
+    MainSettings* settings() { return m_settings; }
+    Invitations* invitations() { return m_invitations; }
+    NewGameEntry* newGame() { return m_newGame; }
+    ReviewPrompt* review() { return m_review; }
+    WebLinks* links() { return m_links; }
+    [[nodiscard]] QObject* soundsObject() const;
+    [[nodiscard]] bool signedIn() const;
+    [[nodiscard]] QString userName() const;
+
+    bool runningCreateName = false;
+    bool sortByFirstName = true;
+    QString serverVersion;
+
+signals:
+    void accountChanged();
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    void clearCache() const;
+    void buildCardStyles();
+    void installPrevGame();
+    Task ShowScreenTask();
+    Task ShowButtons();
+    Task CreateNameTask();
+    Task autoCloseErrorPanel();
+
+    Session& m_session;
+    Services m_services;
+    StartUp* m_startUp;
+    Invitations* m_invitations;
+    MainSettings* m_settings;
+    NewGameEntry* m_newGame;
+    ReviewPrompt* m_review;
+    WebLinks* m_links;
+    int m_errorType = Plain;
+    bool m_versionAsked = false; ///< once a visit
+};
+
+} // namespace vellomar

@@ -1,0 +1,27 @@
+import QtQuick
+import Vellomar.Presentation
+
+// A dialog of the main screen: Escape takes its way out (`back`) while it is the one in front.
+// The dialog's own keys reach it first: a field or button that does not use Escape passes it on.
+PanelDialog {
+    id: dialog
+    signal back()
+    property bool inFront: true
+    default property alias items: column.data
+
+    FocusScope {
+        width: parent.width
+        height: column.implicitHeight
+        focus: true
+        Keys.onEscapePressed: (event) => {
+            event.accepted = dialog.inFront
+            if (dialog.inFront)
+                dialog.back()
+        }
+        Column {
+            id: column
+            width: parent.width
+            spacing: Theme.gap
+        }
+    }
+}

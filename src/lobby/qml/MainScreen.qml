@@ -1,0 +1,166 @@
+import QtQuick
+import Vellomar.Presentation
+
+// The main screen: the game's name, the spinning showcase card, the game buttons and the way to
+// friends and the menu; every dialog of the screen lies above them.
+Item {
+    id: root
+    required property var controller
+    readonly property var c: controller
+    readonly property bool buttonsShown: c.gameButtons.visible
+    readonly property bool leaving: c.newGame.anims.state === "Leave"
+    focus: true
+
+    function press(handler) {
+        c.sounds.buttonPressSound()
+        handler()
+    }
+
+    Backdrop {}
+
+    // The account: who is signed in, or the offer to make an account.
+    ActionButton {
+        id: account
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: Theme.margin
+        implicitWidth: Math.min(Math.max(Theme.target * 3.2, contentItem.implicitWidth + 40), root.width * 0.6)
+        visible: root.c.background.visible && root.c.socialSettingsPanel.visible
+        text: root.c.signedIn ? root.c.loginButton.text : qsTr("Create an Account")
+        name: root.c.signedIn ? qsTr("Account") : qsTr("Create an Account")
+        onClicked: root.press(root.c.accountButtonClick)
+    }
+
+    Column {
+        id: title
+        anchors.top: parent.top
+        anchors.topMargin: Theme.margin + Theme.target + 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 2 * Theme.margin
+        spacing: 6
+        opacity: root.c.background.visible && !root.leaving ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+        Heading {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.accent
+            font.pixelSize: 68
+            text: qsTr("Vellomar")
+        }
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Your pictures. Your memory.")
+        }
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            visible: root.c.userName.length > 0
+            dim: true
+            font.pixelSize: Theme.smallSize
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: qsTr("Playing as %1").arg(root.c.userName)
+        }
+    }
+
+    // The showcase card, turning between the title and the buttons.
+    Item {
+        id: stage
+        anchors.top: title.bottom
+        anchors.bottom: buttons.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: Theme.gap
+        anchors.bottomMargin: Theme.gap
+        opacity: root.c.showcase && root.c.showcase.shown && !root.leaving ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+
+        CardStageView {
+            anchors.fill: parent
+            stage: root.c.showcase ? root.c.showcase.stage : null
+            enabled: false // the card takes no touches
+        }
+    }
+
+    Column {
+        id: buttons
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 2 * Theme.margin, 420)
+        spacing: Theme.gap
+        opacity: root.buttonsShown && !root.leaving ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
+        transform: Translate {
+            y: root.buttonsShown && !root.leaving ? 0 : 24
+            Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
+        }
+
+        ActionButton {
+            width: parent.width
+            implicitHeight: 58
+            accent: true
+            widget: root.c.createButton
+            fontFamily: Theme.headingFont
+            fontSize: 22
+            onClicked: root.c.sounds.buttonPressSound()
+        }
+        ActionButton {
+            width: parent.width
+            implicitHeight: 58
+            widget: root.c.joinButton
+            fontFamily: Theme.headingFont
+            fontSize: 22
+            onClicked: root.c.sounds.buttonPressSound()
+        }
+        Row {
+            width: parent.width
+            spacing: Theme.gap
+            visible: root.c.socialSettingsPanel.visible
+            topPadding: 6
+            ActionButton {
+                width: (parent.width - Theme.gap) / 2
+                text: qsTr("Friends")
+                onClicked: root.press(root.c.userSocialClick)
+            }
+            ActionButton {
+                width: (parent.width - Theme.gap) / 2
+                text: qsTr("Menu")
+                onClicked: root.press(root.c.userMenuClick)
+            }
+        }
+    }
+
+    // The first run's welcome, before the name is asked for.
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.margin
+        opacity: root.c.welcomeText.visible ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+        Accessible.name: qsTr("Welcome")
+
+        Heading {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.accent
+            font.pixelSize: 52
+            text: qsTr("Welcome to Vellomar")
+        }
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 20
+            text: qsTr("Turn your own pictures into a memory game, and play it with friends or against the computer.")
+        }
+    }
+
+    MainDialogs {
+        c: root.c
+        press: root.press
+    }
+}

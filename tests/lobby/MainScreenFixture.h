@@ -1,0 +1,146 @@
+#pragma once
+
+// A whole run of the game without a window, in virtual time, against the real game server's
+// request function: the first scene, the main screen and what it leads to, as the game
+// assembles them.
+
+#include "app/Application.h"
+#include "engine/Pending.h"
+#include "lobby/MainScreen.h"
+#include "server/ServerFixture.h"
+#include "session/Session.h"
+#include "support/FakeMachine.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vellomar::testing {
+
+/// Hands every request to the server and its answer back on the next step; `fault` answers in
+/// the server's place for the addresses it chooses.
+class LobbyHttp final : public HttpClient {
+public:
+    LobbyHttp(Scheduler& scheduler, server::test::TestServer& server)
+        : m_scheduler(scheduler)
+        , m_server(server)
+    {
+    }
+
+    Pending<HttpReply> send(HttpRequest request) override
+    {
+        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
+        const std::string target = request.url.substr(request.url.find('/', request.url.find("//") + 2));
+        targets.push_back(request.method + " " + target);
+        std::optional<HttpReply> reply = fault ? fault(target) : std::nullopt;
+        if (!reply) {
+            if (engine)
+                m_server.now = server::test::kStart + static_cast<server::Millis>(engine->time() / 1ms);
+            const server::Response response = m_server.send(request.method, target, request.body);
+            reply = HttpReply {.status = response.status, .body = response.body};
+        }
+        resolver.resolve(std::move(*reply));
+        return std::move(pending);
+    }
+
+    /// How many requests went to addresses that contain `part`.
+    [[nodiscard]] int sentTo(const std::string& part) const
+    {
+        return int(std::count_if(
+            targets.begin(), targets.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; }));
+    }
+
+    Engine* engine = nullptr;
+    std::vector<std::string> targets;
+    std::function<std::optional<HttpReply>(const std::string& target)> fault;
+
+private:
+    Scheduler& m_scheduler;
+    server::test::TestServer& m_server;
+};
+
+class MainScreenFixture : public ::testing::Test {
+public:
+    server::test::TestServer server;
+    FakeMachine machine;
+    QTemporaryDir cache;
+    LobbyHttp* http = nullptr;
+    std::unique_ptr<Application> app;
+    int quits = 0;
+    int suggestions = 0;
+    int loginPanels = 0;
+    int deepLinkChecks = 0;
+
+    std::vector<QUrl> opened;
+
+    void SetUp() override
+    {
+        machine.quit = [this] { ++quits; };
+        machine.openUrl = [this](const QUrl& url) { opened.push_back(url); };
+        app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+            auto made = std::make_unique<LobbyHttp>(scheduler, server);
+            http = made.get();
+            return made;
+        });
+        http->engine = &app->engine();
+        app->setCacheFolder(cache.path());
+        for (const char* name : {"ImagesPortrait", "SearchGamesPortrait", "ShopScene", "WebView"})
+            if (!app->engine().hasScene(QString::fromLatin1(name)))
+                app->engine().registerScene(QString::fromLatin1(name), [](Scene&) {});
+    }
+    void TearDown() override { app.reset(); }
+
+    Session& session() { return app->session(); }
+    Engine& engine() { return app->engine(); }
+    UserDataLoader& userFile() { return app->files().userData; }
+
+    void step(Seconds duration)
+    {
+        const Seconds end = engine().time() + duration;
+        while (engine().time() < end - 1e-9s)
+            engine().step(Seconds(1.0 / 60));
+    }
+    [[nodiscard]] QString sceneName() const
+    {
+        return app->engine().activeScene() ? app->engine().activeScene()->name() : QString();
+    }
+    /// The main screen of the active scene, with the account hooks counted; null elsewhere.
+    MainScreen* mainScreen()
+    {
+        Scene* scene = engine().activeScene();
+        MainScreen* main = scene ? scene->find<MainScreen>() : nullptr;
+        if (main && !main->advertiseButtonClick) {
+            main->advertiseButtonClick = [this] { ++suggestions; };
+            main->showLoginPanel = [this] { ++loginPanels; };
+            main->checkForSMSFriendRequest = [this] { ++deepLinkChecks; };
+        }
+        return main;
+    }
+    /// The game from its first scene to the main screen, with the account hooks counted.
+    MainScreen& start()
+    {
+        engine().loadSceneNow(QStringLiteral("Loading"));
+        while (!mainScreen() && engine().time() < 5s)
+            engine().step(Seconds(1.0 / 60));
+        if (!mainScreen())
+            throw std::logic_error("the main screen did not open");
+        engine().step(Seconds(1.0 / 60)); // it starts
+        return *mainScreen();
+    }
+    /// A user that the server knows, stored as the game stores it.
+    UserData storedServerUser(const std::string& name)
+    {
+        UserData user = server.createUser(name, "token-" + name);
+        userFile().saveUserData(user);
+        return user;
+    }
+    /// Turns a server user into an e-mail account.
+    UserData upgrade(const UserData& user, const std::string& email, const std::string& password)
+    {
+        UserData upgraded = server.postAs<UserData>("/user/upgrade/", toJson(UpgradeData {user.id, email, password}));
+        return upgraded;
+    }
+};
+
+} // namespace vellomar::testing

@@ -1,0 +1,269 @@
+#include "lobby/Invitations.h"
+#include "lobby/MainScreenFixture.h"
+#include "lobby/Showcase.h"
+#include "presentation/art/CardBackArt.h"
+
+namespace vellomar::testing {
+namespace {
+
+using StartUpTest = MainScreenFixture;
+
+/// Waits on the main screen until its game buttons show; false after `limit`.
+bool buttonsShowWithin(MainScreenFixture& f, MainScreen& main, Seconds limit)
+{
+    const Seconds end = f.http->engine->time() + limit;
+    while (!main.gameButtons()->isVisible() && f.http->engine->time() < end)
+        f.http->engine->step(Seconds(1.0 / 60));
+    return main.gameButtons()->isVisible();
+}
+
+TEST_F(StartUpTest, ADeviceUserTheServerKnowsIsAdoptedRegisteredAndSuggestedAnAccountOnce)
+{
+    UserData stored = storedServerUser("Ana");
+    stored.login_name = "Ana on this phone";
+    userFile().saveUserData(stored);
+
+    MainScreen& main = start();
+    ASSERT_TRUE(buttonsShowWithin(*this, main, 8s));
+    EXPECT_EQ(session().user->id, stored.id);
+    EXPECT_EQ(session().user->login_name, "Ana") << "the server's record is adopted";
+    EXPECT_EQ(http->sentTo("/device/"), 1) << "the device is registered";
+    EXPECT_EQ(userFile().getUserData()->login_name, "Ana");
+    ASSERT_TRUE(session().game) << "the last game, for quick start";
+    EXPECT_EQ(session().game->creator, stored.id);
+    step(4s);
+    EXPECT_EQ(suggestions, 1);
+    EXPECT_FALSE(session().suggestToCreateAccount);
+    EXPECT_EQ(loginPanels, 0);
+    EXPECT_EQ(http->sentTo("/version/"), 1) << "once a visit";
+}
+
+TEST_F(StartUpTest, AnEmailAccountOnBothSidesLogsInAndThenChecksLinks)
+{
+    const UserData made = storedServerUser("Ben");
+    UserData local = upgrade(made, "ben@example.org", "Secret-123");
+    local.password = "Secret-123";
+    userFile().saveUserData(local);
+
+    MainScreen& main = start();
+    step(6s);
+    EXPECT_EQ(http->sentTo("/login/"), 1);
+    EXPECT_TRUE(main.gameButtons()->isVisible());
+    EXPECT_TRUE(main.backdrop()->isVisible()) << "the screen is revealed after the login";
+    EXPECT_EQ(deepLinkChecks, 1);
+    EXPECT_EQ(session().user->password, "Secret-123") << "the typed password is kept, not the server's";
+    EXPECT_EQ(main.loginButton()->text(), QStringLiteral("Ben"));
+    EXPECT_TRUE(main.loginLogout()->text().isEmpty());
+    EXPECT_EQ(loginPanels, 0);
+}
+
+TEST_F(StartUpTest, AWrongStoredPasswordOpensTheLoginPanelAndKeepsTheFiles)
+{
+    const UserData made = storedServerUser("Cleo");
+    UserData local = upgrade(made, "cleo@example.org", "Secret-123");
+    local.password = "Not-her-password-1";
+    userFile().saveUserData(local);
+
+    start();
+    step(3s);
+    EXPECT_EQ(loginPanels, 0) << "the panel waits a moment after the answer";
+    step(3s);
+    EXPECT_EQ(loginPanels, 1);
+    EXPECT_TRUE(userFile().getUserData());
+}
+
+TEST_F(StartUpTest, AnEmailOnlyOnTheServerShowsTheButtonsAndSuggestsAnAccount)
+{
+    const UserData made = storedServerUser("Dan");
+    upgrade(made, "dan@example.org", "Secret-123");
+
+    MainScreen& main = start();
+    ASSERT_TRUE(buttonsShowWithin(*this, main, 4s)) << "the start's own reveal";
+    step(5s);
+    EXPECT_EQ(suggestions, 1);
+    EXPECT_TRUE(session().suggestToCreateAccount) << "on this path the flag stays";
+    EXPECT_EQ(http->sentTo("/login/"), 0);
+}
+
+/// What the name entry looks like from the outside: the welcome, then the dialog.
+void expectNameEntry(MainScreenFixture& f, MainScreen& main)
+{
+    f.step(1.5s);
+    EXPECT_TRUE(main.runningCreateName);
+    EXPECT_TRUE(main.welcomeText()->isVisible());
+    f.step(4s);
+    EXPECT_FALSE(main.welcomeText()->isVisible());
+    EXPECT_TRUE(main.userNameSelModal()->isVisible());
+    EXPECT_FALSE(main.gameButtons()->isVisible());
+}
+
+TEST_F(StartUpTest, AUserTheServerHasNotFoundIsDroppedForTheNameEntry)
+{
+    UserData ghost;
+    ghost.id = 4711;
+    ghost.login_name = "Ghost";
+    ghost.friend_code = "GHOST1";
+    userFile().saveUserData(ghost);
+
+    MainScreen& main = start();
+    expectNameEntry(*this, main);
+    EXPECT_FALSE(userFile().getUserData());
+}
+
+TEST_F(StartUpTest, AServerErrorOnTheLookupKeepsTheAccountAndAsksAgain)
+{
+    const UserData stored = storedServerUser("Eve");
+    int failures = 2;
+    http->fault = [&](const std::string& target) -> std::optional<HttpReply> {
+        if (target.starts_with("/user/") && failures > 0 && target.find('/', 6) == std::string::npos) {
+            --failures;
+            return HttpReply {.status = 500, .body = R"({"detail":"The store is busy."})"};
+        }
+        return std::nullopt;
+    };
+
+    MainScreen& main = start();
+    step(8s);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(main.gameButtons()->isVisible());
+    EXPECT_EQ(userFile().getUserData()->id, stored.id) << "the user file is never deleted";
+    EXPECT_TRUE(userFile().getBackupData());
+    EXPECT_FALSE(main.runningCreateName);
+}
+
+TEST_F(StartUpTest, AUserNamedNotFoundIsStillAUser)
+{
+    const UserData stored = storedServerUser("Not found.");
+    MainScreen& main = start();
+    ASSERT_TRUE(buttonsShowWithin(*this, main, 8s));
+    EXPECT_EQ(session().user->id, stored.id);
+    EXPECT_TRUE(userFile().getUserData());
+    EXPECT_FALSE(main.runningCreateName);
+}
+
+TEST_F(StartUpTest, AUserWithoutAFriendCodeGoesToTheNameEntryWithoutTheBackUp)
+{
+    const UserData known = storedServerUser("Finn"); // writes the back-up too
+    UserData unfinished = known;
+    unfinished.friend_code.clear();
+    userFile().saveUserData(unfinished);
+
+    MainScreen& main = start();
+    expectNameEntry(*this, main);
+    EXPECT_FALSE(userFile().getUserData()) << "the unfinished user file is deleted";
+    EXPECT_EQ(http->sentTo("/user/"), 0) << "no lookup, not even of the back-up";
+}
+
+TEST_F(StartUpTest, TheBackUpOfADeviceUserIsLookedUpAndThenChecked)
+{
+    const UserData known = storedServerUser("Gus");
+    userFile().clearUserData();
+    ASSERT_TRUE(userFile().getBackupData());
+
+    MainScreen& main = start();
+    ASSERT_TRUE(buttonsShowWithin(*this, main, 8s));
+    EXPECT_EQ(session().user->id, known.id);
+    EXPECT_EQ(userFile().getUserData()->id, known.id) << "the adopted user is saved again";
+}
+
+TEST_F(StartUpTest, ABackUpTheServerHasNotFoundDropsBothFiles)
+{
+    UserData ghost;
+    ghost.id = 4712;
+    ghost.login_name = "Ghost";
+    ghost.friend_code = "GHOST2";
+    userFile().saveUserData(ghost);
+    userFile().clearUserData();
+
+    MainScreen& main = start();
+    expectNameEntry(*this, main);
+    EXPECT_FALSE(userFile().getUserData());
+    EXPECT_FALSE(userFile().getBackupData());
+}
+
+TEST_F(StartUpTest, TheBackUpOfAnEmailAccountLogsInAndGetsAGameForQuickStart)
+{
+    const UserData made = storedServerUser("Hana");
+    UserData local = upgrade(made, "hana@example.org", "Secret-123");
+    local.password = "Secret-123";
+    userFile().saveUserData(local);
+    userFile().clearUserData();
+
+    MainScreen& main = start();
+    ASSERT_TRUE(buttonsShowWithin(*this, main, 8s));
+    EXPECT_EQ(session().user->id, made.id);
+    EXPECT_EQ(session().user->email, "hana@example.org");
+    ASSERT_TRUE(session().game);
+    EXPECT_EQ(session().game->creator, made.id) << "the last game names the logged-in creator";
+}
+
+TEST_F(StartUpTest, NoFilesAtAllAskForAName)
+{
+    MainScreen& main = start();
+    expectNameEntry(*this, main);
+    EXPECT_TRUE(http->targets.empty());
+}
+
+TEST_F(StartUpTest, AReturnToTheScreenKeepsTheUserAndShowsTheButtonsForADeviceUser)
+{
+    // A device user that the server does not know yet (id 0) comes back from another scene.
+    UserData local;
+    local.login_name = "Ida";
+    session().user = local;
+    session().settingsUser = UserSettings {};
+    engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
+    MainScreen& main = *mainScreen();
+    ASSERT_TRUE(buttonsShowWithin(*this, main, 2s));
+    EXPECT_TRUE(session().game) << "quick start has a game";
+    EXPECT_FALSE(main.runningCreateName);
+    EXPECT_EQ(session().user->login_name, "Ida");
+}
+
+TEST_F(StartUpTest, TheFirstStartBuildsTheBuiltInBacksOnceAndClearsOnlyTheGamesCache)
+{
+    QFile kept(cache.filePath(QStringLiteral("old.bin")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    ASSERT_TRUE(QDir(cache.path()).mkdir(QStringLiteral("camera")));
+    QTemporaryDir beside;
+    QFile neighbour(beside.filePath(QStringLiteral("theirs.txt")));
+    ASSERT_TRUE(neighbour.open(QIODevice::WriteOnly));
+    neighbour.close();
+
+    start();
+    EXPECT_FALSE(QFile::exists(cache.filePath(QStringLiteral("old.bin"))));
+    EXPECT_TRUE(QDir(cache.filePath(QStringLiteral("camera"))).exists()) << "folders stay";
+    EXPECT_TRUE(QFile::exists(beside.filePath(QStringLiteral("theirs.txt"))));
+
+    ASSERT_EQ(session().cardStyles.size(), std::size_t(kBuiltInBackCount));
+    EXPECT_EQ(session().cardStyles.begin()->first, -18);
+    EXPECT_EQ(std::next(session().cardStyles.begin())->first, -19);
+    EXPECT_EQ(session().cardStyleSprites.size(), session().cardStyles.size());
+    session().cardStyleSprites.insertOrAssign(7, QImage(4, 4, QImage::Format_ARGB32));
+    engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
+    step(0.1s);
+    EXPECT_TRUE(session().cardStyleSprites.contains(7)) << "a second start leaves the maps";
+    EXPECT_EQ(session().cardStyles.size(), std::size_t(kBuiltInBackCount));
+}
+
+TEST_F(StartUpTest, TheServerVersionLosesItsQuotesAndARefusalEndsTheRun)
+{
+    storedServerUser("Jo");
+    MainScreen& main = start();
+    step(6s);
+    EXPECT_FALSE(main.serverVersion.isEmpty());
+    EXPECT_FALSE(main.serverVersion.contains(QLatin1Char('"')));
+
+    EXPECT_EQ(quits, 0);
+    http->fault = [](const std::string& target) -> std::optional<HttpReply> {
+        if (target.find("/version") != std::string::npos)
+            return HttpReply {.status = 500, .body = "down"};
+        return std::nullopt;
+    };
+    engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
+    step(2s);
+    EXPECT_EQ(quits, 1);
+}
+
+} // namespace
+} // namespace vellomar::testing
