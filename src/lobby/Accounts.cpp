@@ -165,6 +165,12 @@ void Accounts::showLoginPanel()
 void Accounts::closeLoginPanel()
 {
     m_settingsPasswordPanel.close();
+    // A failed start-up login leaves a user with neither server id nor name: only the name
+    // entry leads on from there.
+    if (!m_session.user || (m_session.user->id == 0 && m_session.user->login_name.empty())) {
+        m_host.CreateName();
+        return;
+    }
     if (m_links.pending()) {
         invoke("deepLinkingCheck", kLinkCheckAfter, [this] { m_links.deepLinkingCheck(); });
         return;

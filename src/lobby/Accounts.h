@@ -38,6 +38,8 @@ public:
     virtual void showBackgroundAndCard() = 0;
     virtual void hideBackgroundAndCard() = 0;
     virtual void showCreateButton() = 0;
+    /// Opens the first-run name entry: the welcome, then the name dialog.
+    virtual void CreateName() = 0;
     /// The settings panel's name field.
     virtual void setSettingsUsername(const QString& name) = 0;
     /// Lets the next invitation pass run (the start of polling).

@@ -52,6 +52,7 @@ public:
     void showBackgroundAndCard() override { m.showBackgroundAndCard(); }
     void hideBackgroundAndCard() override { m.hideBackgroundAndCard(); }
     void showCreateButton() override { m.m_createButton.setVisible(true); }
+    void CreateName() override { m.CreateName(); }
     void setSettingsUsername(const QString& name) override { m.m_settings->settingsUsername()->setText(name); }
     void checkAgain() override { m.checkAgain(); }
     Dialog& menuPanel() override { return m.m_menuPanel; }

@@ -42,6 +42,7 @@ struct FakeMainScreen final : AccountsHost, InviteLinksHost {
     void showBackgroundAndCard() override { calls.emplace_back("showBackgroundAndCard"); }
     void hideBackgroundAndCard() override { calls.emplace_back("hideBackgroundAndCard"); }
     void showCreateButton() override { calls.emplace_back("showCreateButton"); }
+    void CreateName() override { calls.emplace_back("CreateName"); }
     void setSettingsUsername(const QString& name) override
     {
         calls.push_back("settingsUsername " + name.toStdString());

@@ -192,10 +192,28 @@ TEST_F(StartUpTest, TheBackUpOfAnEmailAccountLogsInAndGetsAGameForQuickStart)
 
     MainScreen& main = start();
     ASSERT_TRUE(buttonsShowWithin(*this, main, 8s));
+    step(3s);
     EXPECT_EQ(session().user->id, made.id);
     EXPECT_EQ(session().user->email, "hana@example.org");
     ASSERT_TRUE(session().game);
     EXPECT_EQ(session().game->creator, made.id) << "the last game names the logged-in creator";
+}
+
+TEST_F(StartUpTest, LeavingTheLoginPanelOfAFailedBackUpLoginAsksForAName)
+{
+    const UserData made = storedServerUser("Ivo");
+    UserData local = upgrade(made, "ivo@example.org", "Secret-123");
+    local.password = "Forgotten-1";
+    userFile().saveUserData(local);
+    userFile().clearUserData();
+
+    MainScreen& main = start();
+    step(6s);
+    ASSERT_TRUE(loginDialogShown());
+    EXPECT_EQ(session().user->email, "ivo@example.org") << "only the back-up's e-mail and password";
+    EXPECT_EQ(session().user->id, 0);
+    main.accounts()->closeLoginPanel();
+    expectNameEntry(*this, main);
 }
 
 TEST_F(StartUpTest, NoFilesAtAllAskForAName)
@@ -264,6 +282,41 @@ TEST_F(StartUpTest, TheServerVersionLosesItsQuotesAndARefusalEndsTheRun)
     engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
     step(2s);
     EXPECT_EQ(quits, 1);
+}
+
+} // namespace
+} // namespace vellomar::testing
+
+namespace vellomar::testing {
+namespace {
+
+TEST_F(StartUpTest, AFirstRunNamesTheUserWhomThePushRegistrationMakesAServerUser)
+{
+    MainScreen& main = start();
+    step(5s);
+    Accounts& accounts = *main.accounts();
+    ASSERT_TRUE(accounts.userNameSelModal()->isVisible());
+    accounts.termsOfUseToggle()->setIsOn(true);
+    accounts.playerName()->setText(QStringLiteral("Nora"));
+    accounts.savePlayerData();
+    step(6s);
+    ASSERT_TRUE(session().user);
+    EXPECT_GT(session().user->id, 0) << "the push token made the server user";
+    EXPECT_FALSE(session().user->friend_code.empty());
+    EXPECT_EQ(userFile().getUserData()->id, session().user->id);
+    ASSERT_TRUE(loginDialogShown()) << "the account suggestion, which the player may leave";
+    accounts.closeLoginPanel();
+    EXPECT_TRUE(main.gameButtons()->isVisible());
+    ASSERT_TRUE(session().game);
+    EXPECT_EQ(session().game->creator, session().user->id);
+
+    main.createButton()->click();
+    EXPECT_TRUE(main.newGame()->createGamePanel()->isVisible());
+    main.newGame()->gameName()->setText(QStringLiteral("First game"));
+    main.newGame()->createGameClick();
+    step(2.5s);
+    EXPECT_EQ(sceneName(), QStringLiteral("CreateGamePortrait"));
+    EXPECT_EQ(session().game->name, "First game");
 }
 
 } // namespace

@@ -27,6 +27,7 @@ struct PreviewHost final : AccountsHost, InviteLinksHost {
     void showBackgroundAndCard() override { }
     void hideBackgroundAndCard() override { }
     void showCreateButton() override { }
+    void CreateName() override { }
     void setSettingsUsername(const QString&) override { }
     void checkAgain() override { }
     Dialog& menuPanel() override { return menu; }
