@@ -26,6 +26,7 @@ class StatsScreen : public Component {
     WIDGET(Label, periodLabel)
     WIDGET(Label, cardCountLabel)
     WIDGET(Dialog, cardCountList)
+    WIDGET(Dialog, statsPanel)
 
 public:
     StatsScreen(Scene& scene, Session& session, UserDataLoader& files, GraphScreen& graph, DateClock now);

@@ -163,6 +163,23 @@ TEST_F(MainScreenWindowTest, TheMainScreenAndItsDialogs)
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(MainScreenWindowTest, TheMenuOpensTheStatisticsAndBackLeadsToTheMenu)
+{
+    WarningGuard guard;
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Statistics")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Statistics")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Period"))) << names(driver);
+    driver.settle(1500);
+    driver.save(QStringLiteral("main-statistics.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Back")));
+    EXPECT_TRUE(driver.waitFor(QStringLiteral("Settings")));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MainScreenWindowTest, TheMainScreenInEveryTheme)
 {
     WindowDriver driver = show();

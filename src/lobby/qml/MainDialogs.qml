@@ -14,6 +14,23 @@ Item {
     readonly property var panels: c.panels
 
     MainMenu { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }
+
+    // The statistics fill the screen over the backdrop; Back returns to the menu.
+    Item {
+        anchors.fill: parent
+        visible: dialogs.panels !== null && dialogs.panels.stats.statsPanel.visible
+        Backdrop {}
+        StatsPanel {
+            anchors.fill: parent
+            stats: dialogs.panels ? dialogs.panels.stats : null
+            sounds: dialogs.c.sounds
+            focus: visible
+            onBack: {
+                dialogs.panels.stats.statsPanel.close()
+                dialogs.c.menuPanel.show()
+            }
+        }
+    }
     SettingsPanel { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp && !dialogs.c.settings.confirmPanel.visible }
     CreateGameDialog { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }
     JoinGameDialog { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }

@@ -17,6 +17,17 @@ LobbyDialog {
     }
     ActionButton {
         width: parent.width
+        visible: menu.c.panels !== null
+        text: qsTr("Statistics")
+        onClicked: {
+            menu.c.sounds.buttonPressSound()
+            menu.c.statsPanelShowing()
+            menu.c.menuPanel.close()
+            menu.c.panels.stats.statsPanel.show()
+        }
+    }
+    ActionButton {
+        width: parent.width
         text: qsTr("Shop")
         onClicked: menu.press(menu.c.goToShop)
     }

@@ -122,6 +122,7 @@ Item {
                 DateTimeAxis {
                     id: timeAxis
                     format: root.chart.dateFormat
+                    labelsVisible: !root.chart.empty
                     tickCount: root.chart.tickCount
                     min: root.chart.xMin
                     max: root.chart.xMax
@@ -154,7 +155,7 @@ Item {
                     const axis = view.axisY(cardLine)
                     axis.min = root.chart.yMin
                     axis.max = root.chart.yMax
-                    axis.tickType = 1 // dynamic: a line every 20 from 0
+                    axis.tickType = 0 // dynamic: a line every 20 from 0
                     axis.tickAnchor = 0
                     axis.tickInterval = 20
                     axis.labelFormat = "%d%"
