@@ -78,11 +78,18 @@ double gameWindow()
             .makeHttp = [](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<QtHttpClient>(scheduler, QtHttpClient::Options {});
             }});
+    const double made = double(clock.nsecsElapsed()) / 1e6;
     app.start();
+    const double started = double(clock.nsecsElapsed()) / 1e6;
     Window window(app);
+    const double windowMade = double(clock.nsecsElapsed()) / 1e6;
     window.quickWindow()->resize(540, 960);
     window.show();
-    return untilFirstFrame(*window.quickWindow(), clock);
+    const double frame = untilFirstFrame(*window.quickWindow(), clock);
+    if (qEnvironmentVariableIsSet("FIRST_FRAME_STAGES"))
+        std::printf(
+            "  application %.1f, first scene %.1f, window %.1f, frame %.1f ms\n", made, started, windowMade, frame);
+    return frame;
 }
 
 double median(std::vector<double> values)

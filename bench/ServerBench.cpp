@@ -45,7 +45,7 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-// Part 1: the request function in this process.
+// First stage: the request function in this process.
 
 struct InProcess {
     Store store {":memory:"};
@@ -356,7 +356,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder / "www");
     bool ok = true;
     try {
-        // Part 2: the same bytes from the server and from nginx, each on one core.
+        // Second stage: the same bytes from the server and from nginx, each on one core.
         ServerChild server = startServer(binary, folder / "data", "2");
         Plain setup("127.0.0.1", server.port);
         const auto user = fromJson<UserData>(
@@ -409,7 +409,7 @@ int main(int argc, char** argv)
         stop(nginx);
         stop(server.pid);
 
-        // Part 3: many players at the client's pace.
+        // Third stage: many players at the client's pace.
         ServerChild crowd = startServer(binary, folder / "crowd", "2");
         Plain make("127.0.0.1", crowd.port);
         std::vector<std::pair<std::string, std::string>> polls; // roster, flip poll per player

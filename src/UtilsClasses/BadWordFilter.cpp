@@ -10,9 +10,10 @@ namespace vellomar {
 namespace {
 // Our own list, in case-folded form. A word counts only as a whole word, so none of these
 // needs guarding against longer words that contain it.
-constexpr std::array<const char16_t*, 22> kBadWords {u"arse", u"arsehole", u"ass", u"asshole", u"bastard", u"bitch",
-    u"bollocks", u"bullshit", u"crap", u"cunt", u"damn", u"dick", u"fuck", u"fucker", u"fucking", u"motherfucker",
-    u"piss", u"prick", u"shit", u"slut", u"wanker", u"whore"};
+constexpr std::array<const char16_t*, 31> kBadWords {u"arse", u"arsehole", u"ass", u"asshole", u"bastard", u"bitch",
+    u"bollocks", u"bullshit", u"cock", u"crap", u"cunt", u"damn", u"dick", u"dickhead", u"fag", u"faggot", u"fuck",
+    u"fucker", u"fucking", u"motherfucker", u"nigger", u"piss", u"prick", u"pussy", u"retard", u"shit", u"shithead",
+    u"slut", u"twat", u"wanker", u"whore"};
 
 bool isBad(QStringView word)
 {

@@ -66,7 +66,8 @@ public:
     /// The data folder of a run with these settings: `--data-dir`, else one for each server
     /// address (no address: the local server's).
     static QString dataFolderFor(const Settings& settings);
-    /// The system browser and the end of the run, as the machine gives them.
+
+    /// The machine's services; among them the end of the run.
     [[nodiscard]] const Services& services() const { return m_services; }
 
     /// The game's own cache folder, which the main screen empties of files at every start.

@@ -11,12 +11,19 @@
 #include "creation/Images.h"
 #include "creation/InitGameScipt.h"
 #include "lobby/DeepLinking.h"
+#include "lobby/FriendLists.h"
+#include "lobby/FriendRequests.h"
+#include "lobby/GameInfoScript.h"
+#include "lobby/GameScrollList.h"
 #include "lobby/GeoLocator.h"
+#include "lobby/GraphScreen.h"
 #include "lobby/Loading.h"
+#include "lobby/LobbyPanels.h"
 #include "lobby/MainScreen.h"
 #include "lobby/MobileNotifications.h"
 #include "lobby/ShopScript.h"
 #include "lobby/Showcase.h"
+#include "lobby/StatsScreen.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
@@ -42,6 +49,55 @@ QString view(const char* module, const char* file)
 {
     return QStringLiteral("qrc:/qt/qml/Vellomar/%1/qml/%2").arg(QLatin1String(module), QLatin1String(file));
 }
+/// The panels that open from the main screen, handed to it through its hooks.
+void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& locator)
+{
+    Session& session = app.session();
+    ServerClient& server = app.server();
+    const GameInfoScript::Services infoServices {
+        session, server.games, server.pictures, app.files().playerData, app.files().prevGame};
+    auto& panels = scene.add<LobbyPanels>();
+    main.panels = &panels;
+
+    auto& invitation = scene.add<GameInfoScript>(infoServices);
+    invitation.panel = main.invitations()->gameInvitePanel();
+    invitation.restoreBackground = [&main] { main.showBackgroundAndCard(); };
+    main.invitations()->setPanel(&invitation);
+    panels.invitation = &invitation;
+
+    auto& searchInfo = scene.add<GameInfoScript>(infoServices);
+    auto& search = scene.add<GameScrollList>(*server.http, server.games.gameURL(), searchInfo, [&locator] {
+        const LastLoc place = locator.getLocationInfo();
+        return LocationService::Fix {place.lat, place.lon};
+    });
+    search.useSearchModal(*main.newGame()->searchGamesPanel());
+    searchInfo.panel = search.gameInfoModal();
+    searchInfo.restoreBackground = [&main] { main.showBackgroundAndCard(); };
+    main.gameSearchList = &search;
+    panels.searchInfo = &searchInfo;
+    panels.search = &search;
+
+    auto& friends = scene.add<MainScreenFriendList>(session, server.friends, app.files().userData);
+    friends.shownWhile = main.friendsPanel();
+    auto& adder = scene.add<AddFriend>(session, server.friends);
+    adder.friendsPanel = main.friendsPanel();
+    auto& requests = scene.add<FriendRequestProcessor>(session, server.friends, server.players);
+    requests.friendsPanel = main.friendsPanel();
+    requests.showBackground = [&main](bool shown) {
+        if (shown)
+            main.showBackgroundAndCard();
+        else
+            main.hideBackgroundAndCard();
+    };
+    main.invitations()->setFriendRequests(&requests);
+    panels.friends = &friends;
+    panels.adder = &adder;
+    panels.requests = &requests;
+
+    auto& graph = scene.add<GraphScreen>(session);
+    panels.stats = &scene.add<StatsScreen>(session, app.files().userData, graph, localNow);
+}
+
 } // namespace
 
 void registerScenes(Application& app)
@@ -106,17 +162,18 @@ void registerScenes(Application& app)
     // location helper serves the new-game screen and the game search.
     Scene& persistent = engine.persistentScene();
     persistent.add<DeepLinking>(app.session(), app.links());
-    [[maybe_unused]] auto& push = persistent.add<MobileNotifications>(
+    auto& push = persistent.add<MobileNotifications>(
         app.session(), app.server().notifications, app.files().userData, app.push());
-    [[maybe_unused]] auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
-    auto& showcase = engine.persistentScene().add<Showcase>(app.cardArt());
+    auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
+    // And the showcase card, turning on the main screen at every visit.
+    auto& showcase = persistent.add<Showcase>(app.cardArt());
 
-    engine.registerScene(QString::fromLatin1(kFirstScene), [&app, &loader, &showcase](Scene& scene) {
-        auto& loading
-            = scene.add<Loading>(app.session(), showcase, std::vector<Component*> {&loader}, app.startupProblem());
+    engine.registerScene(QString::fromLatin1(kFirstScene), [&app, &loader, &push, &showcase](Scene& scene) {
+        auto& loading = scene.add<Loading>(
+            app.session(), showcase, std::vector<Component*> {&push, &loader}, app.startupProblem());
         scene.setView(view("Lobby", "Loading.qml"), loading);
     });
-    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader](Scene& scene) {
+    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader, &push, &locator](Scene& scene) {
         Session& session = app.session();
         auto& theme = scene.add<ThemeHandler>(session, app.theme());
         auto& sounds = scene.add<UISounds>(session, app.sounds());
@@ -137,6 +194,10 @@ void registerScenes(Application& app)
             .sounds = sounds,
             .gameSounds = gameSounds,
             .theme = theme,
+            .links = app.links(),
+            .push = &push,
+            .locator = &locator,
+            .accessPassword = settings.accessPassword,
             .cacheFolder = app.cacheFolder(),
             .web = {.documentHost = settings.documentHost,
                 .webSite = settings.webSite,
@@ -144,10 +205,11 @@ void registerScenes(Application& app)
                 .placeholder = settings.placeholderPage,
                 .storePage = settings.storePage,
                 .applicationId = QString::fromLatin1(kApplicationId)},
-            .openInBrowser = app.services().openUrl,
+            .openInBrowser = [&app](const QUrl& url) { app.urlOpener().openUrl(url.toString()); },
             .quit = app.services().quit,
             .appVersion = QCoreApplication::applicationVersion(),
         });
+        addPanels(app, scene, main, locator);
         scene.setView(view("Lobby", "MainScreen.qml"), main);
     });
 

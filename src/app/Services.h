@@ -8,8 +8,6 @@
 #include "platform/Orientation.h"
 #include "platform/SecretStore.h"
 
-#include <QUrl>
-
 #include <functional>
 #include <memory>
 
@@ -27,8 +25,6 @@ struct Services {
     /// Makes the device runtime that the gallery picker is reached through; the desktop's when
     /// not given.
     std::function<std::unique_ptr<NativeRuntime>(Scheduler&)> makeNativeRuntime = {};
-    /// Opens a web page in the system browser; absent: pages are not opened.
-    std::function<void(const QUrl&)> openUrl = {};
     /// Ends the run; absent: the run goes on.
     std::function<void()> quit = {};
 };

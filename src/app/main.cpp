@@ -12,7 +12,7 @@
 #include "platform/desktop/WindowOrientation.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 
@@ -84,6 +84,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vellomar"));
     QApplication::setOrganizationName(QStringLiteral("vellomar"));
     QApplication::setApplicationVersion(QStringLiteral(VELLOMAR_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vellomar.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("vellomar"));
     const QuitOnSignal quitOnSignal;
 
     // One window per data folder: a second start hands its link to the window that runs.
@@ -114,7 +116,6 @@ int main(int argc, char* argv[])
             .makeHttp = [caFile](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<QtHttpClient>(scheduler, QtHttpClient::Options {.extraCaFile = caFile});
             },
-            .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
             .quit = [] { QCoreApplication::exit(1); }});
     app.setStartupProblem(startupProblem);
     app.start();

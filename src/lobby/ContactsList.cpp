@@ -2,6 +2,7 @@
 
 #include "UtilsClasses/TextMessage.h"
 #include "lobby/AddressBook.h"
+#include "lobby/DeepLinking.h"
 #include "lobby/Log.h"
 #include "lobby/NameOrder.h"
 #include "platform/UrlOpener.h"
@@ -16,7 +17,7 @@ ContactsList::ContactsList(Scene& scene, Session& session, AddressBook& book, Ur
     , m_session(session)
     , m_book(book)
     , m_opener(opener)
-    , m_webSite(std::move(webSite))
+    , m_webSite(invitationBase(webSite)) // with no web site set, the game's own link scheme
 {
 }
 

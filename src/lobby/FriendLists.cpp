@@ -25,7 +25,8 @@ FriendListBase::FriendListBase(Scene& scene, Session& session, FriendCom& friend
 void FriendListBase::onStart()
 {
     m_loadingPanel.show();
-    refreshFriendsFromServer();
+    if (!shownWhile || shownWhile->isVisible())
+        refreshFriendsFromServer();
     refreshDisplay();
     loadNickNames();
 }
@@ -40,11 +41,22 @@ void FriendListBase::loadNickNames()
 
 void FriendListBase::onEnable()
 {
-    refreshFriendsFromServer();
+    if (!shownWhile || shownWhile->isVisible())
+        refreshFriendsFromServer();
 }
 
 void FriendListBase::onUpdate()
 {
+    if (shownWhile) {
+        const bool shown = shownWhile->isVisible();
+        if (shown && !m_wasShown) {
+            updateTime = kRefreshPeriod.count();
+            refreshFriendsFromServer();
+        }
+        m_wasShown = shown;
+        if (!shown)
+            return;
+    }
     if (!refreshFriends)
         return;
     updateTime -= deltaTime().count();

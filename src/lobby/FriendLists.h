@@ -40,6 +40,8 @@ public:
 
     bool refreshFriends = true;
     double updateTime = 0;
+    /// When set, the list asks the server only while this dialog shows, and at once when it opens.
+    QPointer<Widget> shownWhile;
     std::optional<FriendList> nickNameList;
 
 signals:
@@ -57,6 +59,7 @@ protected:
     FriendCom& m_friends;
     UserDataLoader& m_files;
     std::vector<Friend> m_friendList;
+    bool m_wasShown = false;
 };
 
 /// The friends panel of the main screen: a tap on a friend opens the friend's information with

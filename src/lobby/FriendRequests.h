@@ -3,6 +3,7 @@
 #include "DataStructs/Records.h"
 #include "engine/Component.h"
 #include "engine/Widgets.h"
+#include "lobby/PanelHooks.h"
 
 #include <QPointer>
 
@@ -16,7 +17,7 @@ class PlayerCom;
 struct Session;
 
 /// The dialog that answers an incoming friend request, fed by the main screen's poll.
-class FriendRequestProcessor : public Component {
+class FriendRequestProcessor : public Component, public FriendRequestHandler {
     Q_OBJECT
     WIDGET(Dialog, dialog)
     WIDGET(Label, text)
@@ -34,7 +35,7 @@ public:
     /// Starts the poll for pending requests; the main screen calls it once.
     void startPoll();
     /// The poll's handler: asks about the first pending request.
-    bool processRequest(const FriendRequest& request);
+    bool processRequest(const FriendRequest& request) override;
     void setUpRequest(const FriendRequest& request);
     bool gotPlayer(const std::string& data, bool error);
     Q_INVOKABLE void acceptFriend();

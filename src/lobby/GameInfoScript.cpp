@@ -33,6 +33,14 @@ void GameInfoScript::displayGameInfo(const Game& game)
     m_playerCount.setText(tr("%1 / %2 Players").arg(game.players_in).arg(game.player_count));
 }
 
+void GameInfoScript::displayInvitation(const Game& game, int invitation, bool fromSMS)
+{
+    gameInvite = true;
+    inviteID = fromSMS ? 0 : invitation;
+    m_buttons.setVisible(true);
+    displayGameInfo(game);
+}
+
 void GameInfoScript::joinGame()
 {
     m_buttons.setVisible(false);

@@ -3,6 +3,7 @@
 #include "DataStructs/Records.h"
 #include "engine/Component.h"
 #include "engine/Widgets.h"
+#include "lobby/PanelHooks.h"
 
 #include <QPointer>
 
@@ -17,7 +18,7 @@ struct Session;
 /// The panel that shows one game and acts on it: the game search's information panel (join),
 /// the invitation panel (join, decline, later) and the in-progress panel (rejoin, leave). A join
 /// or rejoin ends in the picture screen or the match.
-class GameInfoScript : public Component {
+class GameInfoScript : public Component, public InvitationPanel {
     Q_OBJECT
     WIDGET(Label, creator)
     WIDGET(Label, gameName)
@@ -60,6 +61,8 @@ public:
     Q_INVOKABLE void rejoinGame();
     Q_INVOKABLE void leaveGame();
     void displayGameInfo(const Game& game);
+    void displayInvitation(const Game& game, int inviteID, bool fromSMS) override;
+    [[nodiscard]] bool fullyShown() const override { return panel && panel->isVisible(); }
 
     bool gameJoined(const std::string& res, bool error);
     bool gameLeft(const std::string& res, bool error);

@@ -37,6 +37,13 @@ GameScrollList::GameScrollList(
     m_info->gameListPanel = &m_searchGameModal;
 }
 
+void GameScrollList::useSearchModal(Dialog& dialog)
+{
+    searchModal = &dialog;
+    if (m_info)
+        m_info->gameListPanel = &dialog;
+}
+
 void GameScrollList::onEnable()
 {
     m_noGamesFound.close();
@@ -44,7 +51,7 @@ void GameScrollList::onEnable()
 
 void GameScrollList::onUpdate()
 {
-    if (!m_searchGameModal.isVisible())
+    if (!modal().isVisible())
         return;
     refreshTime -= deltaTime().count();
     if (refreshTime < 0) {
@@ -150,7 +157,7 @@ void GameScrollList::clickGame(const Game& g)
 {
     qCDebug(lcLobby) << "Got to click game";
     selectedGame = g;
-    m_searchGameModal.close();
+    modal().close();
     if (m_info) {
         m_info->selectedGame = g;
         m_info->displayGameInfo(g);

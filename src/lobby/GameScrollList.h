@@ -3,6 +3,7 @@
 #include "DataStructs/Records.h"
 #include "engine/Component.h"
 #include "engine/Widgets.h"
+#include "lobby/PanelHooks.h"
 #include "platform/Location.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ class HttpClient;
 /// The game search: open games found for a typed text or near the device, asked for again every
 /// 5 s while the search dialog shows; a picked game opens in the information dialog. The search
 /// is a plain GET of its own, outside the request frame: no warning, no retry.
-class GameScrollList : public Component {
+class GameScrollList : public Component, public GameSearchList {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool searchByLocation MEMBER searchByLocation NOTIFY rowsChanged)
@@ -51,6 +52,14 @@ public:
     void refreshDisplay();
     void clickGame(const Game& g);
     void setGameInfo(const Game& g);
+    void setSearchByLocation(bool byLocation) override
+    {
+        searchByLocation = byLocation;
+        emit rowsChanged();
+    }
+    /// The dialog whose showing drives the search: the main screen's, when it gives one.
+    void useSearchModal(Dialog& dialog);
+    [[nodiscard]] Dialog& modal() { return searchModal ? *searchModal : m_searchGameModal; }
     /// A row's tap.
     Q_INVOKABLE void clickRow(int row);
 
@@ -75,6 +84,7 @@ private:
     Location m_location;
     std::vector<Game> m_gameList;
     std::vector<Game> m_rows; ///< the joinable games that have a row
+    QPointer<Dialog> searchModal;
 };
 
 } // namespace vellomar

@@ -92,6 +92,14 @@ void Invitations::showInvitation(int gameID, bool fromSMS)
     run(m_games.getGame(asked, loaded, &m_connectionWarning));
 }
 
+bool Invitations::loadLinkedGameInfo(const std::string& data, bool error)
+{
+    inviteID = 0;
+    m_fromSMS = true;
+    m_session.gameInviteFromSMS = true;
+    return loadGameInfo(data, error);
+}
+
 bool Invitations::loadGameInfo(const std::string& data, bool error)
 {
     const std::optional<Game> game = error ? std::nullopt : tryFromJson<Game>(data);

@@ -55,6 +55,8 @@ public:
 
     bool gotGameInvites(const std::string& res, bool error);
     bool loadGameInfo(const std::string& data, bool error);
+    /// The game of a text-message link: shown as an invitation with no inbox id.
+    bool loadLinkedGameInfo(const std::string& data, bool error);
     void showInvitePanel();
 
     bool allowToCheckForInvites = false;

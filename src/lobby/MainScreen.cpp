@@ -6,7 +6,12 @@
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Utils.h"
 #include "com/AccountCom.h"
+#include "lobby/BadWordFilter.h"
+#include "lobby/GeoLocator.h"
+#include "lobby/InviteLinks.h"
 #include "lobby/Log.h"
+#include "lobby/MobileNotifications.h"
+#include "lobby/PanelHooks.h"
 #include "lobby/StartUp.h"
 #include "match/PlayerList/PlayerListLoader.h"
 #include "presentation/art/CardArtLibrary.h"
@@ -28,12 +33,89 @@ void logEvent(const char* name)
 }
 } // namespace
 
+/// The main screen as its collaborators from the accounts and the links see it.
+class MainScreen::Hosts final : public AccountsHost, public InviteLinksHost {
+public:
+    explicit Hosts(MainScreen& main)
+        : m(main)
+    {
+    }
+
+    // The account dialogs
+    void loadPrevGameData() override { m.loadPrevGameData(); }
+    void ShowScreen() override { m.ShowScreen(); }
+    void setLoginButton() override { m.setLoginButton(); }
+    [[nodiscard]] bool offersCreateAccount() const override
+    {
+        return m.m_loginLogout.text() == QLatin1String(kCreateAnAccount);
+    }
+    void showBackgroundAndCard() override { m.showBackgroundAndCard(); }
+    void hideBackgroundAndCard() override { m.hideBackgroundAndCard(); }
+    void showCreateButton() override { m.m_createButton.setVisible(true); }
+    void setSettingsUsername(const QString& name) override { m.m_settings->settingsUsername()->setText(name); }
+    void checkAgain() override { m.checkAgain(); }
+    Dialog& menuPanel() override { return m.m_menuPanel; }
+    Dialog& createGamePanel() override { return *m.m_newGame->createGamePanel(); }
+    Dialog& joinGamePanel() override { return m.m_joinGamePanel; }
+    Dialog* connectionWarning() override { return &m.m_connectionWarning; }
+
+    // The invitation links
+    bool doneSendingFriendRequest(std::int64_t status, bool error) override
+    {
+        if (error)
+            qCWarning(lcLobby) << "The friend request of a link was refused:" << status;
+        else
+            m.setErrorPanel(tr("Your friend request is on its way."), ErrorType::Notice);
+        return true;
+    }
+    bool loadGameInfo(const std::string& data, bool error) override
+    {
+        return m.m_invitations->loadLinkedGameInfo(data, error);
+    }
+
+private:
+    static QString tr(const char* text) { return MainScreen::tr(text); }
+    MainScreen& m;
+};
+
+/// The location helper as the new-game entry reads it.
+class GeoLocation final : public LocationSource {
+public:
+    explicit GeoLocation(GeoLocator& locator)
+        : m_locator(locator)
+    {
+    }
+    [[nodiscard]] bool locationServicesOn() const override { return m_locator.locationServicesOn(); }
+    [[nodiscard]] bool LocationOnNotRunning() const override { return m_locator.LocationOnNotRunning(); }
+    [[nodiscard]] bool HasLastLoc() const override { return m_locator.HasLastLoc(); }
+    LastLoc getLocationInfo() override { return m_locator.getLocationInfo(); }
+    void restartShortened(std::function<bool(bool)> runWhenDone) override
+    {
+        m_locator.run(m_locator.startLocationSetup(true, std::move(runWhenDone)));
+    }
+
+private:
+    GeoLocator& m_locator;
+};
+
 MainScreen::MainScreen(Scene& scene, Services services)
     : Component(scene)
     , m_session(services.session)
     , m_services(std::move(services))
+    , m_hosts(std::make_unique<Hosts>(*this))
+    , m_location(m_services.locator ? std::make_unique<GeoLocation>(*m_services.locator) : nullptr)
     , m_startUp(&scene.add<StartUp>(m_session, m_services.userData, m_services.players, m_services.sponsors,
           m_services.notifications, m_connectionWarning))
+    , m_inviteLinks(
+          &scene.add<InviteLinks>(m_session, m_services.links, m_services.friends, m_services.games, *m_hosts))
+    , m_accounts(&scene.add<Accounts>(Accounts::Services {.session = m_session,
+                                          .players = m_services.players,
+                                          .sponsors = m_services.sponsors,
+                                          .userFiles = m_services.userData,
+                                          .prevGame = m_services.prevGame,
+                                          .links = *m_inviteLinks,
+                                          .accessPassword = m_services.accessPassword},
+          *m_hosts))
     , m_invitations(&scene.add<Invitations>(
           m_session, m_services.games, m_services.friends, m_services.gameSounds, m_connectionWarning))
     , m_settings(&scene.add<MainSettings>(
@@ -52,31 +134,21 @@ MainScreen::MainScreen(Scene& scene, Services services)
     m_joinButton.onClick([this] { userJoinGameClick(); });
     m_loginButton.onClick([this] { accountButtonClick(); });
 
+    filter = filterBadWords;
+    m_newGame->setLocation(m_location.get());
     m_startUp->setScreen({
         .CreateName = [this] { CreateName(); },
         .ShowScreen = [this] { ShowScreen(); },
         .loadPrevGameData = [this] { loadPrevGameData(); },
         .setBackground = [this](int theme) { setBackground(theme); },
-        .advertiseButtonClick =
-            [this] {
-                if (advertiseButtonClick)
-                    advertiseButtonClick();
-            },
-        .showLoginPanel =
-            [this] {
-                if (showLoginPanel)
-                    showLoginPanel();
-            },
+        .advertiseButtonClick = [this] { m_accounts->advertiseButtonClick(); },
+        .showLoginPanel = [this] { m_accounts->showLoginPanel(); },
         .deepLinkingCheck = [this] { deepLinkingCheck(); },
     });
     m_invitations->setScreen({
         .hideCard = [this] { set3DCardActive(false); },
         .closeBackground = [this] { m_background.close(); },
-        .closeLoginPanel =
-            [this] {
-                if (closeLoginPanel)
-                    closeLoginPanel();
-            },
+        .closeLoginPanel = [this] { m_accounts->settingsPasswordPanel()->close(); },
     });
     m_settings->setScreen({
         .setBackground = [this](int theme) { setBackground(theme); },
@@ -87,7 +159,7 @@ MainScreen::MainScreen(Scene& scene, Services services)
                 showBackground();
             },
         .loadUserData = [this] { loadUserData(); },
-        .setErrorPanel = [this](const QString& message, int type) { setErrorPanel(message, type); },
+        .setErrorPanel = [this](const QString& message, int type) { setErrorPanel(message, ErrorType(type)); },
         .removeFriendClick = {},
         .filter = [this](const QString& text) { return filter ? filter(text) : text; },
     });
@@ -103,16 +175,18 @@ MainScreen::MainScreen(Scene& scene, Services services)
         .filter = [this](const QString& text) { return filter ? filter(text) : text; },
     });
     m_review->setScreen({
-        .runningCreateName = [this] { return runningCreateName; },
-        .setErrorPanel = [this](const QString& message, int type) { setErrorPanel(message, type); },
+        .runningCreateName = [this] { return runningCreateName(); },
+        .setErrorPanel = [this](const QString& message, int type) { setErrorPanel(message, ErrorType(type)); },
         .openStorePage = [this] { m_links->openStorePage(); },
     });
     m_links->setScreen({
         .openInBrowser = m_services.openInBrowser,
-        .notice = [this](const QString& message) { setErrorPanel(message, Notice); },
-        .acceptTerms = {},
+        .notice = [this](const QString& message) { setErrorPanel(message, ErrorType::Notice); },
+        .acceptTerms = [this] { m_accounts->termsOfUseToggle()->setIsOn(true); },
     });
 }
+
+MainScreen::~MainScreen() = default;
 
 Showcase* MainScreen::showcase() const
 {
@@ -159,8 +233,7 @@ void MainScreen::onStart()
         card->setShown(true);
     }
     m_settings->reset();
-    runningCreateName = false;
-    m_errorType = Plain;
+    m_accounts->runningCreateName = false;
     if (m_session.user) {
         // Back from another scene: the user is settled already.
         setLoginButton();
@@ -172,7 +245,7 @@ void MainScreen::onStart()
     m_services.sounds.setButtonThemeSound(m_session.user);
     // Every held user gets the last game, and with it the buttons: a device user that the
     // server does not know yet (id 0) as much as one it does.
-    if (m_session.user && !runningCreateName)
+    if (m_session.user && !runningCreateName())
         loadPrevGameData();
     if (m_session.cardStyleSprites.empty())
         buildCardStyles();
@@ -243,8 +316,8 @@ void MainScreen::loadPrevGameData()
 
 void MainScreen::ShowScreen()
 {
-    if (runNotifSetup && m_session.user)
-        runNotifSetup(*m_session.user);
+    if (m_services.push && m_session.user)
+        m_services.push->init(*m_session.user);
     // After a back-up login the start had no server user to make the last game's creator.
     if (!m_session.game || m_session.game->creator == 0)
         installPrevGame();
@@ -267,14 +340,14 @@ Task MainScreen::ShowButtons()
 {
     co_await wait(kButtonsAfter);
     // A reveal that the name entry overtook waits for the name.
-    if (runningCreateName)
+    if (runningCreateName())
         co_return;
     m_background.show();
     if (m_session.fromLoadingScreen) {
         m_session.fromLoadingScreen = false;
         co_await wait(kFirstButtonsAfter);
     }
-    if (runningCreateName)
+    if (runningCreateName())
         co_return;
     m_socialSettingsPanel.show();
     m_gameButtons.show();
@@ -313,7 +386,7 @@ void MainScreen::setBackground(int id)
 
 void MainScreen::CreateName()
 {
-    runningCreateName = true;
+    m_accounts->runningCreateName = true;
     // The name entry has the screen to itself: without a user the buttons lead nowhere.
     m_backdrop.setVisible(false);
     m_background.close();
@@ -326,19 +399,15 @@ void MainScreen::CreateName()
 Task MainScreen::CreateNameTask()
 {
     co_await nextFrame();
-    m_welcomeText.show();
+    m_accounts->welcomeText()->show();
     co_await wait(kWelcomeFor);
-    m_welcomeText.close();
-    m_userNameSelModal.show();
+    m_accounts->welcomeText()->close();
+    m_accounts->userNameSelModal()->show();
 }
 
 void MainScreen::deepLinkingCheck()
 {
-    if (checkForSMSFriendRequest)
-        checkForSMSFriendRequest();
-    if (checkForSMSGameInvite)
-        checkForSMSGameInvite();
-    invoke("checkAgain", kPollAfterDeepLinks, [this] { checkAgain(); });
+    m_inviteLinks->deepLinkingCheck();
 }
 
 void MainScreen::checkAgain()
@@ -381,68 +450,14 @@ void MainScreen::showMenuPanel()
     m_menuPanel.show();
 }
 
-void MainScreen::setErrorPanel(const QString& errorMessage, int myErrorType)
+void MainScreen::setErrorPanel(const QString& errorMessage, ErrorType myErrorType)
 {
-    m_errorType = myErrorType;
-    switch (myErrorType) {
-    case CreateGame:
-        m_newGame->createGamePanel()->close();
-        break;
-    case JoinGame:
-        m_joinGamePanel.close();
-        break;
-    case TermsOfUse:
-        m_userNameSelModal.close();
-        break;
-    default:
-        break;
-    }
-    m_errorText.setText(errorMessage);
-    m_errorPanel.show();
-    m_errorPanel.raise(100);
-    if (myErrorType == Notice)
-        run(autoCloseErrorPanel());
+    m_accounts->setErrorPanel(errorMessage, myErrorType);
 }
 
-Task MainScreen::autoCloseErrorPanel()
+bool MainScreen::runningCreateName() const
 {
-    co_await wait(kNoticeFor);
-    m_errorPanel.close();
-}
-
-void MainScreen::closeErrorPanel()
-{
-    m_errorPanel.close();
-    switch (m_errorType) {
-    case CreateGame:
-        m_newGame->createGamePanel()->show();
-        showBackgroundAndCard();
-        break;
-    case JoinGame:
-        m_joinGamePanel.show();
-        showBackgroundAndCard();
-        break;
-    case FailedLogin:
-        hideBackgroundAndCard();
-        m_menuPanel.show();
-        break;
-    case TermsOfUse:
-        m_userNameSelModal.show();
-        break;
-    case NoAccountForChips:
-        m_menuPanel.show();
-        showBackgroundAndCard();
-        break;
-    case CreateAccount:
-    case ChangePassword:
-        break;
-    default:
-        // A message over the settings or another open dialog leaves that dialog as it is.
-        if (!m_settings->settingsPanel()->isVisible())
-            showBackgroundAndCard();
-        break;
-    }
-    m_errorType = Plain;
+    return m_accounts->runningCreateName;
 }
 
 void MainScreen::userMenuClick()
@@ -508,7 +523,7 @@ void MainScreen::getChipsClicked()
     }
     setErrorPanel(tr("To get more chips, please log into your account first (or create one). This will make sure "
                      "your chips are saved."),
-        NoAccountForChips);
+        ErrorType::ChipsNoAccount);
 }
 
 void MainScreen::closeChipsPanel()
@@ -538,8 +553,7 @@ void MainScreen::statsPanelShowing()
 
 void MainScreen::accountButtonClick()
 {
-    if (advertiseButtonClick)
-        advertiseButtonClick();
+    m_accounts->advertiseButtonClick();
 }
 
 } // namespace vellomar

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Widgets.h"
+#include "lobby/Accounts.h"
 #include "lobby/Invitations.h"
 #include "lobby/MainSettings.h"
 #include "lobby/NewGameEntry.h"
@@ -16,7 +17,12 @@ namespace vellomar {
 class FriendCom;
 class GameCom;
 class GameSearchList;
+class LocationSource;
+class DeepLinkReceiver;
 class GameSounds;
+class GeoLocator;
+class InviteLinks;
+class MobileNotifications;
 class NotifCom;
 class PlayerCom;
 class PlayerListLoader;
@@ -40,8 +46,6 @@ class MainScreen : public Component {
     WIDGET(Dialog, background)
     WIDGET(Dialog, gameButtons)
     WIDGET(Dialog, socialSettingsPanel)
-    WIDGET(Dialog, welcomeText)
-    WIDGET(Dialog, userNameSelModal)
     WIDGET(Button, createButton)
     WIDGET(Button, joinButton)
     WIDGET(Button, loginButton)
@@ -53,15 +57,15 @@ class MainScreen : public Component {
     WIDGET(Label, myFriendCodeText)
     WIDGET(Dialog, getChipsPanel)
     WIDGET(Dialog, customCardsNoAccountPanel)
-    WIDGET(Dialog, errorPanel)
-    WIDGET(Label, errorText)
     Q_PROPERTY(vellomar::Showcase* showcase READ showcase CONSTANT)
+    Q_PROPERTY(vellomar::Accounts* accounts READ accounts CONSTANT)
     Q_PROPERTY(vellomar::MainSettings* settings READ settings CONSTANT)
     Q_PROPERTY(vellomar::Invitations* invitations READ invitations CONSTANT)
     Q_PROPERTY(vellomar::NewGameEntry* newGame READ newGame CONSTANT)
     Q_PROPERTY(vellomar::ReviewPrompt* review READ review CONSTANT)
     Q_PROPERTY(vellomar::WebLinks* links READ links CONSTANT)
     Q_PROPERTY(QObject* sounds READ soundsObject CONSTANT)
+    Q_PROPERTY(QObject* panels MEMBER panels CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
 
@@ -75,20 +79,6 @@ public:
     static constexpr Seconds kWelcomeFor {3.5};
     static constexpr Seconds kNoticeFor {2.5};
     static constexpr Seconds kPollAfterDeepLinks {3};
-
-    /// The kinds of message of the error panel: what it closes while it shows, and what its
-    /// close button brings back.
-    enum ErrorType {
-        Plain = 0,
-        CreateGame = 1,
-        JoinGame = 2,
-        FailedLogin = 3,
-        Notice = 4,
-        TermsOfUse = 5,
-        NoAccountForChips = 6,
-        CreateAccount = 7,
-        ChangePassword = 8,
-    };
 
     struct Services {
         Session& session;
@@ -104,6 +94,13 @@ public:
         UISounds& sounds;
         GameSounds& gameSounds;
         ThemeHandler& theme;
+        /// Invitation links, the push registration and the location helper, kept across
+        /// scenes; the last two may be missing.
+        DeepLinkReceiver& links;
+        MobileNotifications* push;
+        GeoLocator* locator;
+        /// The access password of the access-password box; empty: it never opens.
+        QString accessPassword;
         /// The game's own cache folder, which every start empties of files.
         QString cacheFolder;
         WebAddresses web;
@@ -114,6 +111,7 @@ public:
     };
 
     MainScreen(Scene& scene, Services services);
+    ~MainScreen() override;
 
     // Start-up, as the collaborators call it.
     void loadUserData();
@@ -133,10 +131,8 @@ public:
     void showSpinningCard();
     Q_INVOKABLE void showMenuPanel();
 
-    // The error panel.
-    void setErrorPanel(const QString& errorMessage, int myErrorType);
-    Q_INVOKABLE void closeErrorPanel();
-    [[nodiscard]] int errorType() const { return m_errorType; }
+    /// The error panel's message (the account dialogs own the panel).
+    void setErrorPanel(const QString& errorMessage, ErrorType myErrorType);
 
     // The buttons.
     Q_INVOKABLE void userMenuClick();
@@ -158,18 +154,16 @@ public:
 
     bool gotServerVersion(const std::string& data, bool error);
 
-    /// Hooks of the accounts, push and link services that the main screen owns.
-    std::function<void()> advertiseButtonClick;
-    std::function<void()> showLoginPanel;
-    std::function<void()> closeLoginPanel;
-    std::function<void(const UserData&)> runNotifSetup;
-    std::function<void()> checkForSMSFriendRequest;
-    std::function<void()> checkForSMSGameInvite;
+    /// The bad-word filter of typed names; the game's own unless a test sets another.
     std::function<QString(const QString&)> filter;
     /// The search dialog's list, when the search panel gives one.
     GameSearchList* gameSearchList = nullptr;
+    /// The panels that open from this screen (`LobbyPanels`), for the view; set by the scene.
+    QObject* panels = nullptr;
 
     Showcase* showcase() const;
+    Accounts* accounts() { return m_accounts; }
+    InviteLinks& inviteLinks() { return *m_inviteLinks; }
     StartUp& startUp() { return *m_startUp; }
     MainSettings* settings() { return m_settings; }
     Invitations* invitations() { return m_invitations; }
@@ -180,7 +174,8 @@ public:
     [[nodiscard]] bool signedIn() const;
     [[nodiscard]] QString userName() const;
 
-    bool runningCreateName = false;
+    /// The first-run name entry is open (the account dialogs keep the flag).
+    [[nodiscard]] bool runningCreateName() const;
     bool sortByFirstName = true;
     QString serverVersion;
 
@@ -200,17 +195,21 @@ private:
     Task ShowScreenTask();
     Task ShowButtons();
     Task CreateNameTask();
-    Task autoCloseErrorPanel();
+
+    class Hosts;
 
     Session& m_session;
     Services m_services;
+    std::unique_ptr<Hosts> m_hosts;
+    std::unique_ptr<LocationSource> m_location;
     StartUp* m_startUp;
+    InviteLinks* m_inviteLinks;
+    Accounts* m_accounts;
     Invitations* m_invitations;
     MainSettings* m_settings;
     NewGameEntry* m_newGame;
     ReviewPrompt* m_review;
     WebLinks* m_links;
-    int m_errorType = Plain;
     bool m_versionAsked = false; ///< once a visit
 };
 

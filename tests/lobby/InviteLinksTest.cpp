@@ -93,6 +93,11 @@ TEST_F(Links, AGameLinkWaitsForAServerUserAndThenOpensTheInvitation)
 
 TEST_F(Links, AFriendLinkSendsOneFriendRequest)
 {
+    // The recorder of the first scene hears every link too; the main screen acts on it once.
+    engine.persistentScene().add<DeepLinking>(session, receiver);
+    advance(0.1s);
+    engine.loadSceneNow("Main"); // the main screen comes back after the recorder
+    advance(0.1s);
     const UserData other = server.createUser("Bea");
     session.user = signedIn();
     receiver.activate(QStringLiteral("vellomar://invite/?friend=") + QString::fromStdString(other.friend_code));

@@ -20,9 +20,9 @@ namespace vellomar::testing {
 
 /// Hands every request to the server and its answer back on the next step; `fault` answers in
 /// the server's place for the addresses it chooses.
-class LobbyHttp final : public HttpClient {
+class StartServerHttp final : public HttpClient {
 public:
-    LobbyHttp(Scheduler& scheduler, server::test::TestServer& server)
+    StartServerHttp(Scheduler& scheduler, server::test::TestServer& server)
         : m_scheduler(scheduler)
         , m_server(server)
     {
@@ -65,21 +65,15 @@ public:
     server::test::TestServer server;
     FakeMachine machine;
     QTemporaryDir cache;
-    LobbyHttp* http = nullptr;
+    StartServerHttp* http = nullptr;
     std::unique_ptr<Application> app;
     int quits = 0;
-    int suggestions = 0;
-    int loginPanels = 0;
-    int deepLinkChecks = 0;
-
-    std::vector<QUrl> opened;
 
     void SetUp() override
     {
         machine.quit = [this] { ++quits; };
-        machine.openUrl = [this](const QUrl& url) { opened.push_back(url); };
         app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            auto made = std::make_unique<LobbyHttp>(scheduler, server);
+            auto made = std::make_unique<StartServerHttp>(scheduler, server);
             http = made.get();
             return made;
         });
@@ -105,19 +99,15 @@ public:
     {
         return app->engine().activeScene() ? app->engine().activeScene()->name() : QString();
     }
-    /// The main screen of the active scene, with the account hooks counted; null elsewhere.
+    /// The main screen of the active scene; null elsewhere.
     MainScreen* mainScreen()
     {
         Scene* scene = engine().activeScene();
-        MainScreen* main = scene ? scene->find<MainScreen>() : nullptr;
-        if (main && !main->advertiseButtonClick) {
-            main->advertiseButtonClick = [this] { ++suggestions; };
-            main->showLoginPanel = [this] { ++loginPanels; };
-            main->checkForSMSFriendRequest = [this] { ++deepLinkChecks; };
-        }
-        return main;
+        return scene ? scene->find<MainScreen>() : nullptr;
     }
-    /// The game from its first scene to the main screen, with the account hooks counted.
+    /// The login dialog, which the account suggestion and a failed start-up login open.
+    bool loginDialogShown() { return mainScreen()->accounts()->settingsPasswordPanel()->isVisible(); }
+    /// The game from its first scene to the main screen.
     MainScreen& start()
     {
         engine().loadSceneNow(QStringLiteral("Loading"));

@@ -120,11 +120,12 @@ TEST_F(MainScreenTest, SettingsSaveTheThemeAndRefuseAShortName)
 
     settings.settingsUsername()->setText(QStringLiteral("K"));
     settings.saveSettings();
-    EXPECT_TRUE(main.errorPanel()->isVisible());
-    EXPECT_EQ(main.errorText()->text(), QStringLiteral("Please enter a username that is at least 2 characters."));
+    EXPECT_TRUE(main.accounts()->errorPanel()->isVisible());
+    EXPECT_EQ(
+        main.accounts()->errorText()->text(), QStringLiteral("Please enter a username that is at least 2 characters."));
     EXPECT_TRUE(settings.settingsPanel()->isVisible());
     EXPECT_EQ(session().user->login_name, "Kim");
-    main.closeErrorPanel();
+    main.accounts()->closeErrorPanel();
 
     settings.settingsUsername()->setText(QStringLiteral("Kim Lee"));
     qobject_cast<Toggle*>(settings.settingsThemeToggles().at(2))->setIsOn(true);
@@ -257,9 +258,9 @@ TEST_F(MainScreenTest, TheThirdFinishedGameAsksForAReviewOnce)
     main.review()->negativeReviewTyped()->setText(QString(1200, QLatin1Char('x')));
     main.review()->submitReview();
     step(0.5s);
-    EXPECT_EQ(main.errorText()->text(), QStringLiteral("Thank you for the feedback!"));
+    EXPECT_EQ(main.accounts()->errorText()->text(), QStringLiteral("Thank you for the feedback!"));
     step(3s);
-    EXPECT_FALSE(main.errorPanel()->isVisible()) << "the notice closes by itself";
+    EXPECT_FALSE(main.accounts()->errorPanel()->isVisible()) << "the notice closes by itself";
     session().userStats->games.push_back(finished);
     step(2s);
     EXPECT_FALSE(main.review()->reviewCheckPanel()->isVisible());
@@ -269,9 +270,8 @@ TEST_F(MainScreenTest, LinksWithoutAnAddressSaySo)
 {
     MainScreen& main = signedIn();
     main.links()->showMainPage();
-    EXPECT_TRUE(opened.empty());
-    EXPECT_TRUE(main.errorPanel()->isVisible());
-    EXPECT_EQ(main.errorText()->text(), QStringLiteral("This page has no address set."));
+    EXPECT_TRUE(main.accounts()->errorPanel()->isVisible());
+    EXPECT_EQ(main.accounts()->errorText()->text(), QStringLiteral("This page has no address set."));
     EXPECT_EQ(WebLinks::join(QStringLiteral("https://docs.example.org/"), QStringLiteral("/assets/termsOfUse.pdf")),
         QStringLiteral("https://docs.example.org/assets/termsOfUse.pdf"));
 }
@@ -281,8 +281,8 @@ TEST_F(MainScreenTest, ChipsAndCardBacksNeedAnEmailAccount)
     MainScreen& main = signedIn();
     main.getChipsClicked();
     EXPECT_FALSE(main.getChipsPanel()->isVisible());
-    EXPECT_EQ(main.errorType(), MainScreen::NoAccountForChips);
-    main.closeErrorPanel();
+    EXPECT_EQ(main.accounts()->errorType(), ErrorType::ChipsNoAccount);
+    main.accounts()->closeErrorPanel();
     EXPECT_TRUE(main.menuPanel()->isVisible());
     main.customCardBacks();
     EXPECT_TRUE(main.customCardsNoAccountPanel()->isVisible());

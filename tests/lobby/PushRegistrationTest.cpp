@@ -5,6 +5,8 @@
 #include "lobby/MobileNotifications.h"
 #include "platform/desktop/LocalPush.h"
 
+#include <QFileInfo>
+
 namespace vellomar::test {
 namespace {
 
@@ -183,6 +185,9 @@ TEST(LocalPushToken, IsRandomKeptPerDataFolderAndHandedOverOnSubscription)
     push.subscribe({.tokenReceived = [&handed](const QString& token) { handed = token; }, .messageReceived = {}});
     ASSERT_EQ(handed.size(), 64);
     EXPECT_EQ(LocalPush(first.path()).token(), handed) << "the next run keeps the token";
+    const QFileInfo kept(first.filePath(QString::fromLatin1(LocalPush::kFileName)));
+    EXPECT_EQ(kept.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions {})
+        << "others may not read the token";
     EXPECT_NE(LocalPush(second.path()).token(), handed);
 
     // A file that holds no token is replaced by a fresh one.

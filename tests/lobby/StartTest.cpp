@@ -31,10 +31,10 @@ TEST_F(StartUpTest, ADeviceUserTheServerKnowsIsAdoptedRegisteredAndSuggestedAnAc
     EXPECT_EQ(userFile().getUserData()->login_name, "Ana");
     ASSERT_TRUE(session().game) << "the last game, for quick start";
     EXPECT_EQ(session().game->creator, stored.id);
+    EXPECT_FALSE(loginDialogShown());
     step(4s);
-    EXPECT_EQ(suggestions, 1);
+    EXPECT_TRUE(loginDialogShown()) << "the account suggestion";
     EXPECT_FALSE(session().suggestToCreateAccount);
-    EXPECT_EQ(loginPanels, 0);
     EXPECT_EQ(http->sentTo("/version/"), 1) << "once a visit";
 }
 
@@ -50,11 +50,12 @@ TEST_F(StartUpTest, AnEmailAccountOnBothSidesLogsInAndThenChecksLinks)
     EXPECT_EQ(http->sentTo("/login/"), 1);
     EXPECT_TRUE(main.gameButtons()->isVisible());
     EXPECT_TRUE(main.backdrop()->isVisible()) << "the screen is revealed after the login";
-    EXPECT_EQ(deepLinkChecks, 1);
     EXPECT_EQ(session().user->password, "Secret-123") << "the typed password is kept, not the server's";
     EXPECT_EQ(main.loginButton()->text(), QStringLiteral("Ben"));
     EXPECT_TRUE(main.loginLogout()->text().isEmpty());
-    EXPECT_EQ(loginPanels, 0);
+    EXPECT_FALSE(loginDialogShown());
+    step(4s);
+    EXPECT_GE(http->sentTo("/inbox/"), 1) << "the link check arms the invitation polling";
 }
 
 TEST_F(StartUpTest, AWrongStoredPasswordOpensTheLoginPanelAndKeepsTheFiles)
@@ -66,9 +67,9 @@ TEST_F(StartUpTest, AWrongStoredPasswordOpensTheLoginPanelAndKeepsTheFiles)
 
     start();
     step(3s);
-    EXPECT_EQ(loginPanels, 0) << "the panel waits a moment after the answer";
+    EXPECT_FALSE(loginDialogShown()) << "the panel waits a moment after the answer";
     step(3s);
-    EXPECT_EQ(loginPanels, 1);
+    EXPECT_TRUE(loginDialogShown());
     EXPECT_TRUE(userFile().getUserData());
 }
 
@@ -80,7 +81,7 @@ TEST_F(StartUpTest, AnEmailOnlyOnTheServerShowsTheButtonsAndSuggestsAnAccount)
     MainScreen& main = start();
     ASSERT_TRUE(buttonsShowWithin(*this, main, 4s)) << "the start's own reveal";
     step(5s);
-    EXPECT_EQ(suggestions, 1);
+    EXPECT_TRUE(loginDialogShown()) << "the account suggestion";
     EXPECT_TRUE(session().suggestToCreateAccount) << "on this path the flag stays";
     EXPECT_EQ(http->sentTo("/login/"), 0);
 }
@@ -89,11 +90,11 @@ TEST_F(StartUpTest, AnEmailOnlyOnTheServerShowsTheButtonsAndSuggestsAnAccount)
 void expectNameEntry(MainScreenFixture& f, MainScreen& main)
 {
     f.step(1.5s);
-    EXPECT_TRUE(main.runningCreateName);
-    EXPECT_TRUE(main.welcomeText()->isVisible());
+    EXPECT_TRUE(main.runningCreateName());
+    EXPECT_TRUE(main.accounts()->welcomeText()->isVisible());
     f.step(4s);
-    EXPECT_FALSE(main.welcomeText()->isVisible());
-    EXPECT_TRUE(main.userNameSelModal()->isVisible());
+    EXPECT_FALSE(main.accounts()->welcomeText()->isVisible());
+    EXPECT_TRUE(main.accounts()->userNameSelModal()->isVisible());
     EXPECT_FALSE(main.gameButtons()->isVisible());
 }
 
@@ -128,7 +129,7 @@ TEST_F(StartUpTest, AServerErrorOnTheLookupKeepsTheAccountAndAsksAgain)
     EXPECT_TRUE(main.gameButtons()->isVisible());
     EXPECT_EQ(userFile().getUserData()->id, stored.id) << "the user file is never deleted";
     EXPECT_TRUE(userFile().getBackupData());
-    EXPECT_FALSE(main.runningCreateName);
+    EXPECT_FALSE(main.runningCreateName());
 }
 
 TEST_F(StartUpTest, AUserNamedNotFoundIsStillAUser)
@@ -138,7 +139,7 @@ TEST_F(StartUpTest, AUserNamedNotFoundIsStillAUser)
     ASSERT_TRUE(buttonsShowWithin(*this, main, 8s));
     EXPECT_EQ(session().user->id, stored.id);
     EXPECT_TRUE(userFile().getUserData());
-    EXPECT_FALSE(main.runningCreateName);
+    EXPECT_FALSE(main.runningCreateName());
 }
 
 TEST_F(StartUpTest, AUserWithoutAFriendCodeGoesToTheNameEntryWithoutTheBackUp)
@@ -215,7 +216,7 @@ TEST_F(StartUpTest, AReturnToTheScreenKeepsTheUserAndShowsTheButtonsForADeviceUs
     MainScreen& main = *mainScreen();
     ASSERT_TRUE(buttonsShowWithin(*this, main, 2s));
     EXPECT_TRUE(session().game) << "quick start has a game";
-    EXPECT_FALSE(main.runningCreateName);
+    EXPECT_FALSE(main.runningCreateName());
     EXPECT_EQ(session().user->login_name, "Ida");
 }
 

@@ -202,10 +202,10 @@ TEST_F(People, ACreatorWhoOnlyWatchesGetsAWatcherWhoseCardBackLinkCanBeSent)
     session.isCreator = true;
     engine.loadSceneNow("VazaRezuPortrait");
     advance(0.6s);
-    const WaitingRoom& room = *screen->waitingRoom();
-    EXPECT_GT(room.watcherID(), 0);
+    const MatchState& state = screen->state();
+    EXPECT_GT(state.watcherID, 0);
     EXPECT_EQ(http.sentTo("/watch/"), 1);
-    EXPECT_EQ(screen->sms()->cardBackLink().toStdString(), room.watcherCardBackURL());
+    EXPECT_EQ(screen->sms()->cardBackLink().toStdString(), state.watcherCardBackURL);
     EXPECT_FALSE(screen->rejoin()->panel()->isVisible()) << "the watcher has its place";
 }
 

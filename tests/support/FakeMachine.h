@@ -27,8 +27,7 @@ struct FakeMachine {
     RunSecretStore secrets;
     NoLocation location;
     QTemporaryDir dataDir;
-    /// The system browser and the end of the run, as the test sees them.
-    std::function<void(const QUrl&)> openUrl;
+    /// The end of the run, as the test sees it.
     std::function<void()> quit;
 
     using MakeHttp = std::function<std::unique_ptr<HttpClient>(Scheduler&)>;
@@ -48,7 +47,6 @@ struct FakeMachine {
                 .location = location,
                 .makeHttp = std::move(makeHttp),
                 .makeNativeRuntime = makeRuntime,
-                .openUrl = openUrl,
                 .quit = quit});
     }
 

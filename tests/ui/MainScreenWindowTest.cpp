@@ -178,7 +178,7 @@ TEST_F(MainScreenWindowTest, TheFirstRunWelcomesAndTheLocalServerProblemIsShown)
 {
     app->session().user.reset();
     WindowDriver driver = show();
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Welcome"), 6000)) << names(driver);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Welcome to Vellomar"), 6000)) << names(driver);
     driver.settle(800);
     driver.save(QStringLiteral("main-welcome.png"));
 

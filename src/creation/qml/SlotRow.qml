@@ -101,7 +101,7 @@ Item {
             dim: row.slot.description.text.length === 0
             text: !row.captions ? qsTr("No captions in this game")
                 : row.slot.description.text.length > 0 ? row.slot.description.text
-                : row.slot.filled ? qsTr("(Caption)") : qsTr("Picture %1").arg(row.number)
+                : row.slot.filled ? qsTr("(Caption)") : qsTr("No picture yet")
         }
     }
 }

@@ -9,7 +9,24 @@ Item {
     readonly property bool waiting: controller ? controller.waiting : true
     readonly property string status: controller ? controller.status.text : ""
 
-    Backdrop {}
+    // The first frame shows the theme's colours at once; its painted texture follows.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.backdropTop }
+            GradientStop { position: 1; color: Theme.backdropBottom }
+        }
+        Image {
+            anchors.fill: parent
+            source: Theme.backdrop
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: width
+            sourceSize.height: height
+            asynchronous: true
+            opacity: status === Image.Ready ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 250 } }
+        }
+    }
 
     Column {
         anchors.centerIn: parent
@@ -29,10 +46,11 @@ Item {
             dim: true
             text: qsTr("Your pictures. Your memory.")
         }
+        // Half a second only: the dots say it; the words are there for a screen reader.
         Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.waiting
-            text: root.status
+            Accessible.name: root.status
         }
         Panel {
             visible: !root.waiting

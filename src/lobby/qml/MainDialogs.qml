@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Vellomar.Presentation
 
@@ -8,7 +10,8 @@ Item {
     required property var c
     required property var press
     anchors.fill: parent
-    readonly property bool messageUp: c.errorPanel.visible
+    readonly property bool messageUp: c.accounts.errorPanel.visible
+    readonly property var panels: c.panels
 
     MainMenu { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }
     SettingsPanel { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp && !dialogs.c.settings.confirmPanel.visible }
@@ -35,11 +38,49 @@ Item {
             dim: true
             text: qsTr("Give your code to a friend, so that they can add you.")
         }
+        ScrollList {
+            width: parent.width
+            height: 260
+            name: qsTr("Friends")
+            model: dialogs.panels ? dialogs.panels.friends.rows : []
+            emptyText: qsTr("No friends yet. Add one with their code.")
+            delegate: ItemDelegateRow {
+                id: friendRow
+                required property var modelData
+                required property int index
+                width: ListView.view.width - 10
+                title: friendRow.modelData.name
+                detail: friendRow.modelData.nickname.length > 0 ? friendRow.modelData.nickname
+                                                                : qsTr("Code %1").arg(friendRow.modelData.code)
+                onClicked: {
+                    dialogs.c.sounds.buttonPressSound()
+                    dialogs.panels.friends.toggleRow(friendRow.index, true)
+                }
+            }
+        }
+        ActionButton {
+            width: parent.width
+            accent: true
+            visible: dialogs.panels !== null
+            text: qsTr("Add Friend")
+            onClicked: {
+                dialogs.c.sounds.buttonPressSound()
+                dialogs.panels.adder.addFriendPanel.show()
+            }
+        }
         ActionButton {
             width: parent.width
             text: qsTr("Close")
             onClicked: dialogs.press(dialogs.c.leaveFriendsPanel)
         }
+    }
+    FriendsPanel {
+        anchors.fill: parent
+        visible: dialogs.panels !== null
+        friends: dialogs.panels ? dialogs.panels.friends : null
+        adder: dialogs.panels ? dialogs.panels.adder : null
+        requests: dialogs.panels ? dialogs.panels.requests : null
+        sounds: dialogs.c.sounds
     }
 
     // The game search: its list comes from the search panel.
@@ -48,6 +89,33 @@ Item {
         title: qsTr("Find a Game")
         inFront: !dialogs.messageUp
         onBack: dialogs.press(dialogs.c.newGame.closeSearchGamesPanel)
+        InputBox {
+            width: parent.width
+            visible: dialogs.panels !== null && !dialogs.panels.search.searchByLocation
+            widget: dialogs.panels ? dialogs.panels.search.searchedText : null
+            name: qsTr("Game name")
+        }
+        ScrollList {
+            width: parent.width
+            height: 300
+            name: qsTr("Games found")
+            model: dialogs.panels ? dialogs.panels.search.rows : []
+            emptyText: dialogs.panels && dialogs.panels.search.noGamesFound.visible
+                ? qsTr("No open games were found. Try another name, or create one!") : qsTr("Looking for games…")
+            delegate: ItemDelegateRow {
+                id: gameRow
+                required property var modelData
+                required property int index
+                width: ListView.view.width - 10
+                title: gameRow.modelData.name
+                detail: qsTr("%1 · %2 cards · %3 players").arg(gameRow.modelData.creator).arg(gameRow.modelData.cards)
+                    .arg(gameRow.modelData.players)
+                onClicked: {
+                    dialogs.c.sounds.buttonPressSound()
+                    dialogs.panels.search.clickRow(gameRow.index)
+                }
+            }
+        }
         Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: dialogs.c.newGame.loadingPanel.visible
@@ -58,6 +126,13 @@ Item {
             text: qsTr("Close")
             onClicked: dialogs.press(dialogs.c.newGame.closeSearchGamesPanel)
         }
+    }
+    GameInfoPanel {
+        visible: dialogs.panels !== null && dialogs.panels.search.gameInfoModal.visible
+        widget: dialogs.panels ? dialogs.panels.search.gameInfoModal : null
+        info: dialogs.panels ? dialogs.panels.searchInfo : null
+        mode: "join"
+        sounds: dialogs.c.sounds
     }
 
     // A wait that has no dialog of its own: the device location starting again.
@@ -89,6 +164,33 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             visible: dialogs.c.invitations.invitedBy.length > 0
             text: qsTr("%1 asks you to play.").arg(dialogs.c.invitations.invitedBy)
+        }
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            visible: dialogs.panels !== null
+            text: dialogs.panels ? dialogs.panels.invitation.cardCount.text + " · " + dialogs.panels.invitation.playerCount.text : ""
+        }
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: dialogs.panels !== null && !dialogs.panels.invitation.buttons.visible
+            text: qsTr("Joining")
+        }
+        Row {
+            width: parent.width
+            spacing: Theme.gap
+            visible: dialogs.panels !== null && dialogs.panels.invitation.buttons.visible
+            ActionButton {
+                width: (parent.width - Theme.gap) / 2
+                text: qsTr("Decline")
+                onClicked: dialogs.press(dialogs.panels.invitation.declineJoinGame)
+            }
+            ActionButton {
+                width: (parent.width - Theme.gap) / 2
+                accent: true
+                text: qsTr("Join")
+                onClicked: dialogs.press(dialogs.panels.invitation.joinGame)
+            }
         }
         ActionButton {
             width: parent.width
@@ -235,21 +337,10 @@ Item {
 
     WebPage { c: dialogs.c }
 
-    // Messages above everything else.
-    LobbyDialog {
-        widget: dialogs.c.errorPanel
-        onBack: dialogs.press(dialogs.c.closeErrorPanel)
-        Body {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: dialogs.c.errorText.text
-            Accessible.name: text
-        }
-        ActionButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            accent: true
-            text: qsTr("OK")
-            onClicked: dialogs.press(dialogs.c.closeErrorPanel)
-        }
+    // The account dialogs, and the messages above everything else.
+    AccountDialogs {
+        anchors.fill: parent
+        accounts: dialogs.c.accounts
+        onTermsOfUse: dialogs.c.links.showTermsOfUsePage()
     }
 }

@@ -134,31 +134,6 @@ Item {
         }
     }
 
-    // The first run's welcome, before the name is asked for.
-    Column {
-        anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
-        spacing: Theme.margin
-        opacity: root.c.welcomeText.visible ? 1 : 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
-        Accessible.name: qsTr("Welcome")
-
-        Heading {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.accent
-            font.pixelSize: 52
-            text: qsTr("Welcome to Vellomar")
-        }
-        Body {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 20
-            text: qsTr("Turn your own pictures into a memory game, and play it with friends or against the computer.")
-        }
-    }
-
     MainDialogs {
         c: root.c
         press: root.press

@@ -52,8 +52,11 @@ QString LocalPush::token()
     }
     m_token = makeToken();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // The server hands a device account back to its token: only this user may read it.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_token.toLatin1() + '\n') < 0 || !file.commit())
+    const bool opened
+        = file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!opened || file.write(m_token.toLatin1() + '\n') < 0 || !file.commit())
         qCWarning(lcPlatform) << "The push token could not be kept; it lasts for this run:" << file.errorString();
     return m_token;
 }

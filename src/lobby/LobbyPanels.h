@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <QObject>
+
+namespace vellomar {
+
+/// The panels that open from the main screen, for its view to reach: the invitation and search
+/// information panels, the game search, the friends lists and requests, and the statistics.
+class LobbyPanels : public Component {
+    Q_OBJECT
+    Q_PROPERTY(QObject* invitation MEMBER invitation CONSTANT)
+    Q_PROPERTY(QObject* searchInfo MEMBER searchInfo CONSTANT)
+    Q_PROPERTY(QObject* search MEMBER search CONSTANT)
+    Q_PROPERTY(QObject* friends MEMBER friends CONSTANT)
+    Q_PROPERTY(QObject* adder MEMBER adder CONSTANT)
+    Q_PROPERTY(QObject* requests MEMBER requests CONSTANT)
+    Q_PROPERTY(QObject* stats MEMBER stats CONSTANT)
+
+public:
+    using Component::Component;
+
+    QObject* invitation = nullptr;
+    QObject* searchInfo = nullptr;
+    QObject* search = nullptr;
+    QObject* friends = nullptr;
+    QObject* adder = nullptr;
+    QObject* requests = nullptr;
+    QObject* stats = nullptr;
+};
+
+} // namespace vellomar
