@@ -3,10 +3,10 @@
 #include "PersistentData/PlayerDataLoader.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
+#include "UtilsClasses/BadWordFilter.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Utils.h"
 #include "com/AccountCom.h"
-#include "lobby/BadWordFilter.h"
 #include "lobby/GeoLocator.h"
 #include "lobby/InviteLinks.h"
 #include "lobby/Log.h"
@@ -134,7 +134,7 @@ MainScreen::MainScreen(Scene& scene, Services services)
     m_joinButton.onClick([this] { userJoinGameClick(); });
     m_loginButton.onClick([this] { accountButtonClick(); });
 
-    filter = filterBadWords;
+    filter = [](const QString& text) { return replaceBadWords(text); };
     m_newGame->setLocation(m_location.get());
     m_startUp->setScreen({
         .CreateName = [this] { CreateName(); },
