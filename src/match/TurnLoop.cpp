@@ -355,9 +355,8 @@ bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
             m_screen.leave();
         return false;
     }
-    const bool first = !m_turnData;
     m_turnData = *turn;
-    if (!first && turn->current_turn == m_session.game->current_turn) {
+    if (turn->current_turn == m_session.game->current_turn) {
         restoreRefusedCard();
         // The turn ended here but not yet on the server: read again until it moves on.
         if (m_turnEnded)
@@ -385,6 +384,13 @@ bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
     m_checkingForCardToTurn = false;
     m_currentTurnID = 0;
 
+    applyRosterAndGrid(answer);
+    gotGridInGame();
+    return true;
+}
+
+void TurnLoop::applyRosterAndGrid(const std::string& answer)
+{
     if (const auto roster = tryFromJson<PlayerListData>(answer)) {
         if (!m_session.pld)
             m_session.pld = PlayerListData {};
@@ -394,8 +400,6 @@ bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
     }
     if (const auto grid = tryFromJson<CardGrid>(suitsAsNumbers(answer)); grid && !grid->grid.empty())
         m_session.grid = *grid;
-    gotGridInGame();
-    return true;
 }
 
 void TurnLoop::gotGridInGame()
@@ -438,8 +442,13 @@ void TurnLoop::restoreRefusedCard()
     m_state.openCardCount = std::max(0, m_state.openCardCount - 1);
     if (!cards.firstCard)
         cards.stopPlayerTimeout = false;
-    if (m_state.isMyTurn && m_state.openCardCount < 2)
-        m_state.preventCardClick = false;
+    // Taps open once the fresh card has started: before that it could not turn.
+    m_state.preventCardClick = true;
+    const int turn = m_state.currentTurn;
+    invoke("reopenTaps", kFreshCardStarts, [this, turn] {
+        if (turn == m_state.currentTurn && m_state.isMyTurn && m_state.openCardCount < 2)
+            m_state.preventCardClick = false;
+    });
 }
 
 Task TurnLoop::canIGoYet(int turn)

@@ -35,6 +35,7 @@ public:
     static constexpr Seconds kMayIGoEvery = 1s;
     static constexpr Seconds kReadAgain = 2s; ///< while the server still reports a turn that ended here
     static constexpr Seconds kChatCloses = 0.5s;
+    static constexpr Seconds kFreshCardStarts = 0.1s;
     /// Flip answers in a row at one cursor before the turn state is read again.
     static constexpr int kRepeatLimit = 10;
     /// Poll seconds without an own turn after which the application quits.
@@ -103,6 +104,7 @@ private:
     void playerTimedOut(bool byThisDevice);
     void sendSkip();
     bool gotTurnInfo(const std::string& answer, bool error);
+    void applyRosterAndGrid(const std::string& answer);
     void gotGridInGame();
     void reconcileCard(const CardData& cd);
     void restoreRefusedCard();

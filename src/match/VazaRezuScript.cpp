@@ -129,6 +129,7 @@ void VazaRezuScript::onStart()
         m_session.selectedCardBack = 0;
     m_table->setupCamera(m_portrait);
     m_state.cards.flipAnimation = m_session.game ? m_session.game->card_flip : 0;
+    watchAsCreator();
     run(showRosterPanelSoon());
     // Without a seat of one's own no roster is asked for: the prompt comes at once.
     if (!rosterAsker(m_session)) {
@@ -370,13 +371,6 @@ void VazaRezuScript::loadCardGrid(bool usePics)
 void VazaRezuScript::wireTurns(const Services& services)
 {
     m_table->onDealt = [this] { m_turnLoop->dealt(); };
-    // The watcher's id goes with every turn read; its card-back link with the invitations.
-    m_waitingRoom->onWatching = [this] {
-        m_state.watcherID = m_waitingRoom->watcherID();
-        m_state.watcherCardBackURL = m_waitingRoom->watcherCardBackURL();
-        if (m_people.sms)
-            m_people.sms->setWatcherCardBackURL(QString::fromStdString(m_state.watcherCardBackURL));
-    };
 
     m_turnLoop->setConnectionWarning(&m_connectionWarning);
     m_matchCaption->setConnectionWarning(&m_connectionWarning);
@@ -468,6 +462,29 @@ void VazaRezuScript::readFriends(FriendCom& friends)
             auto known = list->friends;
             std::ranges::sort(known, {}, &Friend::login_name);
             m_state.friendList = std::move(known);
+            return true;
+        },
+        &m_connectionWarning));
+}
+
+void VazaRezuScript::watchAsCreator()
+{
+    if (!m_session.game || !m_session.user || !m_session.isCreator || m_session.game->include_creator)
+        return;
+    run(m_games.watch(
+        *m_session.game, m_session.user->id,
+        [this](const std::string& answer, bool error) {
+            const auto watcher = error ? std::nullopt : tryFromJson<WatcherData>(answer);
+            if (!watcher) {
+                qCWarning(lcMatch) << "Watching was refused:" << answer.c_str();
+                return !error;
+            }
+            qCInfo(lcMatch) << "Watcher data:" << answer.c_str();
+            // The watcher's id goes with every turn read; its card-back link with the invitations.
+            m_state.watcherID = watcher->id;
+            m_state.watcherCardBackURL = watcher->url;
+            if (m_people.sms)
+                m_people.sms->setWatcherCardBackURL(QString::fromStdString(watcher->url));
             return true;
         },
         &m_connectionWarning));

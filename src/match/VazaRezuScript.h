@@ -180,6 +180,7 @@ private:
     Task showRosterPanelSoon();
     void wireTurns(const Services& services);
     void readFriends(FriendCom& friends);
+    void watchAsCreator();
     void setBanner(const QString& text) { m_playerTurn.setText(text); }
     /// Someone who reaches the scene neither seated nor watching is offered the seat again.
     void offerRejoinUnlessSeated();

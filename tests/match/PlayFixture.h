@@ -109,7 +109,15 @@ struct PlayTest : MatchTest {
         tap(a);
         ASSERT_TRUE(advanceUntil(
             [&] { return screen->state().cards.firstCard == a && !screen->state().cards.cardTransforming; }));
+        const MatchState& st = screen->state();
+        ASSERT_TRUE(screen->canClickCard())
+            << "open " << st.openCardCount << ", prevented " << st.preventCardClick << ", flipping "
+            << st.isCardFlipping << ", panel " << st.isPanelUp << ", mine " << st.isMyTurn;
         tap(b);
+        ASSERT_TRUE(b->clicked) << "clicked " << st.cards.isCardClicked << ", second " << bool(st.cards.secondCard)
+                                << ", transforming " << st.cards.cardTransforming << ", flipped " << b->flipped
+                                << ", rotating " << screen->table().flipOf(b)->getRotate() << ", active "
+                                << b->isActive();
         ASSERT_TRUE(b->clicked) << "the second tap turns the card";
     }
 

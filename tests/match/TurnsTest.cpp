@@ -212,6 +212,22 @@ TEST_F(Turns, LeavingAFinishedMatchLeavesTheGameAndReturnsToTheMainScreen)
     EXPECT_EQ(session.game->id, 0) << "the roster poll stops";
 }
 
+TEST_F(Turns, ResumingReadsTheTurnOnceAndPausingDoesNot)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    const int reads = http.sentTo("/turn/?watcher=False");
+    engine.setPaused(true);
+    advance(0.2s);
+    EXPECT_EQ(http.sentTo("/turn/?watcher=False"), reads);
+    engine.setPaused(false);
+    screen->turnLoop().pauseChanged(false); // a second report of the same state
+    advance(0.2s);
+    EXPECT_EQ(http.sentTo("/turn/?watcher=False"), reads + 1);
+    EXPECT_TRUE(advanceUntil([&] { return screen->canClickCard(); }, 3s)) << "the same turn goes on";
+    EXPECT_EQ(tableCards().size(), 6U);
+}
+
 TEST_F(Turns, LeavingEarlyAsksFirst)
 {
     createAndJoin(settings(1, 6));
