@@ -39,10 +39,24 @@ void WaitingRoom::onStart()
 {
     if (m_session.game)
         mapSpeed(*m_session.game);
-    if (m_session.pd)
-        run(m_games.playerReady(
-            m_session.pd->id, [](const std::string&, bool) { return true; }, m_connectionWarning));
+    sendReady();
     m_waitToStartDelay = kFirstPoll;
+}
+
+void WaitingRoom::sendReady()
+{
+    if (!m_session.pd || gameIsStarted())
+        return;
+    run(m_games.playerReady(
+        m_session.pd->id,
+        [this](const std::string&, bool error) {
+            // A refused ready would leave this player not ready for ever, and the creator could
+            // never start: it is sent again until the server takes it.
+            if (error)
+                invoke("sendReady", kPollEvery, [this] { sendReady(); });
+            return true;
+        },
+        m_connectionWarning));
 }
 
 void WaitingRoom::onUpdate()
