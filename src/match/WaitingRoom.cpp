@@ -178,7 +178,10 @@ void WaitingRoom::prepareGameStart()
     m_startGameButton.setVisible(false);
     m_inviteToGameButton.setVisible(false);
 
-    StatusCallback gotPlayers = [this](const std::string& answer, bool error, std::int64_t) {
+    // The roster request runs on the loader, which outlives this screen.
+    StatusCallback gotPlayers = [this, self = QPointer(this)](const std::string& answer, bool error, std::int64_t) {
+        if (!self)
+            return true;
         const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
         if (!roster) {
             qCInfo(lcMatch) << "Get players error occurred";

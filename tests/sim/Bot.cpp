@@ -80,6 +80,20 @@ bool Bot::handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micr
     WaitingRoom& room = *screen.waitingRoom();
     if (room.gameIsStarted())
         return false;
+    // In a team game a player taps the header of a team to join it, once.
+    if (!m_pickedTeam && m_setup.plays && screen.playerListPanel()->isVisible()) {
+        RosterModel& roster = *screen.roster();
+        std::vector<int> headers;
+        for (int line = 0; line < roster.rowCount(); ++line)
+            if (roster.view().lines[static_cast<std::size_t>(line)].kind == RosterLine::Kind::TeamHeader)
+                headers.push_back(line);
+        if (!headers.empty()) {
+            m_pickedTeam = true;
+            ++m_presses;
+            roster.tap(headers[std::uniform_int_distribution<std::size_t>(0, headers.size() - 1)(m_random)]);
+            return true;
+        }
+    }
     if (!m_setup.creator || !room.startGameButton()->isVisible())
         return true;
     if (!m_startOffered)

@@ -57,6 +57,7 @@ private:
     std::map<std::pair<int, int>, bool> m_wasFaceUp; ///< by cell, on the table now
     std::vector<std::pair<int, int>> m_shown;
     std::optional<Micros> m_startOffered; ///< when the creator first saw the start button
+    bool m_pickedTeam = false;
     int m_taps = 0;
     int m_presses = 0;
 };

@@ -74,6 +74,7 @@ Scenario Scenario::fromSeed(std::uint64_t seed, Shape shape)
     g.number_card_backs = draw.chance(0.5);
     g.card_style = draw.pick(kCardBacks);
     s.computerSeats = draw.chance(0.3) ? draw.between(1, 2) : 0;
+    const bool teams = draw.chance(0.25);
 
     for (int i = 0; i < deviceCount; ++i) {
         DeviceSetup d;
@@ -90,6 +91,12 @@ Scenario Scenario::fromSeed(std::uint64_t seed, Shape shape)
         s.devices.push_back(d);
     }
     g.player_count = s.humanSeats() + s.computerSeats;
+    // Teams of equal size only.
+    if (teams)
+        for (const int count : {3, 2})
+            if (g.player_count % count == 0 && g.player_count > count)
+                g.team_count = count;
+    g.team = g.team_count > 0;
 
     if (!shape.faults)
         return s;
@@ -129,7 +136,10 @@ std::string Scenario::describe() const
         << " playing) and " << computerSeats << " computer players;"
         << (game.pics_required ? " pictures" : " no pictures") << (game.descriptions ? " with captions" : "")
         << ", turn time " << game.player_turn_time << ", speed " << game.game_speed << ", flip " << game.card_flip
-        << ", match animation " << game.match_animation << "\n";
+        << ", match animation " << game.match_animation;
+    if (game.team_count > 0)
+        out << ", " << game.team_count << " teams";
+    out << "\n";
     for (const DeviceSetup& d : devices) {
         out << "  " << d.name << (d.plays ? "" : " (watches)") << ": " << 1.0 / toSeconds(d.framePeriod)
             << " frames/s, latency " << toSeconds(d.latency) << " s, joins at " << toSeconds(d.joinAt) << " s";

@@ -32,12 +32,16 @@ int runRange(std::uint64_t first, std::uint64_t last)
     double virtualSeconds = 0;
     double wallSeconds = 0;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
+        // Named before it runs, so that a seed that crashes the process is known.
+        std::cout << "seed " << seed << std::flush;
         const Outcome outcome = simulate(Scenario::fromSeed(seed, {}));
         virtualSeconds += outcome.virtualSeconds;
         wallSeconds += outcome.wallSeconds;
-        if (!outcome.passed()) {
+        if (outcome.passed()) {
+            std::cout << " passed\n";
+        } else {
             ++failed;
-            std::cout << outcome.report() << std::flush;
+            std::cout << "\n" << outcome.report() << std::flush;
         }
     }
     std::cout << (last - first + 1) << " seeds, " << failed << " failed; " << virtualSeconds << " virtual s in "

@@ -30,6 +30,12 @@ struct ErrorTrail {
     std::vector<std::string> recent;
     void add(std::string line)
     {
+        if (!recent.empty() && recent.back().ends_with(line)) {
+            const auto times = recent.back().find(" times: ");
+            const int count = times == std::string::npos ? 1 : std::stoi(recent.back());
+            recent.back() = std::to_string(count + 1) + " times: " + line;
+            return;
+        }
         if (recent.size() == kKept)
             recent.erase(recent.begin());
         recent.push_back(std::move(line));

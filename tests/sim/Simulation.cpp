@@ -192,14 +192,14 @@ private:
             if (!session.game || session.game->id != game->game.id)
                 m_outcome.failures.push_back(device->name() + " plays another game than the server's");
             // The roster shows the server's players and their scores.
-            std::set<std::tuple<int, std::string, int>> shown;
+            std::set<std::tuple<int, std::string, int, int>> shown;
             if (session.pld)
                 for (const PlayerData& p : session.pld->players)
-                    shown.emplace(p.id, p.name, p.score);
-            std::set<std::tuple<int, std::string, int>> seated;
+                    shown.emplace(p.id, p.name, p.score, p.team);
+            std::set<std::tuple<int, std::string, int, int>> seated;
             for (const server::Seat& seat : game->seats)
                 if (!seat.removed)
-                    seated.emplace(seat.data.id, seat.data.name, seat.data.score);
+                    seated.emplace(seat.data.id, seat.data.name, seat.data.score, seat.data.team);
             if (shown != seated)
                 m_outcome.failures.push_back(device->name() + "'s roster differs from the server's seats");
         }
