@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopStoragePermissions.h"
+#include "platform/desktop/DesktopUrlOpener.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/audio/SoundBank.h"
 #include "presentation/theme/Theme.h"
@@ -48,6 +49,9 @@ public:
     CameraSource& camera() { return m_camera; }
     FilePicker& filePicker() { return m_filePicker; }
     StoragePermissions& storagePermissions() { return m_storagePermissions; }
+    /// Web pages and text messages go to the desktop's programs; the clipboard stands in for a
+    /// missing one.
+    UrlOpener& urlOpener() { return m_urlOpener; }
 
     /// How much the window enlarges the 540 by 960 canvas; text groups measure with it. 1
     /// without a window.
@@ -76,6 +80,7 @@ private:
     DesktopCamera m_camera;
     DesktopFilePicker m_filePicker;
     DesktopStoragePermissions m_storagePermissions;
+    DesktopUrlOpener m_urlOpener;
     LocalFiles m_files;
     ServerClient m_server;
 };

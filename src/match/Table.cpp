@@ -6,10 +6,18 @@
 #include "presentation/audio/GameSounds.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
+#include "presentation/cards/CardTable.h"
 #include "presentation/cards/CardTemplate.h"
+#include "presentation/cards/CloseCard.h"
 #include "presentation/cards/FlipScript.h"
 #include "presentation/cards/OpenCard.h"
+#include "presentation/cards/RevealCard.h"
 #include "session/Session.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vellomar {
 
@@ -109,15 +117,15 @@ Card* Table::createAndAddCard(const CardData& cd, bool usePics, bool flyIn)
         card.changePicture(picture != m_pictureKeys.end() ? picture->second : QString());
     else
         card.hidePicture();
-    m_cardList.emplace_back(&card);
-    m_dealt.push_back({made.open, made.flip});
+    cardList().emplace_back(&card);
+    m_dealt.push_back({&card, made.open, made.flip, made.close, nullptr});
     return &card;
 }
 
 Task Table::layCardsDown(bool usePics)
 {
-    m_cardList.clear();
-    m_dealt.clear();
+    clearCards();
+    m_usePics = usePics;
     m_backKey = backKey();
     m_shape = tableShape(m_session.game ? m_session.game->card_count : 0);
     // The game's own back is kept for the options screen, unless the creator chose a style or
@@ -158,13 +166,157 @@ void Table::setShowLocation()
 
 void Table::clearCards()
 {
-    for (const QPointer<Card>& card : m_cardList)
-        if (card) {
-            card->setActive(false);
-            card->destroy();
+    for (const Dealt& dealt : m_dealt)
+        if (dealt.card) {
+            dealt.card->setActive(false);
+            dealt.card->destroy();
         }
-    m_cardList.clear();
+    cardList().clear();
     m_dealt.clear();
+}
+
+std::vector<QPointer<Card>>& Table::cardList()
+{
+    return m_screen ? m_screen->turnState().cardList : m_ownCardList;
+}
+
+const std::vector<QPointer<Card>>& Table::cardList() const
+{
+    return m_screen ? m_screen->turnState().cardList : m_ownCardList;
+}
+
+const Table::Dealt* Table::dealtOf(const Card* card) const
+{
+    if (!card)
+        return nullptr;
+    const auto found = std::ranges::find_if(m_dealt, [card](const Dealt& d) { return d.card == card; });
+    return found != m_dealt.end() ? &*found : nullptr;
+}
+
+OpenCard* Table::openCardOf(const Card* card) const
+{
+    const Dealt* d = dealtOf(card);
+    return d ? d->open.data() : nullptr;
+}
+
+CloseCard* Table::closerOf(const Card* card) const
+{
+    const Dealt* d = dealtOf(card);
+    return d ? d->close.data() : nullptr;
+}
+
+FlipScript* Table::flipOf(const Card* card) const
+{
+    const Dealt* d = dealtOf(card);
+    return d ? d->flip.data() : nullptr;
+}
+
+RevealCard* Table::revealOf(const Card* card) const
+{
+    const Dealt* d = dealtOf(card);
+    return d ? d->reveal.data() : nullptr;
+}
+
+void Table::setReveal(Card* card, RevealCard* reveal)
+{
+    for (Dealt& d : m_dealt)
+        if (d.card == card)
+            d.reveal = reveal;
+}
+
+Card* Table::findCard(int col, int row) const
+{
+    for (const QPointer<Card>& card : cardList())
+        if (card && card->isActive() && card->col == col && card->row == row)
+            return card;
+    return nullptr;
+}
+
+Card* Table::cardAt(QPointF point, QSizeF size) const
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return nullptr;
+    // The camera looks along +z; the ray leaves it through the touched pixel.
+    const float halfHeight = std::tan(qDegreesToRadians(CardStage::kFieldOfView) / 2);
+    const auto aspect = static_cast<float>(size.width() / size.height());
+    const auto ndcX = static_cast<float>(2 * point.x() / size.width() - 1);
+    const auto ndcY = static_cast<float>(1 - 2 * point.y() / size.height());
+    const QVector3D direction = QVector3D(ndcX * halfHeight * aspect, ndcY * halfHeight, 1).normalized();
+    const QVector3D origin = m_stage.cameraPosition();
+    Card* best = nullptr;
+    float nearest = 0;
+    for (const Dealt& d : m_dealt) {
+        if (!d.card || !d.card->isActive())
+            continue;
+        const float distance = d.card->rayHit(origin, direction);
+        if (distance >= 0 && (!best || distance < nearest)) {
+            best = d.card;
+            nearest = distance;
+        }
+    }
+    return best;
+}
+
+void Table::destroyCard(Card* card)
+{
+    std::erase_if(cardList(), [card](const QPointer<Card>& c) { return !c || c == card; });
+    std::erase_if(m_dealt, [card](const Dealt& d) { return !d.card || d.card == card; });
+    card->setActive(false);
+    card->destroy();
+}
+
+void Table::removeCardAt(int col, int row)
+{
+    for (const Dealt& d : m_dealt)
+        if (d.card && d.card->col == col && d.card->row == row) {
+            destroyCard(d.card);
+            return;
+        }
+}
+
+void Table::restoreCard(const CardData& cd)
+{
+    Card* existing = nullptr;
+    for (const Dealt& d : m_dealt)
+        if (d.card && d.card->col == cd.col && d.card->row == cd.row)
+            existing = d.card;
+    if (existing) {
+        const Dealt* d = dealtOf(existing);
+        // A card turning back ends face down in its place by itself.
+        const bool turningBack = d->close && d->close->needToClose();
+        const bool atRest = existing->isActive() && !existing->clicked && d->flip && !d->flip->getRotate()
+            && !d->flip->getFlyIn() && d->close && !d->close->readyToRemove()
+            && (turningBack
+                || (!existing->flipped && existing->transform().position() == existing->originalLocation
+                    && existing->transform().eulerAngles().isNull() && existing->imageFadeAlpha() == 0));
+        const bool listed
+            = std::ranges::any_of(cardList(), [existing](const QPointer<Card>& c) { return c == existing; });
+        if (atRest && listed)
+            return;
+        destroyCard(existing);
+    }
+    Card* fresh = createAndAddCard(cd, m_usePics, false);
+    if (!fresh)
+        return;
+    if (FlipScript* flip = flipOf(fresh))
+        flip->zVar = closeUpDepthNow();
+    if (m_screen)
+        m_screen->turnState().isCardClicked = false;
+}
+
+} // namespace vellomar
+
+namespace vellomar {
+
+float Table::closeUpDepthNow() const
+{
+    return closeUpDepth(m_stage.cameraPosition().z(), m_grid, m_width, m_height);
+}
+
+QString Table::pictureKey(int pictureId) const
+{
+    const auto found = m_pictureKeys.find(pictureId);
+    return found != m_pictureKeys.end() ? found->second : QString();
 }
 
 } // namespace vellomar

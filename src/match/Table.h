@@ -11,7 +11,9 @@
 #include "presentation/cards/OpenCard.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QPointer>
+#include <QSizeF>
 
 #include <functional>
 #include <map>
@@ -21,6 +23,8 @@ namespace vellomar {
 
 class Card;
 class CardArtLibrary;
+class CloseCard;
+class RevealCard;
 class CardStage;
 class CardTable;
 struct Session;
@@ -59,13 +63,40 @@ public:
     /// Removes every card, before a new deal.
     void clearCards();
 
-    [[nodiscard]] const std::vector<QPointer<Card>>& cardList() const { return m_cardList; }
-    std::vector<QPointer<Card>>& cardList() { return m_cardList; }
+    /// The cards on the table, in the order they were made; found pairs leave it.
+    [[nodiscard]] const std::vector<QPointer<Card>>& cardList() const;
+    std::vector<QPointer<Card>>& cardList();
+
+    /// The active card on the table at `col`, `row`; null when there is none.
+    [[nodiscard]] Card* findCard(int col, int row) const;
+    /// The card that a touch at `point` of a view of `size` pixels hits first; null for none.
+    [[nodiscard]] Card* cardAt(QPointF point, QSizeF size) const;
+    [[nodiscard]] OpenCard* openCardOf(const Card* card) const;
+    [[nodiscard]] CloseCard* closerOf(const Card* card) const;
+    [[nodiscard]] FlipScript* flipOf(const Card* card) const;
+    [[nodiscard]] RevealCard* revealOf(const Card* card) const;
+    /// Gives a laid card its reveal controller (game over).
+    void setReveal(Card* card, RevealCard* reveal);
+
+    /// Puts the card of `cd` face down at its grid place, as a fresh card unless it already lies
+    /// there at rest: a card that this device removed comes back, and a card caught in a flip,
+    /// a turn back or a match animation loses it with its label and photo overlay restored.
+    void restoreCard(const CardData& cd);
+    /// Takes the card at `col`, `row` off the table at once.
+    void removeCardAt(int col, int row);
     [[nodiscard]] const TableShape& shape() const { return m_shape; }
     [[nodiscard]] const GridBounds& grid() const { return m_grid; }
     /// One card's size on the table, from the first card made; 0 until then.
     [[nodiscard]] float cardWidth() const { return m_width; }
     [[nodiscard]] float cardHeight() const { return m_height; }
+
+    /// The close-up depth of the laid grid under the camera as it stands.
+    [[nodiscard]] float closeUpDepthNow() const;
+    /// The deal shows the game's pictures.
+    [[nodiscard]] bool usesPictures() const { return m_usePics; }
+    /// The photo address of a loaded picture; empty when it is not loaded.
+    [[nodiscard]] QString pictureKey(int pictureId) const;
+    [[nodiscard]] CardTable* screen() const { return m_screen; }
 
     /// Runs once the deal has settled.
     std::function<void()> onDealt;
@@ -88,12 +119,18 @@ private:
     float m_height = 0;
     std::map<int, QString> m_pictureKeys;
     QString m_backKey; ///< registered once a deal: the cards' views share its texture
-    std::vector<QPointer<Card>> m_cardList;
+    std::vector<QPointer<Card>> m_ownCardList; ///< the list when no screen keeps one
+    bool m_usePics = false;
     struct Dealt {
+        QPointer<Card> card;
         QPointer<OpenCard> open;
         QPointer<FlipScript> flip;
+        QPointer<CloseCard> close;
+        QPointer<RevealCard> reveal;
     };
-    std::vector<Dealt> m_dealt; ///< the made cards' companions, in the order of `m_cardList`
+    [[nodiscard]] const Dealt* dealtOf(const Card* card) const;
+    void destroyCard(Card* card);
+    std::vector<Dealt> m_dealt; ///< every made card with its companions, in the order made
 };
 
 } // namespace vellomar

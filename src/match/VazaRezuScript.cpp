@@ -1,8 +1,18 @@
 #include "match/VazaRezuScript.h"
 
+#include "UtilsClasses/SceneNames.h"
+#include "UtilsClasses/Utils.h"
+#include "com/FriendCom.h"
 #include "com/GameCom.h"
 #include "com/PictureCom.h"
 #include "match/Log.h"
+#include "match/PlayerList/FriendCandidates.h"
+#include "match/PlayerList/KickPlayer.h"
+#include "match/PlayerList/Messages.h"
+#include "match/PlayerList/RejoinGame.h"
+#include "match/SmsInvites.h"
+#include "presentation/audio/GameSounds.h"
+#include "presentation/cards/Card.h"
 #include "session/Session.h"
 
 namespace vellomar {
@@ -21,9 +31,20 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     , m_loader(services.loader)
     , m_stage(&services.art)
     , m_roster(services.session)
-    , m_table(&scene.add<Table>(services.session, m_stage, services.art, nullptr, std::move(services.saveAdImage)))
+    , m_table(&scene.add<Table>(services.session, m_stage, services.art, this, services.saveAdImage))
     , m_waitingRoom(&scene.add<WaitingRoom>(services.session, services.games, services.loader))
+    , m_turnLoop(&scene.add<TurnLoop>(services.session, services.games, m_state, *m_table))
+    , m_matchCaption(&scene.add<MatchCaption>(services.session, services.games))
+    , m_popupBox(&scene.add<MatchPopupBox>())
+    , m_settlement(
+          &scene.add<PairSettlement>(services.session, m_state, *m_table, *m_turnLoop, *m_matchCaption, *m_popupBox))
+    , m_sounds(services.sounds)
 {
+    m_gameOver = &scene.add<GameOver>(
+        GameOver::Services {services.session, services.games, services.players, m_state, *m_table, *m_settlement});
+    wireTurns(services);
+    if (services.friends)
+        readFriends(*services.friends);
     m_portrait = scene.name().contains(QStringLiteral("Portrait"), Qt::CaseInsensitive);
     m_loader.setMatchScreen(this, this, &m_connectionWarning);
     m_loader.lastMessageID = 0;
@@ -36,14 +57,19 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
         .hideRosterPanel = [this] { hidePlayerList(); },
         .rosterChanged = [this] { m_roster.refresh(); },
         .gameReady =
-            [this](bool) {
+            [this](bool myTurn) {
                 m_roster.waitingForStart = false;
                 m_roster.refresh();
+                // The player who begins may tap as soon as the table is dealt.
+                m_state.preventCardClick = !myTurn;
+                m_state.isMyTurn = myTurn;
                 newCardGame();
             },
     });
-    m_roster.playerClicked
-        = [](const PlayerData& player) { qCInfo(lcMatch) << "Player clicked:" << toJson(player).c_str(); };
+    m_roster.playerClicked = [this](const PlayerData& player) {
+        qCInfo(lcMatch) << "Player clicked:" << toJson(player).c_str();
+        playerClicked(player);
+    };
 
     // The first roster, with the screen's own callback. The request runs on the loader, which
     // outlives this screen: an answer that comes after the screen has gone is the loader's alone.
@@ -61,10 +87,37 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
                 m_loader.leaveAfterError();
                 return true;
             }
-            if (m_loader.takeAnswer(gameId, *roster))
+            if (m_loader.takeAnswer(gameId, *roster)) {
                 m_roster.refresh();
+                m_firstRoster = roster->players;
+                offerRejoinUnlessSeated();
+            }
             return true;
         });
+}
+
+void VazaRezuScript::setPeople(People people)
+{
+    m_people = people;
+    if (m_people.chat)
+        m_people.chat->setConnectionWarning(&m_connectionWarning);
+    if (m_people.rejoin)
+        m_people.rejoin->setConnectionWarning(&m_connectionWarning);
+    if (m_people.friendCandidates)
+        m_people.friendCandidates->setConnectionWarning(&m_connectionWarning);
+    if (m_people.sms)
+        m_waitingRoom->inviteToGameButton()->onClick([this] { m_people.sms->sendMessage(); });
+    offerRejoinUnlessSeated();
+}
+
+void VazaRezuScript::offerRejoinUnlessSeated()
+{
+    // The first roster may answer before the panels are handed in.
+    if (m_rejoinChecked || !m_people.rejoin || !m_firstRoster)
+        return;
+    m_rejoinChecked = true;
+    if (!RejoinGame::isSeatedOrWatching(m_session, *m_firstRoster))
+        m_people.rejoin->setUp();
 }
 
 VazaRezuScript::~VazaRezuScript() = default;
@@ -79,7 +132,16 @@ void VazaRezuScript::onStart()
     else
         m_session.selectedCardBack = 0;
     m_table->setupCamera(m_portrait);
+    m_state.cards.flipAnimation = m_session.game ? m_session.game->card_flip : 0;
+    watchAsCreator();
     run(showRosterPanelSoon());
+    // Without a seat of one's own no roster is asked for: the prompt comes at once.
+    if (!rosterAsker(m_session)) {
+        m_firstRoster.emplace();
+        offerRejoinUnlessSeated();
+    }
+    if (m_people.chat)
+        m_people.chat->ptd()->getPlayersFromServer();
     // The roster redraws from the poll's last answer, before and after the start.
     invokeRepeating("rosterRedraw", kRosterRedraw, kRosterRedraw, [this] { m_roster.refresh(); });
 }
@@ -120,11 +182,11 @@ void VazaRezuScript::showPlayerList()
 
 void VazaRezuScript::hidePlayerList()
 {
-    if (!m_playerListPanel.isVisible())
-        return;
+    // The table opens again a moment later even when another panel had closed the roster.
     m_playerListPanel.close();
     invoke("panelDown", kPanelSettles, [this] {
-        if (!m_playerListPanel.isVisible() && !m_errorModal.isVisible())
+        const bool chatShows = m_people.chat && m_people.chat->panel()->isVisible();
+        if (!m_playerListPanel.isVisible() && !m_errorModal.isVisible() && !chatShows)
             isPanelUp = false;
     });
 }
@@ -152,10 +214,82 @@ void VazaRezuScript::acceptWarning()
 
 void VazaRezuScript::gotMessages(const std::vector<ChatMessageIn>& messages)
 {
-    if (messages.empty())
+    if (messages.empty() || !m_people.chat)
         return;
-    m_newMessagesNum.setText(QStringLiteral("!"));
-    m_newMessagesNum.setVisible(true);
+    if (!m_people.chat->panel()->isVisible()) {
+        m_newMessagesNum.setText(QStringLiteral("!"));
+        m_newMessagesNum.setVisible(true);
+    }
+    m_people.chat->incomingMessages(messages);
+}
+
+void VazaRezuScript::playerClicked(const PlayerData& player)
+{
+    if (m_waitingRoom->gameIsStarted()) {
+        hidePlayerList();
+    } else if (m_session.isCreator && m_people.kickPlayer) {
+        m_people.kickPlayer->init(player, &m_connectionWarning);
+        m_people.kickPlayer->panel()->show();
+        return;
+    }
+    Messages* chat = m_people.chat;
+    if (!chat)
+        return;
+    if (chat->panel()->isVisible()) {
+        chat->sendMessageToPlayer(player);
+        return;
+    }
+    if (player.ai_player) {
+        chat->clearRecipient();
+        return;
+    }
+    chat->selectPlayer(player);
+    showMessagesScreen();
+}
+
+void VazaRezuScript::toggleChatScreen()
+{
+    if (m_people.chat && m_people.chat->panel()->isVisible()) {
+        hideMessagesScreen();
+        return;
+    }
+    hidePlayerList();
+    showMessagesScreen();
+}
+
+void VazaRezuScript::showMessagesScreen()
+{
+    if (!m_people.chat)
+        return;
+    isPanelUp = true;
+    m_newMessagesNum.setVisible(false);
+    m_people.chat->open();
+}
+
+void VazaRezuScript::hideMessagesScreen()
+{
+    if (!m_people.chat || !m_people.chat->panel()->isVisible())
+        return;
+    closePlayerListDropdown();
+    m_people.chat->panel()->close();
+    isPanelUp = m_playerListPanel.isVisible();
+}
+
+void VazaRezuScript::showPlayerListDropdown()
+{
+    if (m_people.chat)
+        m_people.chat->ptd()->toggle();
+}
+
+void VazaRezuScript::closePlayerListDropdown()
+{
+    if (m_people.chat)
+        m_people.chat->ptd()->panel()->close();
+}
+
+void VazaRezuScript::gotoMain()
+{
+    m_gameOver->gotoMain();
 }
 
 void VazaRezuScript::newCardGame()
@@ -188,6 +322,7 @@ void VazaRezuScript::newCardGame()
                     m_pictureCaptions = captions;
                     m_picturesLoaded = true;
                     m_table->setPictures(pictures);
+                    m_matchCaption->setPictureCaptions(captions);
                     loadCardGrid(true);
                     return true;
                 },
@@ -199,8 +334,168 @@ void VazaRezuScript::newCardGame()
 
 void VazaRezuScript::loadCardGrid(bool usePics)
 {
-    qCInfo(lcMatch) << "LoadCardGrid, currentTurn:" << (m_session.game ? m_session.game->current_turn : 0);
+    // Whatever the demo left open belongs to no turn: the first mover must be able to tap.
+    m_state.clearOpenCards();
+    m_state.cards.isCardClicked = false;
+    m_state.currentTurn = m_session.game ? m_session.game->current_turn : 0;
+    m_state.currentCardSelection = 1;
+    qCInfo(lcMatch) << "LoadCardGrid, currentTurn:" << m_state.currentTurn;
     m_table->run(m_table->layCardsDown(usePics));
+}
+
+void VazaRezuScript::wireTurns(const Services& services)
+{
+    m_table->onDealt = [this] { m_turnLoop->dealt(); };
+    m_turnLoop->setConnectionWarning(&m_connectionWarning);
+    m_matchCaption->setConnectionWarning(&m_connectionWarning);
+    m_gameOver->setConnectionWarning(&m_connectionWarning);
+    m_turnLoop->setScreen({
+        .banner = [this](const QString& text) { setBanner(text); },
+        .yourTurnSound =
+            [this] {
+                if (m_sounds)
+                    m_sounds->playSoundYourTurn();
+            },
+        .newTurn =
+            [this] {
+                m_settlement->cancel();
+                if (!m_playerListPanel.isVisible() && !m_errorModal.isVisible()
+                    && !m_gameOver->confirmLeave()->isVisible())
+                    isPanelUp = false;
+            },
+        .checkForGameOver = [this] { m_gameOver->checkForGameOver(); },
+        .leave = [this] { m_gameOver->gotoMain(); },
+        .chatVisible = [] { return false; },
+        .hideChat = [] {},
+        .rosterChanged = [this] { m_roster.refresh(); },
+        .gameIsStarted = [this] { return m_waitingRoom->gameIsStarted(); },
+        .quit = services.quit,
+    });
+    m_settlement->setScreen({
+        .banner = [this](const QString& text) { setBanner(text); },
+        .checkForGameOver = [this] { m_gameOver->checkForGameOver(); },
+        .guessCorrectSound =
+            [this] {
+                if (m_sounds)
+                    m_sounds->playSoundGuessCorrect();
+            },
+        .guessIncorrectSound =
+            [this] {
+                if (m_sounds)
+                    m_sounds->playSoundGuessIncorrect();
+            },
+        .bringPanelsToFront = [] {},
+        .picture = [this](int id) { return m_table->pictureKey(id); },
+        .picturesLoaded = [this] { return m_picturesLoaded; },
+        .portrait = [this] { return m_portrait; },
+    });
+    m_gameOver->setScreen({
+        .banner = [this](const QString& text) { setBanner(text); },
+        .winnerSound =
+            [this] {
+                if (m_sounds)
+                    m_sounds->playSoundGameWinner();
+            },
+        .loserSound =
+            [this] {
+                if (m_sounds)
+                    m_sounds->playSoundGameLoser();
+            },
+        .showRoster = [this] { showPlayerList(); },
+        .hideRoster = [this] { hidePlayerList(); },
+        .rosterGameOver = [this] { m_roster.refresh(); },
+        .fireLeave = [this] { m_playerListPanel.close(); },
+        .portrait = [this] { return m_portrait; },
+        .saveStats = services.saveStats,
+        .clearPlayerData = services.clearPlayerData,
+        .now = services.now,
+        .offerFriendRequests =
+            [this](std::function<void()> leave) {
+                // Without candidates (none read, or the list failed) the player leaves at once.
+                if (m_people.friendCandidates)
+                    m_people.friendCandidates->offer(std::move(leave));
+                else
+                    leave();
+            },
+    });
+}
+
+void VazaRezuScript::readFriends(FriendCom& friends)
+{
+    if (!m_session.user)
+        return;
+    run(friends.getFriends(
+        m_session.user->id,
+        [this](const std::string& answer, bool error) {
+            const auto list = error ? std::nullopt : tryFromJson<FriendListData>("{\"friends\":" + answer + "}");
+            if (!list) {
+                qCInfo(lcMatch) << "Get players error occurred";
+                return !error;
+            }
+            auto known = list->friends;
+            std::ranges::sort(known, {}, &Friend::login_name);
+            m_state.friendList = std::move(known);
+            return true;
+        },
+        &m_connectionWarning));
+}
+
+void VazaRezuScript::watchAsCreator()
+{
+    if (!m_session.game || !m_session.user || !m_session.isCreator || m_session.game->include_creator)
+        return;
+    run(m_games.watch(
+        *m_session.game, m_session.user->id,
+        [this](const std::string& answer, bool error) {
+            const auto watcher = error ? std::nullopt : tryFromJson<WatcherData>(answer);
+            if (!watcher) {
+                qCWarning(lcMatch) << "Watching was refused:" << answer.c_str();
+                return !error;
+            }
+            qCInfo(lcMatch) << "Watcher data:" << answer.c_str();
+            m_state.watcherID = watcher->id;
+            m_state.watcherCardBackURL = watcher->url;
+            if (m_people.sms)
+                m_people.sms->setWatcherCardBackURL(QString::fromStdString(watcher->url));
+            return true;
+        },
+        &m_connectionWarning));
+}
+
+bool VazaRezuScript::canClickCard()
+{
+    return m_turnLoop->canClickCard();
+}
+
+void VazaRezuScript::flipCardCall(Card& card)
+{
+    m_turnLoop->flipCardCall(card);
+}
+
+void VazaRezuScript::cardClicked(const QString&)
+{
+    m_turnLoop->cardClicked();
+}
+
+void VazaRezuScript::firstCardShown()
+{
+    m_turnLoop->firstCardShown();
+}
+
+void VazaRezuScript::compareCards()
+{
+    m_settlement->compareCards();
+}
+
+Task VazaRezuScript::waitForCardToTurn()
+{
+    return m_turnLoop->waitForCardToTurn();
+}
+
+void VazaRezuScript::touch(qreal x, qreal y, qreal width, qreal height)
+{
+    m_stage.setViewport(QSize(qRound(width), qRound(height)));
+    m_turnLoop->touch(QPointF(x, y), QSizeF(width, height));
 }
 
 } // namespace vellomar

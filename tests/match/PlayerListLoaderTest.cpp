@@ -129,6 +129,12 @@ TEST_F(Loader, ChatLinesReachTheMatchScreenOnceAndTheNextPollAsksForNewerOnes)
     // The server's order stands: the last line, not the greatest id, is the newest received.
     loader->takeAnswer(game.id, PlayerListData {.chat = {{.id = 7}, {.id = 9}, {.id = 8}}});
     EXPECT_EQ(loader->lastMessageID, 8);
+
+    // A turned device reloads the scene: the new screen's log starts empty and gets every line.
+    ChatLog reloaded;
+    loader->setMatchScreen(&engine.activeScene()->add<Screen>(), &reloaded, nullptr);
+    loader->takeAnswer(game.id, PlayerListData {.chat = {{.id = 1}, {.id = 2}, {.id = 2}}});
+    EXPECT_EQ(reloaded.ids, (std::vector<int> {1, 2}));
 }
 
 TEST_F(Loader, WithoutAMatchScreenTheRosterIsKeptAndTheChatWaits)

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -448,25 +449,26 @@ namespace vellomar::server::test {
 namespace {
 
 /// Hashing that takes its time, as Argon2id does.
-class SlowPasswords final : public Passwords {
+/// Hashes only when the test lets it, so that a request can be served while a hash is held.
+class HeldPasswords final : public Passwords {
 public:
     std::string hash(const std::string& password) override
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        return "slow:" + password;
+        entered.set_value();
+        released.get_future().wait();
+        return "held:" + password;
     }
-    bool verify(const std::string& hash, const std::string& password) override
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        return hash == "slow:" + password;
-    }
+    bool verify(const std::string& hash, const std::string& password) override { return hash == "held:" + password; }
+
+    std::promise<void> entered;
+    std::promise<void> released;
 };
 
 TEST(Passwords, AreHashedOffTheRequestThreadWhileOthersAreServed)
 {
     TestServer server;
-    SlowPasswords slow;
-    Api api(*server.store, slow, server.config, kStart);
+    HeldPasswords held;
+    Api api(*server.store, held, server.config, kStart);
     SeededRng rng(3);
     HttpServer http(
         api, rng, [] { return kStart; }, HttpConfig {});
@@ -480,11 +482,15 @@ TEST(Passwords, AreHashedOffTheRequestThreadWhileOthersAreServed)
             fetch(url, "POST", "/user/upgrade/", toJson(UpgradeData {user.id, "ana@example.org", "secret-1"})).first,
             200);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(fetch(url, "GET", "/user/" + std::to_string(user.id) + "/").first, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250))
-        << "a lookup does not wait for the hash";
+    held.entered.get_future().wait();
+    // The hash is held: a lookup is answered all the same. Were it hashed on the request thread, the
+    // lookup would wait for the release, which comes only after it.
+    auto lookup = std::async(
+        std::launch::async, [&] { return fetch(url, "GET", "/user/" + std::to_string(user.id) + "/").first; });
+    const bool answered = lookup.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    held.released.set_value();
+    EXPECT_TRUE(answered) << "a lookup waits for the hash";
+    EXPECT_EQ(lookup.get(), 200);
     upgrading.join();
     EXPECT_EQ(fetch(url, "POST", "/login/", toJson(LoginData {"ana@example.org", "secret-1"})).first, 200);
     http.stop();

@@ -89,6 +89,10 @@ void PlayerListLoader::getPlayersFromServer(StatusCallback runWhenDone)
 
 void PlayerListLoader::setMatchScreen(QObject* screen, MatchChat* chat, Dialog* connectionWarning)
 {
+    // A new match screen (a turned device reloads it) starts with an empty log: it asks for
+    // every line again and is shown each once.
+    if (screen && screen != m_screen)
+        m_shownLines.clear();
     m_screen = screen;
     m_chat = screen ? chat : nullptr;
     m_connectionWarning = connectionWarning;

@@ -14,18 +14,32 @@ RosterModel::RosterModel(Session& session, QObject* parent)
 
 void RosterModel::refresh()
 {
-    if (!m_session.pld || !m_session.game)
+    if (m_ownList || !m_session.pld || !m_session.game)
         return;
     beginResetModel();
-    if (showTeams) {
-        m_players = m_session.pld->players;
+    m_players = m_session.pld->players;
+    if (showTeams)
         std::stable_sort(m_players.begin(), m_players.end(),
             [](const PlayerData& a, const PlayerData& b) { return a.score > b.score; });
-    } else {
-        m_players = m_session.pld->players;
-    }
     const std::vector<int> teamScores = applyTeamScores(m_players, *m_session.game);
     m_view = arrangeRoster(m_players, *m_session.game, teamScores, showTeams, waitingForStart);
+    endResetModel();
+    emit countTextChanged();
+}
+
+void RosterModel::setPlayers(std::vector<PlayerData> players)
+{
+    beginResetModel();
+    m_ownList = true;
+    showTeams = false;
+    m_players = std::move(players);
+    const Game game = m_session.game.value_or(Game {});
+    m_view = arrangeRoster(m_players, game, {}, false, false);
+    // A candidate is asked for friendship, not scored.
+    for (RosterLine& line : m_view.lines) {
+        line.scoreText.clear();
+        line.readyMark.clear();
+    }
     endResetModel();
     emit countTextChanged();
 }

@@ -26,6 +26,9 @@ public:
     /// Redraws from the session's roster; nothing without one. `showTeams` off lists the
     /// friend-request candidates, where a tap only selects.
     void refresh();
+    /// Shows `players` in place of the session's roster, for good: the friend-request
+    /// candidates, which the roster poll must not replace.
+    void setPlayers(std::vector<PlayerData> players);
     bool showTeams = true;
     /// Cleared when the game starts: scores show and the ready marks go.
     bool waitingForStart = true;
@@ -51,6 +54,7 @@ private:
     Session& m_session;
     std::vector<PlayerData> m_players;
     RosterView m_view;
+    bool m_ownList = false;
 };
 
 } // namespace vellomar

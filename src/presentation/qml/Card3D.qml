@@ -152,6 +152,7 @@ Node {
                     id: number
                     anchors.centerIn: parent
                     text: root.c.label
+                    textFormat: Text.PlainText
                     font.pixelSize: 72
                     font.bold: true
                     font.family: "Inter"

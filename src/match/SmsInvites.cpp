@@ -1,0 +1,63 @@
+#include "match/SmsInvites.h"
+
+#include "UtilsClasses/PopupBox.h"
+#include "UtilsClasses/TextMessage.h"
+#include "session/Session.h"
+
+namespace vellomar {
+
+SmsInvites::SmsInvites(Scene& scene, const Session& session, UrlOpener& opener, QString webSite)
+    : Component(scene)
+    , m_session(session)
+    , m_opener(opener)
+    , m_webSite(std::move(webSite))
+{
+    while (m_webSite.endsWith(QLatin1Char('/')))
+        m_webSite.chop(1);
+}
+
+QString SmsInvites::cardBackLink() const
+{
+    if (m_session.game && m_session.game->include_creator)
+        return m_session.pd ? QString::fromStdString(m_session.pd->card_back_url) : QString();
+    return m_watcherCardBackURL;
+}
+
+QString SmsInvites::gameInviteText() const
+{
+    if (!m_session.game || m_webSite.isEmpty())
+        return {};
+    return QStringLiteral("Join me in a game of VELLOMAR named:  ") + QString::fromStdString(m_session.game->name)
+        + QLatin1Char(' ') + m_webSite + QStringLiteral("/?game=") + QString::number(m_session.game->id);
+}
+
+void SmsInvites::sendMessage()
+{
+    if (cardBackLink().isEmpty()) {
+        sendGameInvite();
+        return;
+    }
+    m_sendSMSPanel.show();
+}
+
+void SmsInvites::sendGameInvite()
+{
+    m_sendSMSPanel.close();
+    const QString text = gameInviteText();
+    if (text.isEmpty()) {
+        // Without the product's address there is no link that could bring anybody in.
+        PopupBox::show(scene(), tr("The game's web site is not set, so there is no invitation link to send."));
+        return;
+    }
+    sendTextMessage(m_opener, scene(), text);
+}
+
+void SmsInvites::sendCustomCardback()
+{
+    m_sendSMSPanel.close();
+    const QString link = cardBackLink();
+    if (!link.isEmpty())
+        sendTextMessage(m_opener, scene(), link);
+}
+
+} // namespace vellomar

@@ -1,0 +1,558 @@
+#include "match/TurnLoop.h"
+
+#include "com/GameCom.h"
+#include "match/Log.h"
+#include "match/Table.h"
+#include "presentation/cards/Card.h"
+#include "presentation/cards/CloseCard.h"
+#include "presentation/cards/OpenCard.h"
+#include "presentation/cards/RevealCard.h"
+#include "session/Session.h"
+
+#include <algorithm>
+
+namespace vellomar {
+
+namespace {
+
+/// The turn answer names its suits; the grid record reads them as numbers.
+std::string suitsAsNumbers(std::string text)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kSuits[] {
+        {"\"HEART\"", "1"}, {"\"CLUB\"", "2"}, {"\"DIAMOND\"", "3"}, {"\"SPADE\"", "4"}, {"\"NONE\"", "0"}};
+    for (const auto& [name, number] : kSuits)
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + number.size()))
+            text.replace(at, name.size(), number);
+    return text;
+}
+
+bool isEmptyAnswer(const std::string& answer)
+{
+    const auto first = answer.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return true;
+    const auto last = answer.find_last_not_of(" \t\r\n");
+    return answer.compare(first, last - first + 1, "\"\"") == 0;
+}
+
+} // namespace
+
+TurnLoop::TurnLoop(Scene& scene, Session& session, GameCom& games, MatchState& state, Table& table)
+    : Component(scene)
+    , m_session(session)
+    , m_games(games)
+    , m_state(state)
+    , m_table(table)
+{
+}
+
+bool TurnLoop::canClickCard() const
+{
+    return m_state.readyToPlay && !m_state.preventCardClick && !m_state.isCardFlipping && !m_state.isPanelUp
+        && !m_state.isGameNamePanelUp && m_state.isMyTurn && !m_state.cards.cardTransforming
+        && m_state.openCardCount < 2;
+}
+
+void TurnLoop::onUpdate()
+{
+    if (!m_session.game || m_state.skipUpdateBool)
+        return;
+    checkForTouch();
+    if (!m_state.readyToPlay)
+        return;
+    // A reconciliation asked for while a card moved runs once the card is back in its place.
+    if (m_reconcilePending && !m_reconciling && !m_state.cards.isCardClicked) {
+        reconcileTurn();
+        if (m_state.skipUpdateBool)
+            return;
+    }
+    if (m_session.pd && m_state.isMyTurn)
+        ownTurnFrame();
+    else
+        otherTurnFrame();
+}
+
+void TurnLoop::ownTurnFrame()
+{
+    m_waitForMyTurnTotal = 0;
+    if (m_session.game->player_turn_time == 0 || m_state.cards.stopPlayerTimeout || isRotatingFirstCard())
+        return;
+    m_timeLeft -= static_cast<float>(deltaTime().count());
+    if (!m_state.cards.secondCard) {
+        const int seconds = static_cast<int>(m_timeLeft);
+        if (seconds != m_tmpTimeLeft) {
+            m_tmpTimeLeft = seconds;
+            if (m_screen.banner)
+                m_screen.banner(tr("Your Turn %1").arg(seconds + 1));
+        }
+    }
+    if (m_timeLeft < 0.01F)
+        playerTimedOut(true);
+}
+
+void TurnLoop::otherTurnFrame()
+{
+    m_waitForCardToTurnDelay -= deltaTime();
+    if (m_waitForCardToTurnDelay < 0s && !m_checkingForCardToTurn) {
+        m_checkingForCardToTurn = true;
+        if (m_session.game->id > 0) {
+            const int turn = m_state.currentTurn;
+            run(m_games.waitForCardToTurn(
+                *m_session.game, turn, m_state.currentCardSelection, false,
+                [this, turn](const std::string& answer, bool error) {
+                    cardTurned(turn, answer, error);
+                    return true;
+                },
+                [this, turn](bool) {
+                    if (turn != m_state.currentTurn)
+                        return;
+                    m_checkingForCardToTurn = false;
+                    playerTimedOut(false);
+                },
+                m_connectionWarning));
+        }
+        m_waitForCardToTurnDelay = kPollEvery;
+        m_waitForMyTurnTotal += kPollEvery.count();
+    }
+    if (m_waitForMyTurnTotal > kIdleQuit) {
+        qCInfo(lcMatch) << "No turn of this device for half an hour: quitting";
+        m_waitForMyTurnTotal = 0;
+        if (m_screen.quit)
+            m_screen.quit();
+    }
+}
+
+bool TurnLoop::isRotatingFirstCard()
+{
+    CardTurnState& cards = m_state.cards;
+    if (cards.firstCard && !cards.firstCard->clicked)
+        cards.firstCardClicked = false;
+    return cards.firstCardClicked;
+}
+
+void TurnLoop::touch(QPointF point, QSizeF size)
+{
+    m_touches.push_back({point, size});
+}
+
+void TurnLoop::checkForTouch()
+{
+    std::vector<Touch> touches;
+    touches.swap(m_touches);
+    if (m_screen.chatVisible && m_screen.chatVisible())
+        return;
+    for (const Touch& t : touches) {
+        Card* hit = m_table.cardAt(t.point, t.size);
+        if (!hit)
+            continue;
+        RevealCard* reveal = m_table.revealOf(hit);
+        if (!reveal) {
+            if (OpenCard* open = m_table.openCardOf(hit)) {
+                open->onMouseDown();
+                return;
+            }
+        } else if (!m_state.isPanelUp && !m_state.isGameNamePanelUp) {
+            reveal->onMouseDown();
+            return;
+        }
+    }
+}
+
+void TurnLoop::flipCardCall(Card& card)
+{
+    if (!m_session.game)
+        return;
+    m_state.isCardFlipping = true;
+    const int turn = m_state.currentTurn;
+    QPointer<Card> flipped = &card;
+    run(m_games.flipCard(
+        *m_session.game, turn, m_state.currentCardSelection, card.col, card.row,
+        [this, turn, flipped](const std::string& answer, bool error) {
+            // An answer of a turn that is over belongs to nobody.
+            if (turn != m_state.currentTurn)
+                return true;
+            m_state.isCardFlipping = false;
+            if (error) {
+                qCWarning(lcMatch) << "The flip was refused:" << answer.c_str();
+                m_refusedFlip = flipped;
+                reconcileTurn();
+                return true;
+            }
+            if (m_state.currentCardSelection == 1)
+                incTurn();
+            return true;
+        },
+        m_connectionWarning));
+}
+
+void TurnLoop::cardClicked()
+{
+    m_state.openCardCount += 1;
+    qCInfo(lcMatch) << "CARDClicked!" << m_state.openCardCount;
+    if (m_state.openCardCount > 1)
+        m_state.preventCardClick = true;
+    m_state.cards.cardInFront = true;
+}
+
+void TurnLoop::firstCardShown()
+{
+    // The demo's cards and the own turn's first card leave the cursor alone.
+    if (!m_state.readyToPlay || (m_session.pd && m_state.isMyTurn))
+        return;
+    m_state.currentCardSelection = 1;
+    incTurn();
+}
+
+Task TurnLoop::waitForCardToTurn()
+{
+    m_waitForCardToTurnDelay = kPollEvery;
+    co_await nextFrame();
+}
+
+void TurnLoop::incTurn()
+{
+    if (m_screen.gameIsStarted && !m_screen.gameIsStarted())
+        return;
+    m_state.currentCardSelection += 1;
+    if (m_state.currentCardSelection > 2) {
+        m_state.currentCardSelection = 1;
+        m_turnEnded = true;
+        reconcileTurn();
+        return;
+    }
+    if (m_session.pd && currentPlayerIsMe())
+        return;
+    m_waitForCardToTurnDelay = kSecondCardPoll;
+}
+
+void TurnLoop::cardTurned(int turn, const std::string& answer, bool error)
+{
+    if (turn != m_state.currentTurn)
+        return;
+    m_waitForCardToTurnDelay = kPollEvery;
+    m_checkingForCardToTurn = false;
+    if (error) {
+        qCWarning(lcMatch) << "CARDTURNED ERROR!!!!" << answer.c_str();
+        return;
+    }
+    if (isEmptyAnswer(answer)) {
+        m_currentTurnRepeat = m_state.currentTurn;
+        m_currentCardSelectionRepeat = m_state.currentCardSelection;
+        m_currentTurnRepeatCounter = 0;
+        return;
+    }
+    if (m_state.currentTurn == m_currentTurnRepeat && m_state.currentCardSelection == m_currentCardSelectionRepeat) {
+        m_currentTurnRepeatCounter += 1;
+        if (m_currentTurnRepeatCounter > kRepeatLimit) {
+            m_currentTurnRepeatCounter = 0;
+            reconcileTurn();
+            return;
+        }
+    } else {
+        m_currentTurnRepeatCounter = 0;
+    }
+    m_currentTurnRepeat = m_state.currentTurn;
+    m_currentCardSelectionRepeat = m_state.currentCardSelection;
+
+    const auto flip = tryFromJson<CardFlipData>(answer);
+    if (!flip) {
+        qCWarning(lcMatch) << "A flip answer that reads as no flip:" << answer.c_str();
+        return;
+    }
+    if (flip->id <= m_currentTurnID)
+        return;
+    m_currentTurnID = flip->id;
+    Card* card = m_table.findCard(flip->col, flip->row);
+    OpenCard* open = card ? m_table.openCardOf(card) : nullptr;
+    if (!open) {
+        qCInfo(lcMatch) << "Card not found";
+        reconcileTurn();
+        return;
+    }
+    open->startRotate();
+}
+
+void TurnLoop::playerTimedOut(bool byThisDevice)
+{
+    m_state.skipUpdateBool = true;
+    m_state.isMyTurn = false;
+    m_state.cards.stopPlayerTimeout = true;
+    if (!m_state.cards.secondCard) {
+        if (m_state.cards.firstCard)
+            if (CloseCard* closer = m_table.closerOf(m_state.cards.firstCard))
+                closer->closeCard();
+        m_state.currentCardSelection = 2;
+        m_state.isPanelUp = false;
+        m_state.clearOpenCards();
+        if (byThisDevice) {
+            m_waitForCardToTurnDelay = kPollEvery;
+            m_skipOwed = true;
+            sendSkip();
+        } else {
+            incTurn();
+        }
+    }
+    // With a second card open the comparison finishes the turn.
+    m_state.skipUpdateBool = m_reconciling;
+}
+
+void TurnLoop::sendSkip()
+{
+    if (!m_session.game)
+        return;
+    const int turn = m_state.currentTurn;
+    auto skipped = [this, turn] {
+        if (turn == m_state.currentTurn && m_state.currentCardSelection == 2)
+            incTurn();
+    };
+    run(m_games.waitForCardToTurn(
+        *m_session.game, turn, 2, true,
+        [skipped](const std::string& answer, bool error) {
+            if (error)
+                qCWarning(lcMatch) << "The skip was refused:" << answer.c_str();
+            skipped();
+            return true;
+        },
+        [skipped](bool) { skipped(); }, m_connectionWarning));
+}
+
+void TurnLoop::checkForFriends()
+{
+    if (m_state.stats.withFriends || !m_state.friendList || !m_session.pld)
+        return;
+    for (const PlayerData& player : m_session.pld->players)
+        for (const Friend& f : *m_state.friendList)
+            if (player.user == f.id)
+                m_state.stats.withFriends = true;
+}
+
+void TurnLoop::reconcileTurn()
+{
+    if (m_state.gameIsOver || !m_state.readyToPlay || !m_session.game)
+        return;
+    // Not while a card moves, nor twice at once: the read runs when the card is back.
+    if (m_state.cards.isCardClicked || m_reconciling) {
+        m_reconcilePending = true;
+        return;
+    }
+    m_reconcilePending = false;
+    checkForFriends();
+    m_state.skipUpdateBool = true;
+    m_reconciling = true;
+    run(m_games.getTurn(
+        *m_session.game, m_session.pd ? m_session.pd->id : 0, m_state.watcherID,
+        [this](const std::string& answer, bool error) { return gotTurnInfo(answer, error); }, m_connectionWarning));
+}
+
+bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
+{
+    m_reconciling = false;
+    m_state.skipUpdateBool = false;
+    const auto turn = error ? std::nullopt : tryFromJson<TurnData>(answer);
+    if (!turn) {
+        qCWarning(lcMatch) << "The turn state could not be read:" << answer.c_str();
+        if (m_screen.leave)
+            m_screen.leave();
+        return false;
+    }
+    const bool first = !m_turnData;
+    m_turnData = *turn;
+    if (!first && turn->current_turn == m_session.game->current_turn) {
+        restoreRefusedCard();
+        // The turn ended here but not yet on the server: read again until it moves on.
+        if (m_turnEnded)
+            invoke("readTurnAgain", kReadAgain, [this] {
+                if (m_skipOwed)
+                    sendSkip();
+                reconcileTurn();
+            });
+        return true;
+    }
+
+    cancelInvoke("readTurnAgain");
+    m_turnEnded = false;
+    m_skipOwed = false;
+    m_refusedFlip = nullptr;
+    m_reconcilePending = false;
+    if (m_screen.newTurn)
+        m_screen.newTurn();
+    m_session.game->current_turn = turn->current_turn;
+    m_state.currentTurn = turn->current_turn;
+    m_state.clearOpenCards();
+    m_state.currentCardSelection = 1;
+    m_state.cards.firstCardClicked = false;
+    m_state.isCardFlipping = false;
+    m_checkingForCardToTurn = false;
+    m_currentTurnID = 0;
+
+    if (const auto roster = tryFromJson<PlayerListData>(answer)) {
+        if (!m_session.pld)
+            m_session.pld = PlayerListData {};
+        m_session.pld->players = roster->players;
+        if (m_screen.rosterChanged)
+            m_screen.rosterChanged();
+    }
+    if (const auto grid = tryFromJson<CardGrid>(suitsAsNumbers(answer)); grid && !grid->grid.empty())
+        m_session.grid = *grid;
+    gotGridInGame();
+    return true;
+}
+
+void TurnLoop::gotGridInGame()
+{
+    if (m_session.grid)
+        for (const CardData& cd : m_session.grid->grid)
+            reconcileCard(cd);
+    if (m_session.pd && currentPlayerIsMe()) {
+        // The table is the server's again; taps wait for its word.
+        m_state.preventCardClick = true;
+        m_state.isMyTurn = false;
+        run(canIGoYet(m_state.currentTurn));
+        return;
+    }
+    if (m_screen.checkForGameOver)
+        m_screen.checkForGameOver();
+    turnSwitched(getCurrentPlayer(whosTurn()));
+}
+
+void TurnLoop::reconcileCard(const CardData& cd)
+{
+    if (cd.match_found)
+        m_table.removeCardAt(cd.col, cd.row);
+    else
+        m_table.restoreCard(cd);
+}
+
+void TurnLoop::restoreRefusedCard()
+{
+    if (!m_refusedFlip)
+        return;
+    Card* card = m_refusedFlip;
+    m_refusedFlip = nullptr;
+    CardTurnState& cards = m_state.cards;
+    if (cards.firstCard == card)
+        cards.firstCard = nullptr;
+    if (cards.secondCard == card)
+        cards.secondCard = nullptr;
+    m_table.restoreCard(card->cardData);
+    m_state.openCardCount = std::max(0, m_state.openCardCount - 1);
+    if (!cards.firstCard)
+        cards.stopPlayerTimeout = false;
+    if (m_state.isMyTurn && m_state.openCardCount < 2)
+        m_state.preventCardClick = false;
+}
+
+Task TurnLoop::canIGoYet(int turn)
+{
+    co_await wait(kMayIGoEvery);
+    if (turn != m_state.currentTurn || !m_session.game)
+        co_return;
+    Task ask = m_games.canIGoYet(
+        *m_session.game, turn,
+        [this, turn](const std::string& answer, bool) {
+            qCInfo(lcMatch) << "Can I Go Now?" << answer.c_str();
+            if (turn != m_state.currentTurn)
+                return true;
+            if (answer == "false") {
+                run(canIGoYet(turn));
+                return false;
+            }
+            run(iCanGoNow2(turn));
+            return true;
+        },
+        m_connectionWarning);
+    co_await ask;
+}
+
+Task TurnLoop::iCanGoNow2(int turn)
+{
+    if (m_screen.chatVisible && m_screen.chatVisible()) {
+        if (m_screen.hideChat)
+            m_screen.hideChat();
+        co_await wait(kChatCloses);
+    }
+    if (turn != m_state.currentTurn)
+        co_return;
+    m_state.preventCardClick = false;
+    if (m_screen.checkForGameOver)
+        m_screen.checkForGameOver();
+    turnSwitched(getCurrentPlayer(whosTurn()));
+}
+
+void TurnLoop::dealt()
+{
+    m_state.clearOpenCards();
+    m_state.currentTurn = m_session.game ? m_session.game->current_turn : 0;
+    m_state.currentCardSelection = 1;
+    m_state.readyToPlay = true;
+    turnSwitched(getCurrentPlayer(whosTurn()));
+    // A game under way: the server says whose turn it is.
+    if (m_state.currentTurn > 0)
+        reconcileTurn();
+}
+
+void TurnLoop::turnSwitched(const std::optional<PlayerData>& player)
+{
+    if (m_state.gameIsOver || !m_state.readyToPlay)
+        return;
+    const bool myTurn = player && m_session.pd && player->id == m_session.pd->id;
+    if (myTurn && m_screen.yourTurnSound)
+        m_screen.yourTurnSound();
+    const int turnTime = m_session.game ? m_session.game->player_turn_time : 0;
+    if (m_screen.banner) {
+        if (myTurn)
+            m_screen.banner(tr("Your Turn"));
+        else if (player)
+            m_screen.banner(tr("%1's Turn").arg(QString::fromStdString(player->name)));
+        else
+            m_screen.banner(tr("Next turn…"));
+    }
+    if (myTurn && turnTime > 0) {
+        m_timeLeft = static_cast<float>(turnTime);
+        m_state.cards.stopPlayerTimeout = false;
+        m_tmpTimeLeft = turnTime;
+    }
+    m_state.isMyTurn = myTurn;
+}
+
+void TurnLoop::pauseChanged(bool paused)
+{
+    if (paused == m_currentPauseState)
+        return;
+    m_currentPauseState = paused;
+    if (!paused && m_session.game && m_session.pd)
+        reconcileTurn();
+}
+
+void TurnLoop::onPause(bool paused)
+{
+    pauseChanged(paused);
+}
+
+int TurnLoop::whosTurn() const
+{
+    const bool started = !m_screen.gameIsStarted || m_screen.gameIsStarted();
+    if (started && m_turnData && m_turnData->current_player > 0)
+        return m_turnData->current_player;
+    return 0;
+}
+
+std::optional<PlayerData> TurnLoop::getCurrentPlayer(int playerID) const
+{
+    if (!m_session.pld)
+        return std::nullopt;
+    const auto& players = m_session.pld->players;
+    const auto found = std::find_if(players.rbegin(), players.rend(),
+        [playerID](const PlayerData& p) { return playerID != 0 ? p.id == playerID : p.turn_order == 0; });
+    if (found == players.rend())
+        return std::nullopt;
+    return *found;
+}
+
+bool TurnLoop::currentPlayerIsMe() const
+{
+    const auto current = getCurrentPlayer(whosTurn());
+    return current && m_session.pd && current->id == m_session.pd->id;
+}
+
+} // namespace vellomar

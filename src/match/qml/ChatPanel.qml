@@ -1,0 +1,100 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Vellomar.Presentation
+
+// The chat: the recipient, the log of lines sent and received, and the line being typed. Every
+// name and line is plain text: nothing a player writes can restyle the panel or load an image.
+PanelDialog {
+    id: panel
+    required property var controller
+    readonly property var chat: controller.chat
+    property real logHeight: 360
+
+    widget: chat.panel
+    title: chat.header.text
+
+    RowLayout {
+        width: parent.width
+        spacing: Theme.gap
+        Body {
+            text: qsTr("To")
+            dim: true
+        }
+        ActionButton {
+            Layout.fillWidth: true
+            name: qsTr("Choose who reads it")
+            text: (panel.chat.ptd.selPlayerHeader.text.length ? panel.chat.ptd.selPlayerHeader.text : qsTr("All")) + "  \u25BE"
+            onClicked: panel.controller.showPlayerListDropdown()
+        }
+    }
+
+    ScrollList {
+        id: log
+        width: parent.width
+        height: panel.logHeight
+        name: qsTr("Messages")
+        emptyText: qsTr("No messages yet. Say hello!")
+        model: panel.chat.log
+        spacing: 10
+        delegate: Column {
+            id: entry
+            required property bool outgoing
+            required property string name
+            required property string text
+            width: ListView.view.width - 10
+            spacing: 2
+            Accessible.role: Accessible.StaticText
+            Accessible.name: entry.text
+            Text {
+                width: parent.width
+                text: (entry.outgoing ? qsTr("To: %1") : qsTr("From: %1")).arg(entry.name)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: "#c89a66"
+                font.family: Theme.bodyFont
+                font.pixelSize: Theme.smallSize
+                font.bold: true
+            }
+            Text {
+                width: parent.width
+                leftPadding: 10
+                text: entry.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: entry.outgoing ? "#4fd08a" : "#5cc0f0"
+                font.family: Theme.bodyFont
+                font.pixelSize: Theme.bodySize
+            }
+        }
+        Connections {
+            target: panel.chat
+            function onScrollToEnd() { log.positionViewAtEnd() }
+        }
+    }
+
+    RowLayout {
+        width: parent.width
+        spacing: Theme.gap
+        InputBox {
+            id: input
+            Layout.fillWidth: true
+            widget: panel.chat.textToSend
+            name: qsTr("Message")
+            onAccepted: panel.chat.sendMessage()
+        }
+        ActionButton {
+            accent: true
+            widget: panel.chat.sendButton
+            name: qsTr("Send")
+            text: qsTr("Send")
+            implicitWidth: Theme.target * 2
+        }
+    }
+    ActionButton {
+        width: parent.width
+        text: qsTr("Close")
+        onClicked: panel.controller.hideMessagesScreen()
+    }
+}

@@ -1,0 +1,164 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Vellomar.Presentation
+
+// The dialogs of the match, the same in both orientations: roster, errors, chat and its
+// recipients, kick, rejoin, friend requests on leaving, and text-message invitations.
+Item {
+    id: panels
+    required property var controller
+    property real listHeight: 400
+
+    RosterPanel {
+        controller: panels.controller
+        listHeight: panels.listHeight
+    }
+
+    PanelDialog {
+        widget: panels.controller.errorModal
+        title: panels.controller.errorButton.visible ? qsTr("Not yet") : qsTr("Start now?")
+
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: panels.controller.errorMessage.text
+        }
+        ActionButton {
+            width: parent.width
+            visible: panels.controller.errorButton.visible
+            accent: true
+            text: qsTr("OK")
+            onClicked: panels.controller.hideError()
+        }
+        RowLayout {
+            width: parent.width
+            visible: panels.controller.warningButtons.visible
+            spacing: Theme.gap
+            ActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Wait")
+                onClicked: panels.controller.hideError()
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                accent: true
+                text: qsTr("Start")
+                onClicked: panels.controller.acceptWarning()
+            }
+        }
+    }
+
+    ChatPanel {
+        controller: panels.controller
+        logHeight: Math.max(160, panels.listHeight - 60)
+    }
+    RecipientPanel {
+        controller: panels.controller
+    }
+
+    PanelDialog {
+        widget: panels.controller.kickPlayer.panel
+        title: qsTr("Remove player")
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: panels.controller.kickPlayer.text.text
+        }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.gap
+            ActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Keep")
+                onClicked: panels.controller.kickPlayer.cancel()
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                accent: true
+                danger: true
+                text: qsTr("Kick")
+                onClicked: panels.controller.kickPlayer.kick()
+            }
+        }
+    }
+
+    PanelDialog {
+        widget: panels.controller.rejoin.panel
+        title: qsTr("Rejoin")
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: panels.controller.rejoin.text.text
+        }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.gap
+            ActionButton {
+                Layout.fillWidth: true
+                text: qsTr("Main screen")
+                onClicked: panels.controller.rejoin.quit()
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                accent: true
+                text: qsTr("Rejoin")
+                onClicked: panels.controller.rejoin.rejoin()
+            }
+        }
+    }
+
+    PanelDialog {
+        widget: panels.controller.friendCandidates.inviteToFriends
+        title: qsTr("Add friends?")
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            dim: true
+            text: qsTr("Tap the players you would like as friends. With none chosen, all of them are asked.")
+        }
+        PlayerRows {
+            width: parent.width
+            height: Math.min(contentHeight, panels.listHeight - 60)
+            name: qsTr("Players to befriend")
+            model: panels.controller.friendCandidates.candidates
+        }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.gap
+            ActionButton {
+                Layout.fillWidth: true
+                text: qsTr("No thanks")
+                onClicked: panels.controller.friendCandidates.gotoMainNoFriends()
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                accent: true
+                text: qsTr("Send requests")
+                onClicked: panels.controller.friendCandidates.sendFriendRequests()
+            }
+        }
+    }
+
+    PanelDialog {
+        widget: panels.controller.sms.sendSMSPanel
+        title: qsTr("Text message")
+        ActionButton {
+            width: parent.width
+            accent: true
+            text: qsTr("Invite to this game")
+            onClicked: panels.controller.sms.sendGameInvite()
+        }
+        ActionButton {
+            width: parent.width
+            text: qsTr("Send my card back")
+            onClicked: panels.controller.sms.sendCustomCardback()
+        }
+        ActionButton {
+            width: parent.width
+            text: qsTr("Cancel")
+            onClicked: panels.controller.sms.sendSMSPanel.close()
+        }
+    }
+}

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Vellomar.Presentation
+
+// Whom the next chat line goes to: everybody, a team, or one of the other players.
+PanelDialog {
+    id: panel
+    required property var controller
+    readonly property var ptd: controller.chat.ptd
+
+    widget: ptd.panel
+    title: qsTr("Send to")
+
+    ScrollList {
+        width: parent.width
+        height: Math.min(contentHeight, 360)
+        name: qsTr("Send to")
+        emptyText: qsTr("Nobody else is in the game yet.")
+        model: panel.ptd.recipients
+        delegate: Rectangle {
+            id: line
+            required property int index
+            required property string kind
+            required property string name
+            required property color rowColor
+            width: ListView.view.width
+            height: Theme.target
+            radius: Theme.corner / 2
+            color: Qt.darker(rowColor, kind === "team" ? 1.9 : 2.6)
+            border.color: rowColor
+            border.width: kind === "team" ? 2 : 0
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: line.kind === "team" ? 14 : 28
+                anchors.rightMargin: 14
+                verticalAlignment: Text.AlignVCenter
+                text: line.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: "white"
+                font.family: Theme.bodyFont
+                font.pixelSize: Theme.bodySize
+                font.bold: line.kind === "team"
+            }
+            TapHandler {
+                onTapped: panel.ptd.tap(line.index)
+            }
+            Accessible.role: Accessible.ListItem
+            Accessible.name: line.name
+        }
+    }
+    ActionButton {
+        width: parent.width
+        text: qsTr("Cancel")
+        onClicked: panel.controller.closePlayerListDropdown()
+    }
+}

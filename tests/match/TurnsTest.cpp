@@ -1,0 +1,341 @@
+// Whole matches on one device against the real server: the turn loop, the settlement of pairs,
+// the caption panel and the game over, with the faults that once left a device stuck.
+
+#include "PlayFixture.h"
+#include "match/PairSettlement.h"
+#include "presentation/cards/CloseCard.h"
+
+namespace vellomar::test {
+namespace {
+
+struct Turns : PlayTest {
+    /// Fails the first request whose address holds `part` (and is sent with `method`) with `status`.
+    void failOnce(std::string part, int status)
+    {
+        auto done = std::make_shared<bool>(false);
+        http.fault = [part = std::move(part), status, done](const std::string& target) -> std::optional<HttpReply> {
+            if (*done || target.find(part) == std::string::npos)
+                return std::nullopt;
+            *done = true;
+            return HttpReply {.status = status, .body = "refused"};
+        };
+    }
+
+    /// Finds every pair of a solo match, one turn each.
+    void playAllPairs()
+    {
+        while (!tableCards().empty() && !screen->state().gameIsOver) {
+            auto [c, d] = pick(true);
+            const int turn = session.game->current_turn;
+            playTurn(c, d);
+            ASSERT_TRUE(advanceUntil([&] {
+                return session.game->current_turn > turn && (screen->canClickCard() || screen->state().gameIsOver);
+            }));
+        }
+    }
+};
+
+TEST_F(Turns, ASoloMatchTurnsBackAMissScoresItsPairsAndEndsInGameOver)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Your Turn");
+
+    auto [a, b] = pick(false);
+    playTurn(a, b);
+    EXPECT_FALSE(screen->canClickCard()) << "no third card";
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && screen->canClickCard(); }));
+    advance(0.4s);
+    EXPECT_FALSE(cardAt(a->col, a->row)->flipped);
+    EXPECT_FALSE(cardAt(b->col, b->row)->flipped);
+    EXPECT_EQ(screen->state().stats.turns, 1);
+    EXPECT_EQ(screen->state().stats.matchesMade, 0);
+
+    int points = 0;
+    for (Card* card : tableCards())
+        points += card->cardData.value;
+    points /= 2;
+    playAllPairs();
+    EXPECT_TRUE(screen->state().gameIsOver);
+    EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Game Over");
+    EXPECT_NE(std::ranges::find(banners, QStringLiteral("Please wait...")), banners.end());
+    const MatchStats& stats = screen->state().stats;
+    EXPECT_EQ(stats.turns, 4);
+    EXPECT_EQ(stats.matchesMade, 3);
+    EXPECT_EQ(stats.points, points);
+    EXPECT_TRUE(stats.didWin);
+    EXPECT_EQ(statsSaved, 1);
+    ASSERT_TRUE(session.userStats);
+    EXPECT_EQ(session.userStats->games.size(), 1U);
+    advance(1.5s);
+    EXPECT_EQ(http.sentTo("/score/"), 1);
+    EXPECT_TRUE(screen->gameOver()->quitGameButton()->isVisible());
+    EXPECT_TRUE(screen->playerListPanel()->isVisible()) << "the final standings";
+}
+
+TEST_F(Turns, AgainstAComputerEveryFlipIsReplayedAndTheTablesAgreeAtTheEnd)
+{
+    Game game = settings(2, 12);
+    game.match_animation = PairSettlement::kRandomAnimation;
+    createAndJoin(game);
+    enterAndStart();
+    int ownPairs = 0;
+    int replayed = 0;
+    for (Seconds spent = 0s; spent < 900s && !screen->state().gameIsOver; spent += 0.5s) {
+        if (screen->canClickCard()) {
+            auto [c, d] = pick(true);
+            const int turn = session.game->current_turn;
+            playTurn(c, d);
+            ++ownPairs;
+            ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn > turn || screen->state().gameIsOver; }));
+            continue;
+        }
+        if (screen->state().cards.isCardClicked && !screen->state().isMyTurn)
+            ++replayed;
+        advance(0.5s);
+    }
+    ASSERT_TRUE(screen->state().gameIsOver)
+        << "device turn " << session.game->current_turn << ", server turn " << serverTurn() << ", mine "
+        << screen->state().isMyTurn << ", selection " << screen->state().currentCardSelection << ", cards "
+        << tableCards().size() << ", skipping " << screen->state().skipUpdateBool;
+    EXPECT_GT(replayed, 0) << "the computer's flips were turned here";
+    EXPECT_TRUE(tableCards().empty());
+    const auto answer = server.getAs<PlayerListData>("/game/" + std::to_string(session.game->id) + "/players/"
+        + std::to_string(session.pd->id) + "/?watcher=false&last_id=0");
+    advance(5.5s);
+    ASSERT_TRUE(session.pld);
+    for (const PlayerData& player : answer.players) {
+        const auto shown = std::ranges::find(session.pld->players, player.id, &PlayerData::id);
+        ASSERT_NE(shown, session.pld->players.end());
+        EXPECT_EQ(shown->score, player.score);
+    }
+    EXPECT_EQ(screen->state().stats.matchesMade, ownPairs);
+}
+
+TEST_F(Turns, ATurnThatRunsOutSkipsAndALostSkipIsSentAgainUntilTheTurnMoves)
+{
+    Game game = settings(2, 12);
+    game.player_turn_time = 10;
+    createAndJoin(game);
+    failOnce("/turn/0/2/1/", 500);
+    enterAndStart();
+    ASSERT_TRUE(screen->state().isMyTurn);
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1; }, 30s));
+    for (const char* shown : {"Your Turn", "Your Turn 10", "Your Turn 5", "Your Turn 1"})
+        EXPECT_NE(std::ranges::find(banners, QString::fromLatin1(shown)), banners.end()) << shown;
+    EXPECT_GE(http.sentTo("/turn/0/2/1/"), 2) << "the skip went again after the server kept the turn";
+    EXPECT_FALSE(screen->state().isMyTurn);
+    EXPECT_TRUE(screen->playerTurn()->text().endsWith("'s Turn"));
+}
+
+TEST_F(Turns, ARefusedFlipTurnsItsCardBackAndOpensTheTapsAgain)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    failOnce("/player/" + std::to_string(session.pd->id) + "/turn/0/", 409);
+    Card* refused = tableCards().front();
+    tap(refused);
+    const int reads = http.sentTo("/turn/?watcher=False");
+    ASSERT_TRUE(advanceUntil([&] { return http.sentTo("/turn/?watcher=False") > reads && screen->canClickCard(); }));
+    EXPECT_FALSE(screen->state().cards.isCardClicked) << "the read waited for the card to come back";
+    Card* back = cardAt(refused->col, refused->row);
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->flipped);
+    EXPECT_EQ(screen->state().openCardCount, 0);
+    EXPECT_EQ(screen->state().currentCardSelection, 1);
+
+    auto [c, d] = pick(true);
+    playTurn(c, d);
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1; }));
+    EXPECT_EQ(screen->state().stats.matchesMade, 1);
+}
+
+TEST_F(Turns, ANewTurnBringsBackACardThatOnlyThisDeviceTookAway)
+{
+    Game game = settings(1, 6);
+    game.number_card_backs = true;
+    createAndJoin(game);
+    enterAndStart();
+    auto [a, b] = pick(false);
+    Card* lost = nullptr;
+    for (Card* card : tableCards())
+        if (card != a && card != b)
+            lost = card;
+    const int col = lost->col;
+    const int row = lost->row;
+    const QString label = lost->cardLabel;
+    screen->table().removeCardAt(col, row);
+    advance(0.1s);
+    ASSERT_FALSE(cardAt(col, row));
+    playTurn(a, b);
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1; }));
+    advance(0.1s);
+    Card* back = cardAt(col, row);
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->flipped);
+    EXPECT_EQ(back->label(), label);
+    EXPECT_EQ(back->transform().position(), back->originalLocation);
+    EXPECT_EQ(back->imageFadeAlpha(), 0);
+    EXPECT_EQ(tableCards().size(), 6U);
+}
+
+TEST_F(Turns, TheCreatorRepeatsAFinishedGameAndArrivesInTheCopyWithItsSeat)
+{
+    createAndJoin(settings(1, 6));
+    session.settingsUser = UserSettings {.repeatGame = true};
+    enterAndStart();
+    playAllPairs();
+    ASSERT_TRUE(screen->state().gameIsOver);
+    advance(1.5s);
+    EXPECT_TRUE(screen->gameOver()->restartGameButton()->isVisible());
+    const int finished = session.game->id;
+    const QPointer<VazaRezuScript> old = screen;
+    screen->gameOver()->repeatSameGame();
+    ASSERT_TRUE(advanceUntil([&] { return screen != old && screen; }, 20s));
+    advance(0.1s);
+    EXPECT_NE(session.game->id, finished);
+    ASSERT_TRUE(session.pd) << "the scene reloaded once the join had answered";
+    EXPECT_EQ(session.pd->game, session.game->id);
+    EXPECT_FALSE(session.grid);
+    EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Waiting to Start");
+}
+
+TEST_F(Turns, LeavingAFinishedMatchLeavesTheGameAndReturnsToTheMainScreen)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    playAllPairs();
+    ASSERT_TRUE(screen->state().gameIsOver);
+    const std::string seat = std::to_string(session.pd->id);
+    screen->gameOver()->confirmExit();
+    ASSERT_TRUE(advanceUntil([&] { return shownScene == "main"; }, 10s));
+    EXPECT_EQ(session.game->id, 0) << "the roster poll stops";
+}
+
+TEST_F(Turns, LeavingEarlyAsksFirst)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    screen->gameOver()->confirmExit();
+    EXPECT_TRUE(screen->gameOver()->confirmLeave()->isVisible());
+    EXPECT_FALSE(screen->canClickCard());
+    screen->gameOver()->closeConfirmExit();
+    EXPECT_TRUE(screen->canClickCard());
+}
+
+TEST_F(Turns, TiesWinAndTheInvitationNamesTheGame)
+{
+    Game game = settings(4, 12);
+    createAndJoin(game);
+    engine.loadSceneNow("VazaRezuPortrait");
+    session.pld = PlayerListData {.players = {PlayerData {.id = 1, .score = 10, .team = 1, .team_score = 16},
+                                      PlayerData {.id = 2, .score = 14, .team = 2, .team_score = 14},
+                                      PlayerData {.id = 3, .score = 14, .team = 2, .team_score = 14},
+                                      PlayerData {.id = 4, .score = 6, .team = 1, .team_score = 16}}};
+    struct Case {
+        int me;
+        bool teams;
+        bool won;
+    };
+    for (const Case c : {Case {2, false, true}, Case {3, false, true}, Case {1, false, false}, Case {2, true, false},
+             Case {4, true, true}}) {
+        session.pd->id = c.me;
+        session.game->team = c.teams;
+        EXPECT_EQ(screen->gameOver()->didWin(), c.won) << c.me << " " << c.teams;
+    }
+    session.pd.reset();
+    EXPECT_TRUE(screen->gameOver()->didWin()) << "a watcher never loses";
+}
+
+struct Captions : Turns {
+    std::map<int, std::string> captionOf; ///< by picture id
+
+    void enterWithPictures()
+    {
+        Game game = settings(1, 6);
+        game.pics_required = true;
+        game.descriptions = true;
+        createAndJoin(game);
+        std::vector<Picture> list;
+        const std::vector<std::pair<std::string, QColor>> made {
+            {"sea", Qt::blue}, {"sun", Qt::yellow}, {"tree", Qt::green}};
+        for (const auto& [caption, colour] : made)
+            list.push_back(Picture {std::to_string(session.game->id), caption, jpeg(colour)});
+        ASSERT_EQ(
+            server.post("/game/pictures/", toJson(Pictures {session.game->id, session.pd->id, list})).status, 200);
+        enterAndStart();
+        for (const PictureLink& link : server.server::test::TestServer::listOf<PictureLink>(
+                 "/game/" + std::to_string(session.game->id) + "/picture/0/"))
+            captionOf[link.id] = link.description;
+        ASSERT_EQ(captionOf.size(), 3U);
+    }
+
+    /// Opens a pair, picks `caption` and confirms.
+    void guess(Card* c, Card* d, const std::string& caption)
+    {
+        playTurn(c, d);
+        MatchCaption* panel = screen->matchCaption();
+        ASSERT_TRUE(advanceUntil([&] { return panel->panel()->isVisible(); }));
+        EXPECT_EQ(panel->dropdownCaption()->text().toStdString(), "Select Caption");
+        EXPECT_EQ(panel->captions().size(), 3);
+        EXPECT_FALSE(panel->okButton()->isVisible()) << "nothing to send before a caption is picked";
+        panel->matchDropdownClick();
+        EXPECT_TRUE(panel->matchList()->isVisible());
+        panel->captionOnClick(panel->captions().indexOf(QString::fromStdString(caption)));
+        EXPECT_FALSE(panel->matchList()->isVisible());
+        ASSERT_TRUE(panel->okButton()->isVisible());
+        panel->okButton()->click();
+    }
+};
+
+TEST_F(Captions, AWrongCaptionTurnsThePairBackAndARightOneAfterARefusedSendScoresOnce)
+{
+    enterWithPictures();
+    auto [c, d] = pick(true);
+    const int value = c->cardData.value;
+    const std::string right = captionOf.at(c->cardData.picture_id);
+    const std::string wrong = right == "sea" ? "sun" : "sea";
+    guess(c, d, wrong);
+    ASSERT_TRUE(advanceUntil([&] { return screen->popupBox()->popup()->isVisible(); }));
+    EXPECT_EQ(screen->popupBox()->text()->text().toStdString(), "is an incorrect match");
+    EXPECT_TRUE(screen->popupBox()->red()->isVisible());
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && screen->canClickCard(); }));
+    EXPECT_FALSE(screen->popupBox()->popup()->isVisible()) << "the popup closes by itself";
+    Card* again = cardAt(c->col, c->row);
+    ASSERT_TRUE(again) << "the pair stays in play";
+    EXPECT_FALSE(again->flipped);
+    EXPECT_EQ(screen->state().stats.matchesMadeWithCaption, 1);
+    EXPECT_EQ(screen->state().stats.points, value);
+
+    failOnce("/description/", 500);
+    const int guesses = http.sentTo("/game/player/");
+    guess(cardAt(c->col, c->row), cardAt(d->col, d->row), right);
+    ASSERT_TRUE(advanceUntil([&] { return screen->popupBox()->popup()->isVisible(); }));
+    EXPECT_GE(http.sentTo("/game/player/") - guesses, 2) << "the refused guess went again";
+    const int bonus = PairSettlement::captionBonus(value);
+    EXPECT_EQ(
+        screen->popupBox()->text()->text(), QStringLiteral("is a correct match, you gain %1 extra points").arg(bonus));
+    EXPECT_EQ(screen->popupBox()->matchText()->text().toStdString(), right);
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 2; }));
+    advance(3s);
+    const MatchStats& stats = screen->state().stats;
+    EXPECT_EQ(stats.matchesMadeWithCaption, 2);
+    EXPECT_EQ(stats.captionsCorrect, 1);
+    EXPECT_EQ(stats.points, 2 * value + bonus);
+    EXPECT_EQ(stats.pictureCount, 2);
+    EXPECT_FALSE(cardAt(c->col, c->row)) << "the pair left the table";
+    EXPECT_EQ(
+        screen->settlement().correctCaptions().value(PairSettlement::captionKey(c->cardData)).toStdString(), right);
+}
+
+TEST(CaptionBonus, FollowsTheCardValue)
+{
+    const std::vector<std::pair<int, int>> cases {{14, 11}, {13, 10}, {12, 10}, {11, 10}, {5, 5}, {1, 1}};
+    for (const auto& [points, bonus] : cases)
+        EXPECT_EQ(PairSettlement::captionBonus(points), bonus) << points;
+    EXPECT_EQ(PairSettlement::captionKey(CardData {.value = 11, .suit = Suit::HEART}).toStdString(), "HEART11");
+    EXPECT_EQ(PairSettlement::captionKey(CardData {.value = 7}).toStdString(), "NONE7");
+}
+
+} // namespace
+} // namespace vellomar::test
