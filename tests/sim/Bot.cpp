@@ -1,10 +1,11 @@
 #include "Bot.h"
 
-#include "engine/Scene.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
-#include "presentation/cards/OpenCard.h"
+#include "presentation/cards/CardStage.h"
 #include "session/Session.h"
+
+#include <QtMath>
 
 #include <algorithm>
 
@@ -20,10 +21,12 @@ std::pair<int, int> cellOf(const Card& card)
 }
 } // namespace
 
-Bot::Bot(const Scenario& scenario, const DeviceSetup& setup, std::uint64_t seed)
+Bot::Bot(const Scenario& scenario, const DeviceSetup& setup, std::uint64_t seed,
+    std::function<std::string(int pictureId)> captionOf)
     : m_scenario(scenario)
     , m_setup(setup)
     , m_random(seed)
+    , m_captionOf(std::move(captionOf))
 {
 }
 
@@ -59,7 +62,7 @@ void Bot::watch(VazaRezuScript& screen)
     m_wasFaceUp = std::move(now);
 }
 
-void Bot::act(Scene& scene, VazaRezuScript& screen, const Session& session, Micros now)
+void Bot::act(VazaRezuScript& screen, const Session& session, Micros now)
 {
     // A modal covers everything: read it and answer it.
     if (screen.errorModal()->isVisible()) {
@@ -72,7 +75,38 @@ void Bot::act(Scene& scene, VazaRezuScript& screen, const Session& session, Micr
     }
     if (handleWaitingRoom(screen, session, now))
         return;
-    tapCards(scene, screen);
+    if (screen.state().gameIsOver)
+        return;
+    if (handleCaptionPanel(screen))
+        return;
+    tapCards(screen);
+}
+
+bool Bot::handleCaptionPanel(VazaRezuScript& screen)
+{
+    MatchCaption& caption = *screen.matchCaption();
+    if (!caption.panel()->isVisible())
+        return false;
+    if (caption.okButton()->isVisible()) {
+        ++m_presses;
+        caption.match();
+        return true;
+    }
+    // The finder is asked to pick the caption of the pair's picture.
+    if (caption.dropdownCaption()->text() != QStringLiteral("Select Caption") || caption.captions().isEmpty())
+        return true;
+    const QPointer<Card>& first = screen.state().cards.firstCard;
+    int pick = std::uniform_int_distribution<int>(0, static_cast<int>(caption.captions().size()) - 1)(m_random);
+    if (first && chance(m_setup.knowsCaption)) {
+        const int right = static_cast<int>(
+            caption.captions().indexOf(QString::fromStdString(m_captionOf(first->cardData.picture_id))));
+        if (right >= 0)
+            pick = right;
+    }
+    ++m_presses;
+    caption.matchDropdownClick();
+    caption.captionOnClick(pick);
+    return true;
 }
 
 bool Bot::handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micros now)
@@ -110,7 +144,7 @@ bool Bot::handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micr
     return true;
 }
 
-void Bot::tapCards(Scene& scene, VazaRezuScript& screen)
+void Bot::tapCards(VazaRezuScript& screen)
 {
     std::vector<Card*> faceDown;
     std::vector<Card*> faceUp;
@@ -124,7 +158,7 @@ void Bot::tapCards(Scene& scene, VazaRezuScript& screen)
     if (!myTurn && !chance(m_setup.strayTaps))
         return;
     if (Card* card = chooseCard(faceDown, faceUp))
-        tap(scene, *card);
+        tap(screen, *card);
 }
 
 Card* Bot::chooseCard(const std::vector<Card*>& faceDown, const std::vector<Card*>& faceUp)
@@ -152,15 +186,19 @@ Card* Bot::chooseCard(const std::vector<Card*>& faceDown, const std::vector<Card
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(m_random)];
 }
 
-void Bot::tap(Scene& scene, Card& card)
+void Bot::tap(VazaRezuScript& screen, Card& card)
 {
-    // The touch handler's part once its ray has hit the card: the card's own tap.
-    for (const auto& component : scene.components())
-        if (auto* open = qobject_cast<OpenCard*>(component.get()); open && &open->getCard() == &card) {
-            ++m_taps;
-            open->onMouseDown();
-            return;
-        }
+    // A finger on the card's centre as the screen shows it: the camera looks along +z.
+    const QSizeF view = screen.portrait() ? QSizeF(540, 960) : QSizeF(960, 540);
+    const QVector3D seen = card.transform().position() - screen.stage()->cameraPosition();
+    if (seen.z() <= 0)
+        return;
+    const float halfHeight = std::tan(qDegreesToRadians(CardStage::kFieldOfView) / 2);
+    const auto aspect = static_cast<float>(view.width() / view.height());
+    const float ndcX = seen.x() / seen.z() / (halfHeight * aspect);
+    const float ndcY = seen.y() / seen.z() / halfHeight;
+    ++m_taps;
+    screen.touch((ndcX + 1) / 2 * view.width(), (1 - ndcY) / 2 * view.height(), view.width(), view.height());
 }
 
 } // namespace vellomar::sim

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <random>
 #include <utility>
@@ -16,8 +17,6 @@
 
 namespace vellomar {
 class Card;
-class OpenCard;
-class Scene;
 class VazaRezuScript;
 struct Session;
 } // namespace vellomar
@@ -26,12 +25,14 @@ namespace vellomar::sim {
 
 class Bot {
 public:
-    Bot(const Scenario& scenario, const DeviceSetup& setup, std::uint64_t seed);
+    /// `captionOf` tells what a picture shows, which a person who knows it would answer.
+    Bot(const Scenario& scenario, const DeviceSetup& setup, std::uint64_t seed,
+        std::function<std::string(int pictureId)> captionOf);
 
     /// Every frame: what the eyes see.
     void watch(VazaRezuScript& screen);
     /// At the person's pace: one thing done, if any.
-    void act(Scene& scene, VazaRezuScript& screen, const Session& session, Micros now);
+    void act(VazaRezuScript& screen, const Session& session, Micros now);
     /// Seconds until the person looks again.
     [[nodiscard]] double nextLook();
 
@@ -46,13 +47,15 @@ public:
 private:
     [[nodiscard]] bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
     bool handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micros now);
-    void tapCards(Scene& scene, VazaRezuScript& screen);
+    bool handleCaptionPanel(VazaRezuScript& screen);
+    void tapCards(VazaRezuScript& screen);
     [[nodiscard]] Card* chooseCard(const std::vector<Card*>& faceDown, const std::vector<Card*>& faceUp);
-    void tap(Scene& scene, Card& card);
+    void tap(VazaRezuScript& screen, Card& card);
 
     const Scenario& m_scenario;
     const DeviceSetup& m_setup;
     std::mt19937_64 m_random;
+    std::function<std::string(int)> m_captionOf;
     std::map<std::pair<int, int>, QString> m_remembered; ///< face codes by cell
     std::map<std::pair<int, int>, bool> m_wasFaceUp; ///< by cell, on the table now
     std::vector<std::pair<int, int>> m_shown;

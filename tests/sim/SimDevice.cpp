@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kLobbyScene = "SimLobby";
 constexpr const char* kMatchScene = "VazaRezuPortrait";
-constexpr const char* kMatchLandscape = "VazaRezuLandscape";
 /// What the real frame driver lets one frame catch up after the machine slept.
 constexpr Micros kLongestCatchUp = 1'000'000;
 /// A person who sees a request fail tries again after this long.
@@ -60,7 +59,14 @@ public:
     }
 
 protected:
-    void onStart() override { run(m_entry == Entry::First ? setUp() : comeBack()); }
+    void onStart() override
+    {
+        // A person whose match has ended does not go back into it.
+        if (m_entry == Entry::Again && m_detours.sawGameOver)
+            m_detours.doneAfterEnd = true;
+        else
+            run(m_entry == Entry::First ? setUp() : comeBack());
+    }
 
 private:
     /// Runs `operation` until its callback has what it wanted.
@@ -231,7 +237,7 @@ private:
 } // namespace
 
 SimDevice::SimDevice(const Scenario& scenario, std::size_t index, VirtualClock& clock, SimServer& server,
-    NetworkCounts& counts, Rendezvous& rendezvous)
+    NetworkCounts& counts, Rendezvous& rendezvous, std::function<std::string(int pictureId)> captionOf)
     : m_scenario(scenario)
     , m_setup(scenario.devices.at(index))
     , m_clock(clock)
@@ -239,7 +245,7 @@ SimDevice::SimDevice(const Scenario& scenario, std::size_t index, VirtualClock& 
     , m_counts(counts)
     , m_rendezvous(rendezvous)
     , m_seed(scenario.seed * 1000 + index)
-    , m_bot(scenario, m_setup, m_seed ^ 0xb07)
+    , m_bot(scenario, m_setup, m_seed ^ 0xb07, std::move(captionOf))
 {
 }
 
@@ -317,8 +323,10 @@ void SimDevice::frame()
     m_lastFrame = m_clock.now();
     m_app->engine().advance(Seconds(toSeconds(elapsed)));
     ++m_frames;
-    if (VazaRezuScript* screen = matchScreen())
+    if (VazaRezuScript* screen = matchScreen()) {
         m_bot.watch(*screen);
+        m_detours.sawGameOver = m_detours.sawGameOver || screen->state().gameIsOver;
+    }
     scheduleFrame();
 }
 
@@ -328,7 +336,7 @@ void SimDevice::look()
         return;
     if (!m_paused)
         if (VazaRezuScript* screen = matchScreen())
-            m_bot.act(*m_app->engine().activeScene(), *screen, m_app->session(), m_clock.now());
+            m_bot.act(*screen, m_app->session(), m_clock.now());
     m_clock.after(fromSeconds(m_bot.nextLook()), [this, life = m_life] {
         if (life == m_life)
             look();
@@ -358,14 +366,9 @@ void SimDevice::pause(Micros length)
 
 void SimDevice::turn()
 {
-    if (!m_app || !matchScreen())
-        return;
-    m_orientation.set(DeviceOrientation::LandscapeLeft);
-    // The match screen's orientation watcher enters the match anew in the other orientation;
-    // until the match carries one, the device does what it would.
-    Engine& engine = m_app->engine();
-    engine.loadScene(
-        QString::fromLatin1(engine.hasScene(QString::fromLatin1(kMatchLandscape)) ? kMatchLandscape : kMatchScene));
+    // The match screen's orientation watcher enters the match anew in landscape.
+    if (m_app)
+        m_orientation.set(DeviceOrientation::LandscapeLeft);
 }
 
 void SimDevice::die()
@@ -406,6 +409,8 @@ std::string SimDevice::state() const
         out << ", sent to the main screen " << m_detours.thrownOut << " times";
     if (m_detours.gaveUp)
         out << ", gave up: the game started without them";
+    if (m_detours.doneAfterEnd)
+        out << ", sent out after the end";
     for (const std::string& error : m_errors.recent)
         out << "\n      " << error;
     return out.str();

@@ -34,12 +34,14 @@ struct Rendezvous {
 struct Detours {
     int thrownOut = 0; ///< times the device was sent to the main screen and came back in
     bool gaveUp = false; ///< could not get a seat (the game started without them)
+    bool sawGameOver = false; ///< the match ended on this device's screen
+    bool doneAfterEnd = false; ///< sent out after the end, the person did not go back in
 };
 
 class SimDevice {
 public:
     SimDevice(const Scenario& scenario, std::size_t index, VirtualClock& clock, SimServer& server,
-        NetworkCounts& counts, Rendezvous& rendezvous);
+        NetworkCounts& counts, Rendezvous& rendezvous, std::function<std::string(int pictureId)> captionOf);
     ~SimDevice();
     SimDevice(const SimDevice&) = delete;
     SimDevice& operator=(const SimDevice&) = delete;
@@ -51,9 +53,10 @@ public:
     [[nodiscard]] const std::string& name() const { return m_setup.name; }
     [[nodiscard]] bool alive() const { return m_app != nullptr; }
     /// Alive and taking part: a person who never got a seat is no longer in the match.
-    [[nodiscard]] bool inMatch() const { return m_app && !m_detours.gaveUp; }
+    [[nodiscard]] bool inMatch() const { return m_app && !m_detours.gaveUp && !m_detours.doneAfterEnd; }
     [[nodiscard]] const Detours& detours() const { return m_detours; }
     [[nodiscard]] bool died() const { return m_died; }
+    [[nodiscard]] bool landscape() const { return m_orientation.orientation() != DeviceOrientation::Portrait; }
     [[nodiscard]] Application* app() { return m_app.get(); }
     /// The match screen when it shows.
     [[nodiscard]] VazaRezuScript* matchScreen() const;

@@ -42,19 +42,21 @@ Micros SimNetwork::oneWay()
     return m_latency / 2 + static_cast<Micros>(static_cast<double>(m_latency) * std::min(factor, 8.0));
 }
 
-bool SimNetwork::inOutage(Micros t) const
+namespace {
+bool inOutage(const Faults& faults, Micros t)
 {
-    return std::ranges::any_of(m_faults.outages, [t](const Span& outage) { return outage.covers(t); });
+    return std::ranges::any_of(faults.outages, [t](const Span& outage) { return outage.covers(t); });
 }
 
-void SimNetwork::deliver(Micros at, Resolver<HttpReply> resolver, HttpReply reply)
+void deliver(VirtualClock& clock, Micros at, Resolver<HttpReply> resolver, HttpReply reply)
 {
     // A device that died has dropped its tasks: the resolver then knows it was abandoned.
-    m_clock.at(at, [resolver = std::move(resolver), reply = std::move(reply)]() mutable {
+    clock.at(at, [resolver = std::move(resolver), reply = std::move(reply)]() mutable {
         if (!resolver.abandoned())
             resolver.resolve(std::move(reply));
     });
 }
+} // namespace
 
 Pending<HttpReply> SimNetwork::send(HttpRequest request)
 {
@@ -66,7 +68,7 @@ Pending<HttpReply> SimNetwork::send(HttpRequest request)
 
     if (chance(m_faults.loseRequest)) {
         ++m_counts.lostRequests;
-        deliver(sentAt + kSilence, resolver, networkError("the request was lost"));
+        deliver(m_clock, sentAt + kSilence, resolver, networkError("the request was lost"));
         return pending;
     }
     const Micros arrives = sentAt + oneWay();
@@ -75,35 +77,37 @@ Pending<HttpReply> SimNetwork::send(HttpRequest request)
     const bool breakPicture = chance(m_faults.pictureFails);
     const Micros back = oneWay();
 
+    // The request is on its way: what happens to it no longer needs this device, which may die.
     m_clock.at(arrives,
-        [this, sentAt, back, loseAnswer, stray, breakPicture, resolver, request = std::move(request)]() mutable {
-            if (inOutage(m_clock.now())) {
-                ++m_counts.refused;
-                deliver(m_clock.now() + back, resolver, networkError("connection refused"));
+        [&clock = m_clock, &server = m_server, &faults = m_faults, &counts = m_counts, &errors = m_errors, sentAt, back,
+            loseAnswer, stray, breakPicture, resolver, request = std::move(request)]() mutable {
+            if (inOutage(faults, clock.now())) {
+                ++counts.refused;
+                deliver(clock, clock.now() + back, resolver, networkError("connection refused"));
                 return;
             }
             if (stray) {
-                ++m_counts.stray500s;
-                m_errors.add("stray 500 for " + request.method + " " + targetOf(request.url));
-                deliver(m_clock.now() + back, resolver, HttpReply {.status = 500, .body = "Bad gateway"});
+                ++counts.stray500s;
+                errors.add("stray 500 for " + request.method + " " + targetOf(request.url));
+                deliver(clock, clock.now() + back, resolver, HttpReply {.status = 500, .body = "Bad gateway"});
                 return;
             }
-            const server::Response response = m_server.handle(request.method, targetOf(request.url), request.body);
+            const server::Response response = server.handle(request.method, targetOf(request.url), request.body);
             HttpReply reply {.status = response.status, .body = response.body};
             if (response.status >= 400 && response.status != 404)
-                m_errors.add(std::to_string(response.status) + " for " + request.method + " " + targetOf(request.url)
+                errors.add(std::to_string(response.status) + " for " + request.method + " " + targetOf(request.url)
                     + ": " + response.body.substr(0, 80));
             if (breakPicture && response.contentType == "image/jpeg") {
-                ++m_counts.brokenPictures;
+                ++counts.brokenPictures;
                 // A captive portal's page in place of the picture.
                 reply.body = "<html><body>Please sign in to the network</body></html>";
             }
             if (loseAnswer) {
-                ++m_counts.lostAnswers;
-                deliver(sentAt + kSilence, resolver, networkError("the answer was lost"));
+                ++counts.lostAnswers;
+                deliver(clock, sentAt + kSilence, resolver, networkError("the answer was lost"));
                 return;
             }
-            deliver(m_clock.now() + back, resolver, std::move(reply));
+            deliver(clock, clock.now() + back, resolver, std::move(reply));
         });
     return pending;
 }

@@ -55,8 +55,6 @@ public:
 private:
     [[nodiscard]] Micros oneWay();
     [[nodiscard]] bool chance(double p) { return p > 0 && std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
-    [[nodiscard]] bool inOutage(Micros t) const;
-    void deliver(Micros at, Resolver<HttpReply> resolver, HttpReply reply);
 
     VirtualClock& m_clock;
     SimServer& m_server;

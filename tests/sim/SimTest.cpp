@@ -9,7 +9,7 @@ namespace {
 
 class Seed : public ::testing::TestWithParam<std::uint64_t> { };
 
-TEST_P(Seed, EveryDeviceComesThroughWithTheServersTable)
+TEST_P(Seed, EveryRemainingDeviceEndsTheMatchAsTheServerDid)
 {
     const Outcome outcome = simulate(Scenario::fromSeed(GetParam(), {}));
     EXPECT_TRUE(outcome.passed()) << outcome.report();

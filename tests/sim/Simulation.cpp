@@ -20,7 +20,7 @@ namespace {
 constexpr Micros kCheckEvery = 1'000'000;
 constexpr Micros kSettle = 12'000'000;
 constexpr Micros kNoProgress = 600'000'000;
-constexpr Micros kLongest = 7'200'000'000;
+constexpr Micros kLongest = 21'600'000'000;
 
 using Cell = std::tuple<int, int, std::string>; ///< column, row, face code
 
@@ -42,14 +42,6 @@ std::set<Cell> deviceTable(VazaRezuScript& screen)
     return cells;
 }
 
-bool cardsAtRest(VazaRezuScript& screen)
-{
-    for (const QPointer<Card>& card : screen.table().cardList())
-        if (card && (card->transform().position() - card->originalLocation).length() > 0.05F)
-            return false;
-    return true;
-}
-
 class Run {
 public:
     explicit Run(const Scenario& scenario)
@@ -63,8 +55,14 @@ public:
     {
         const auto began = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < m_scenario.devices.size(); ++i)
-            m_devices.push_back(
-                std::make_unique<SimDevice>(m_scenario, i, m_clock, m_server, m_outcome.network, m_rendezvous));
+            m_devices.push_back(std::make_unique<SimDevice>(
+                m_scenario, i, m_clock, m_server, m_outcome.network, m_rendezvous, [this](int pictureId) {
+                    if (const server::ServerGame* game = currentGame())
+                        for (const server::PictureInfo& picture : game->pictures)
+                            if (picture.id == pictureId)
+                                return picture.caption;
+                    return std::string();
+                }));
         for (auto& device : m_devices)
             device->schedule();
         for (const Micros at : m_scenario.faults.restarts)
@@ -114,15 +112,11 @@ private:
         return m_rendezvous.game ? m_server.game(m_rendezvous.game->id) : nullptr;
     }
 
-    /// Whether a device has come as far as the match goes.
-    [[nodiscard]] bool reachedGoal(SimDevice& device) const
+    /// Whether a device has come to the match's end.
+    [[nodiscard]] static bool reachedGoal(SimDevice& device)
     {
         VazaRezuScript* screen = device.matchScreen();
-        const server::ServerGame* game = currentGame();
-        if (!screen || !game || screen->waitingRoom()->phase() != WaitingRoom::Phase::Started)
-            return false;
-        // Dealt: the table holds the server's cards and they have landed.
-        return !screen->table().cardList().empty() && cardsAtRest(*screen);
+        return screen && screen->state().gameIsOver;
     }
 
     /// What changes while a match moves: the server's record of it and how far each device is.
@@ -181,17 +175,31 @@ private:
             fail("the server has no game");
             return;
         }
+        if (game->phase != server::Phase::Over)
+            m_outcome.failures.push_back("every device shows the game over, and the server's game is not over");
+        // Without faults every device showed every move the server recorded, in its order.
+        std::vector<std::pair<int, int>> moves;
+        for (const CardFlipData& flip : game->flips)
+            moves.emplace_back(flip.col, flip.row);
         const std::set<Cell> table = serverTable(*game);
         for (auto& device : m_devices) {
+            if (device->alive() && device->detours().doneAfterEnd) {
+                const auto recorded = device->app()->files().userData.getStatData().games.size();
+                if (recorded != 1)
+                    m_outcome.failures.push_back(
+                        device->name() + "'s statistics hold " + std::to_string(recorded) + " matches, not 1");
+            }
             if (!device->inMatch())
                 continue;
             VazaRezuScript& screen = *device->matchScreen();
             const Session& session = device->app()->session();
-            if (deviceTable(screen) != table)
-                m_outcome.failures.push_back(device->name() + "'s table differs from the server's grid");
+            const std::string& name = device->name();
+            // The landscape screen lays the whole table face up at the end.
+            if (!device->landscape() && deviceTable(screen) != table)
+                m_outcome.failures.push_back(name + "'s table differs from the server's grid");
             if (!session.game || session.game->id != game->game.id)
-                m_outcome.failures.push_back(device->name() + " plays another game than the server's");
-            // The roster shows the server's players and their scores.
+                m_outcome.failures.push_back(name + " plays another game than the server's");
+            // The roster shows the server's players, their scores and teams.
             std::set<std::tuple<int, std::string, int, int>> shown;
             if (session.pld)
                 for (const PlayerData& p : session.pld->players)
@@ -201,7 +209,15 @@ private:
                 if (!seat.removed)
                     seated.emplace(seat.data.id, seat.data.name, seat.data.score, seat.data.team);
             if (shown != seated)
-                m_outcome.failures.push_back(device->name() + "'s roster differs from the server's seats");
+                m_outcome.failures.push_back(name + "'s roster differs from the server's seats");
+            // The match is in the statistics once, on the device and in its file.
+            const auto recorded = device->app()->files().userData.getStatData().games.size();
+            if (recorded != 1)
+                m_outcome.failures.push_back(
+                    name + "'s statistics hold " + std::to_string(recorded) + " matches, not 1");
+            if (!m_scenario.faulty() && device->bot().shown() != moves)
+                m_outcome.failures.push_back(name + " showed " + std::to_string(device->bot().shown().size())
+                    + " cards turning of the server's " + std::to_string(moves.size()) + " moves");
         }
     }
 
