@@ -1,5 +1,7 @@
 #include "Bot.h"
 
+#include "match/PlayerList/FriendCandidates.h"
+#include "match/PlayerList/KickPlayer.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
@@ -73,6 +75,26 @@ void Bot::act(VazaRezuScript& screen, const Session& session, Micros now)
             screen.hideError();
         return;
     }
+    if (m_leaving) {
+        // From the roster panel's quit button, past the offer of friend requests.
+        ++m_presses;
+        if (FriendCandidates* candidates = screen.friendCandidates();
+            candidates && candidates->inviteToFriends()->isVisible())
+            candidates->gotoMainNoFriends();
+        else if (!screen.playerListPanel()->isVisible())
+            screen.showPlayerList();
+        else
+            screen.gotoMain();
+        return;
+    }
+    // The friend requests offered on the way out: a person who did not ask to leave was sent
+    // out by an error, and goes past them.
+    if (FriendCandidates* candidates = screen.friendCandidates();
+        candidates && candidates->inviteToFriends()->isVisible()) {
+        ++m_presses;
+        candidates->gotoMainNoFriends();
+        return;
+    }
     if (handleWaitingRoom(screen, session, now))
         return;
     if (screen.state().gameIsOver)
@@ -137,10 +159,34 @@ bool Bot::handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micr
     const bool allHere = seated >= m_scenario.humanSeats();
     const bool allReady
         = session.pld && std::ranges::all_of(session.pld->players, [](const PlayerData& p) { return p.uploaded; });
-    if ((allHere && allReady) || now - *m_startOffered > kCreatorPatience) {
+    if (allHere && allReady) {
         ++m_presses;
         room.startGame();
+        return true;
     }
+    if (now - *m_startOffered <= kCreatorPatience)
+        return true;
+    // Tired of waiting: a player who never got ready is taken out of the room, then the game
+    // starts with whoever is there.
+    if (KickPlayer* kick = screen.kickPlayer(); kick && kick->panel()->isVisible()) {
+        ++m_presses;
+        kick->kick();
+        return true;
+    }
+    RosterModel& roster = *screen.roster();
+    for (int line = 0; line < roster.rowCount(); ++line) {
+        const RosterLine& row = roster.view().lines[static_cast<std::size_t>(line)];
+        if (row.kind == RosterLine::Kind::Player && !row.readyMark.isEmpty() && screen.kickPlayer()) {
+            ++m_presses;
+            if (!screen.playerListPanel()->isVisible())
+                screen.showPlayerList();
+            else
+                roster.tap(line);
+            return true;
+        }
+    }
+    ++m_presses;
+    room.startGame();
     return true;
 }
 

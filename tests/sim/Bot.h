@@ -43,6 +43,9 @@ public:
 
     /// A new screen: what was on the old table is gone from view.
     void screenChanged();
+    /// From now on the person wants out of the match.
+    void leave() { m_leaving = true; }
+    [[nodiscard]] bool leaving() const { return m_leaving; }
 
 private:
     [[nodiscard]] bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
@@ -61,6 +64,7 @@ private:
     std::vector<std::pair<int, int>> m_shown;
     std::optional<Micros> m_startOffered; ///< when the creator first saw the start button
     bool m_pickedTeam = false;
+    bool m_leaving = false;
     int m_taps = 0;
     int m_presses = 0;
 };

@@ -40,7 +40,7 @@ bool Scenario::faulty() const
     if (faults.any())
         return true;
     for (const DeviceSetup& device : devices)
-        if (!device.pauses.empty() || device.diesAt || device.turnsAt)
+        if (!device.pauses.empty() || device.diesAt || device.turnsAt || device.leavesAt)
             return true;
     return false;
 }
@@ -126,6 +126,12 @@ Scenario Scenario::fromSeed(std::uint64_t seed, Shape shape)
     // match is likely under way.
     if (deviceCount > 2 && draw.chance(0.15))
         s.devices[static_cast<std::size_t>(draw.between(1, deviceCount - 1))].diesAt = draw.seconds(40, 200);
+    // And one whose person leaves.
+    if (deviceCount > 2 && draw.chance(0.15)) {
+        DeviceSetup& leaver = s.devices[static_cast<std::size_t>(draw.between(1, deviceCount - 1))];
+        if (!leaver.diesAt)
+            leaver.leavesAt = draw.seconds(30, 200);
+    }
     return s;
 }
 
@@ -149,6 +155,8 @@ std::string Scenario::describe() const
             out << ", turned at " << toSeconds(*d.turnsAt) << " s";
         if (d.diesAt)
             out << ", dies at " << toSeconds(*d.diesAt) << " s";
+        if (d.leavesAt)
+            out << ", leaves at " << toSeconds(*d.leavesAt) << " s";
         out << "\n";
     }
     const Faults& f = faults;

@@ -34,6 +34,7 @@ struct DeviceSetup {
 
     std::vector<Span> pauses; ///< the game goes to the background and comes back
     std::optional<Micros> diesAt; ///< the phone dies and never comes back
+    std::optional<Micros> leavesAt; ///< the person leaves the match from the roster panel
     std::optional<Micros> turnsAt; ///< the phone is turned, and its match screen entered anew
 };
 

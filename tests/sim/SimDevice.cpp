@@ -47,7 +47,7 @@ public:
     enum class Entry { First, Again };
 
     SimLobby(Scene& scene, Application& app, const Scenario& scenario, const DeviceSetup& setup, Rendezvous& rendezvous,
-        Detours& detours, Entry entry)
+        Detours& detours, Entry entry, bool leaving = false)
         : Component(scene)
         , m_app(app)
         , m_scenario(scenario)
@@ -55,6 +55,7 @@ public:
         , m_rendezvous(rendezvous)
         , m_detours(detours)
         , m_entry(entry)
+        , m_leaving(leaving)
     {
     }
 
@@ -62,7 +63,9 @@ protected:
     void onStart() override
     {
         // A person whose match has ended does not go back into it.
-        if (m_entry == Entry::Again && m_detours.sawGameOver)
+        if (m_entry == Entry::Again && m_leaving)
+            m_detours.left = true;
+        else if (m_entry == Entry::Again && m_detours.sawGameOver)
             m_detours.doneAfterEnd = true;
         else
             run(m_entry == Entry::First ? setUp() : comeBack());
@@ -232,6 +235,7 @@ private:
     Rendezvous& m_rendezvous;
     Detours& m_detours;
     Entry m_entry;
+    bool m_leaving;
 };
 
 } // namespace
@@ -260,6 +264,8 @@ void SimDevice::schedule()
         m_clock.at(*m_setup.turnsAt, [this] { turn(); });
     if (m_setup.diesAt)
         m_clock.at(*m_setup.diesAt, [this] { die(); });
+    if (m_setup.leavesAt)
+        m_clock.at(*m_setup.leavesAt, [this] { m_bot.leave(); });
 }
 
 void SimDevice::boot()
@@ -295,7 +301,8 @@ void SimDevice::registerStandIns()
     });
     if (!engine.hasScene(QString(SceneNames::StartScreen)))
         engine.registerScene(QString(SceneNames::StartScreen), [this](Scene& scene) {
-            scene.add<SimLobby>(*m_app, m_scenario, m_setup, m_rendezvous, m_detours, SimLobby::Entry::Again);
+            scene.add<SimLobby>(
+                *m_app, m_scenario, m_setup, m_rendezvous, m_detours, SimLobby::Entry::Again, m_bot.leaving());
         });
     // The other screens a match can lead to that are not built yet: empty, so that reaching one
     // shows in the report.
@@ -411,6 +418,8 @@ std::string SimDevice::state() const
         out << ", gave up: the game started without them";
     if (m_detours.doneAfterEnd)
         out << ", sent out after the end";
+    if (m_detours.left)
+        out << ", left the match";
     for (const std::string& error : m_errors.recent)
         out << "\n      " << error;
     return out.str();

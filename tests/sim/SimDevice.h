@@ -36,6 +36,7 @@ struct Detours {
     bool gaveUp = false; ///< could not get a seat (the game started without them)
     bool sawGameOver = false; ///< the match ended on this device's screen
     bool doneAfterEnd = false; ///< sent out after the end, the person did not go back in
+    bool left = false; ///< the person left the match on purpose and is on the main screen
 };
 
 class SimDevice {
@@ -53,7 +54,10 @@ public:
     [[nodiscard]] const std::string& name() const { return m_setup.name; }
     [[nodiscard]] bool alive() const { return m_app != nullptr; }
     /// Alive and taking part: a person who never got a seat is no longer in the match.
-    [[nodiscard]] bool inMatch() const { return m_app && !m_detours.gaveUp && !m_detours.doneAfterEnd; }
+    [[nodiscard]] bool inMatch() const
+    {
+        return m_app && !m_detours.gaveUp && !m_detours.doneAfterEnd && !m_detours.left && !m_bot.leaving();
+    }
     [[nodiscard]] const Detours& detours() const { return m_detours; }
     [[nodiscard]] bool died() const { return m_died; }
     [[nodiscard]] bool landscape() const { return m_orientation.orientation() != DeviceOrientation::Portrait; }

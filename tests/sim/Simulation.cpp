@@ -87,7 +87,9 @@ public:
             m_outcome.flips = static_cast<int>(game->flips.size());
             std::ostringstream out;
             out << "server: game " << game->game.id << " phase " << static_cast<int>(game->phase) << " turn "
-                << game->game.current_turn << ", " << game->grid.size() << " cards;";
+                << game->game.current_turn << " (mover " << game->turn.mover << ", cells " << game->turn.firstCell
+                << " and " << game->turn.secondCell << (game->turn.awaitingGuess ? ", awaiting a guess" : "") << "), "
+                << game->grid.size() << " cards;";
             for (const server::Seat& seat : game->seats)
                 out << " [" << seat.data.id << " " << seat.data.name << (seat.data.ai_player ? " computer" : "")
                     << (seat.data.uploaded ? " uploaded" : "") << (seat.entered ? " entered" : "")
@@ -183,11 +185,13 @@ private:
             moves.emplace_back(flip.col, flip.row);
         const std::set<Cell> table = serverTable(*game);
         for (auto& device : m_devices) {
-            if (device->alive() && device->detours().doneAfterEnd) {
+            // A match left before its end is not recorded; one that ended is, once.
+            if (device->alive() && (device->detours().doneAfterEnd || device->detours().left)) {
                 const auto recorded = device->app()->files().userData.getStatData().games.size();
-                if (recorded != 1)
-                    m_outcome.failures.push_back(
-                        device->name() + "'s statistics hold " + std::to_string(recorded) + " matches, not 1");
+                const std::size_t expected = device->detours().sawGameOver ? 1 : 0;
+                if (recorded != expected)
+                    m_outcome.failures.push_back(device->name() + "'s statistics hold " + std::to_string(recorded)
+                        + " matches, not " + std::to_string(expected));
             }
             if (!device->inMatch())
                 continue;
