@@ -406,6 +406,12 @@ std::string SimDevice::state() const
         out << ", banner \"" << screen->playerTurn()->text().toStdString() << "\", waiting room phase "
             << static_cast<int>(screen->waitingRoom()->phase()) << ", " << screen->table().cardList().size()
             << " cards on the table";
+        const MatchState& m = screen->state();
+        out << ", flags:" << (m.readyToPlay ? " ready" : "") << (m.isMyTurn ? " myTurn" : "")
+            << (m.preventCardClick ? " preventCardClick" : "") << (m.isPanelUp ? " panelUp" : "")
+            << (m.isCardFlipping ? " flipping" : "") << (m.skipUpdateBool ? " skipUpdate" : "")
+            << (m.cards.cardTransforming ? " cardTransforming" : "") << (m.cards.isCardClicked ? " cardClicked" : "")
+            << " open " << m.openCardCount << " selection " << m.currentCardSelection << " turn " << m.currentTurn;
         if (screen->errorModal()->isVisible())
             out << ", error shown: \"" << screen->errorMessage()->text().toStdString() << "\"";
     }
