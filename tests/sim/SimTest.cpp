@@ -15,6 +15,10 @@ TEST_P(Seed, EveryRemainingDeviceEndsTheMatchAsTheServerDid)
     EXPECT_TRUE(outcome.passed()) << outcome.report();
 }
 INSTANTIATE_TEST_SUITE_P(Fixed, Seed, ::testing::Range<std::uint64_t>(1, 25));
+// Seeds that once found a fault, as the scenarios stand: a phone turned at the game over that
+// recorded the match twice (12162, 20060), and a turning card found by the server meanwhile that
+// left the device unable to tap or read the turn for ever (12176, 20232, 40152).
+INSTANTIATE_TEST_SUITE_P(Found, Seed, ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152));
 
 class CleanSeed : public ::testing::TestWithParam<std::uint64_t> { };
 
