@@ -161,14 +161,19 @@ private:
                 [&] {
                     return server.pictures.addPictures2(
                         pictures,
-                        [&](const std::string&, bool error) {
+                        [&](const std::string& answer, bool error) {
                             done = !error;
+                            // Taken out of the room meanwhile: the person gives up.
+                            if (error && answer.find("Not found") != std::string::npos)
+                                m_detours.gaveUp = done = true;
                             return true;
                         },
                         nullptr);
                 },
                 &done);
             co_await upload;
+            if (m_detours.gaveUp)
+                co_return;
         }
         m_app.engine().loadScene(QString::fromLatin1(kMatchScene));
     }
