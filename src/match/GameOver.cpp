@@ -69,6 +69,9 @@ void GameOver::checkForGameOver()
 
 void GameOver::recordMatch()
 {
+    if (m_session.recordedGame == m_session.game->id)
+        return;
+    m_session.recordedGame = m_session.game->id;
     int points = 0;
     if (m_session.pd && m_session.pld)
         for (const PlayerData& player : m_session.pld->players)

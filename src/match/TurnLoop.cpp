@@ -407,6 +407,11 @@ void TurnLoop::gotGridInGame()
     if (m_session.grid)
         for (const CardData& cd : m_session.grid->grid)
             reconcileCard(cd);
+    // A card still turning that the server has found leaves the table with its flip unfinished:
+    // only a card on the table that is still turning keeps the taps and the next reconciliation
+    // waiting, else they would wait for ever.
+    m_state.cards.isCardClicked
+        = std::ranges::any_of(m_table.cardList(), [](const QPointer<Card>& card) { return card && card->clicked; });
     if (m_session.pd && currentPlayerIsMe()) {
         // The table is the server's again; taps wait for its word.
         m_state.preventCardClick = true;

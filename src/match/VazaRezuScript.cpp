@@ -74,22 +74,29 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
         playerClicked(player);
     };
 
-    // The first roster, with the screen's own callback.
+    // The first roster, with the screen's own callback. The request runs on the loader, which
+    // outlives this screen: an answer that comes after the screen has gone is the loader's alone.
     const int gameId = m_session.game ? m_session.game->id : 0;
-    m_loader.getPlayersFromServer([this, gameId](const std::string& answer, bool error, std::int64_t) {
-        const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
-        if (!roster) {
-            qCInfo(lcMatch) << "Get players error occurred";
-            m_loader.leaveAfterError();
+    m_loader.getPlayersFromServer(
+        [this, self = QPointer(this), &loader = m_loader, gameId](const std::string& answer, bool error, std::int64_t) {
+            const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
+            if (!self) {
+                if (roster)
+                    loader.takeAnswer(gameId, *roster);
+                return true;
+            }
+            if (!roster) {
+                qCInfo(lcMatch) << "Get players error occurred";
+                m_loader.leaveAfterError();
+                return true;
+            }
+            if (m_loader.takeAnswer(gameId, *roster)) {
+                m_roster.refresh();
+                m_firstRoster = roster->players;
+                offerRejoinUnlessSeated();
+            }
             return true;
-        }
-        if (m_loader.takeAnswer(gameId, *roster)) {
-            m_roster.refresh();
-            m_firstRoster = roster->players;
-            offerRejoinUnlessSeated();
-        }
-        return true;
-    });
+        });
 }
 
 void VazaRezuScript::setPeople(People people)

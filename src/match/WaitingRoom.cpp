@@ -39,9 +39,7 @@ void WaitingRoom::onStart()
 {
     if (m_session.game)
         mapSpeed(*m_session.game);
-    if (m_session.pd)
-        run(m_games.playerReady(
-            m_session.pd->id, [](const std::string&, bool) { return true; }, m_connectionWarning));
+    sendReady();
     m_waitToStartDelay = kFirstPoll;
     // A creator who does not play watches the game.
     if (m_session.game && m_session.user && m_session.isCreator && !m_session.game->include_creator)
@@ -61,6 +59,22 @@ void WaitingRoom::onStart()
                 return true;
             },
             m_connectionWarning));
+}
+
+void WaitingRoom::sendReady()
+{
+    if (!m_session.pd || gameIsStarted())
+        return;
+    run(m_games.playerReady(
+        m_session.pd->id,
+        [this](const std::string&, bool error) {
+            // A refused ready would leave this player not ready for ever, and the creator could
+            // never start: it is sent again until the server takes it.
+            if (error)
+                invoke("sendReady", kPollEvery, [this] { sendReady(); });
+            return true;
+        },
+        m_connectionWarning));
 }
 
 void WaitingRoom::onUpdate()
@@ -182,7 +196,10 @@ void WaitingRoom::prepareGameStart()
     m_startGameButton.setVisible(false);
     m_inviteToGameButton.setVisible(false);
 
-    StatusCallback gotPlayers = [this](const std::string& answer, bool error, std::int64_t) {
+    // The roster request runs on the loader, which outlives this screen.
+    StatusCallback gotPlayers = [this, self = QPointer(this)](const std::string& answer, bool error, std::int64_t) {
+        if (!self)
+            return true;
         const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
         if (!roster) {
             qCInfo(lcMatch) << "Get players error occurred";

@@ -74,6 +74,8 @@ protected:
 
 private:
     void askReady();
+    /// Tells the server that this player has entered the match, until it is told.
+    void sendReady();
     void runStartGame();
     /// A game or grid that cannot be read leaves the player nowhere: back to the main screen.
     void abandon(const char* what, const std::string& answer);

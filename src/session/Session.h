@@ -28,6 +28,9 @@ struct Session {
     bool isJoiner = false;
     int selectedCardBack = 0;
     std::optional<UserStats> userStats;
+    /// The game whose end is in `userStats`: a match screen entered again after the end (a
+    /// turned phone) records it once.
+    int recordedGame = 0;
     bool gameInviteFromSMS = false;
     /// Card-back textures and their sprites by card-back id: the built-in backs -18, -19, ...
     /// first, in their order, then the server's styles.

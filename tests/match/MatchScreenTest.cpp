@@ -82,5 +82,24 @@ TEST_F(MatchScreen, AFailedFirstRosterReturnsToTheMainScreen)
     EXPECT_EQ(loader->lastMessageID, 0);
 }
 
+TEST_F(MatchScreen, AFirstRosterThatAnswersAfterTheScreenHasGoneIsTheLoadersAlone)
+{
+    // The roster request runs on the loader, kept across scenes; its answer used to reach the
+    // destroyed screen (the sanitizers see it; a release build crashed now and then).
+    createAndJoin(settings(2, 12));
+    engine.registerScene("Elsewhere", [](Scene&) {});
+    http.hold = true;
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(0.1s);
+    engine.loadScene("Elsewhere");
+    advance(0.1s);
+    ASSERT_FALSE(screen);
+    while (http.held() > 0)
+        http.release();
+    advance(0.1s);
+    ASSERT_TRUE(session.pld) << "the loader keeps the answer";
+    EXPECT_EQ(session.pld->players.size(), 1U);
+}
+
 } // namespace
 } // namespace vellomar::test

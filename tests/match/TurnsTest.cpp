@@ -73,6 +73,21 @@ TEST_F(Turns, ASoloMatchTurnsBackAMissScoresItsPairsAndEndsInGameOver)
     EXPECT_TRUE(screen->playerListPanel()->isVisible()) << "the final standings";
 }
 
+TEST_F(Turns, AMatchScreenEnteredAgainAfterTheEndRecordsTheMatchOnce)
+{
+    // As a phone turned at the game over does: the screen is made anew over the same game.
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    playAllPairs();
+    ASSERT_TRUE(screen->state().gameIsOver);
+    engine.loadScene("VazaRezuPortrait");
+    advance(0.1s);
+    ASSERT_TRUE(advanceUntil([&] { return screen && screen->state().gameIsOver; }));
+    EXPECT_EQ(statsSaved, 1);
+    ASSERT_TRUE(session.userStats);
+    EXPECT_EQ(session.userStats->games.size(), 1U);
+}
+
 TEST_F(Turns, AgainstAComputerEveryFlipIsReplayedAndTheTablesAgreeAtTheEnd)
 {
     Game game = settings(2, 12);

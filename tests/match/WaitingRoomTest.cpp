@@ -73,6 +73,26 @@ TEST_F(Waiting, TheCreatorStartsWithAComputerInTheFreeSeatAndEveryoneGetsTheGrid
     EXPECT_FALSE(room->startGameButton()->isVisible());
 }
 
+TEST_F(Waiting, AReadyThatTheServerRefusedIsSentAgainUntilItIsTaken)
+{
+    // Otherwise the player stays not ready, and the creator's start is refused for ever.
+    createAndJoin(settings(2));
+    int refused = 0;
+    http.fault = [&refused](const std::string& target) -> std::optional<HttpReply> {
+        if (target.find("/ready/") != std::string::npos && target.starts_with("/player/") && refused++ < 2)
+            return HttpReply {.status = 500, .body = "Bad gateway"};
+        return std::nullopt;
+    };
+    enter();
+    advance(0.5s);
+    EXPECT_FALSE(server.api->game(session.game->id)->seats[0].entered);
+    advance(6.5s);
+    EXPECT_EQ(http.sentTo("/player/"), 3);
+    EXPECT_TRUE(server.api->game(session.game->id)->seats[0].entered);
+    advance(6s);
+    EXPECT_EQ(http.sentTo("/player/"), 3) << "nothing more once it was taken";
+}
+
 TEST_F(Waiting, AJoinerWaitsWithTheOkButtonUntilTheStartPollSaysGo)
 {
     const UserData ann = server.createUser("Ann");

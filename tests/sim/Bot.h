@@ -1,0 +1,72 @@
+#pragma once
+
+// The person behind a simulated phone. It looks at what the screen shows (the banner, the
+// panels, the cards lying face up) and acts only as a person could: it presses the screen's
+// buttons through the controllers' handlers and taps cards on the table. It also keeps a record
+// of every card it saw turn face up, for the checks.
+
+#include "Scenario.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace vellomar {
+class Card;
+class VazaRezuScript;
+struct Session;
+} // namespace vellomar
+
+namespace vellomar::sim {
+
+class Bot {
+public:
+    /// `captionOf` tells what a picture shows, which a person who knows it would answer.
+    Bot(const Scenario& scenario, const DeviceSetup& setup, std::uint64_t seed,
+        std::function<std::string(int pictureId)> captionOf);
+
+    /// Every frame: what the eyes see.
+    void watch(VazaRezuScript& screen);
+    /// At the person's pace: one thing done, if any.
+    void act(VazaRezuScript& screen, const Session& session, Micros now);
+    /// Seconds until the person looks again.
+    [[nodiscard]] double nextLook();
+
+    /// The cells (column, row) that this device showed turning face up, in order.
+    [[nodiscard]] const std::vector<std::pair<int, int>>& shown() const { return m_shown; }
+    [[nodiscard]] int taps() const { return m_taps; }
+    [[nodiscard]] int presses() const { return m_presses; }
+
+    /// A new screen: what was on the old table is gone from view.
+    void screenChanged();
+    /// From now on the person wants out of the match.
+    void leave() { m_leaving = true; }
+    [[nodiscard]] bool leaving() const { return m_leaving; }
+
+private:
+    [[nodiscard]] bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
+    bool handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micros now);
+    bool handleCaptionPanel(VazaRezuScript& screen);
+    void tapCards(VazaRezuScript& screen);
+    [[nodiscard]] Card* chooseCard(const std::vector<Card*>& faceDown, const std::vector<Card*>& faceUp);
+    void tap(VazaRezuScript& screen, Card& card);
+
+    const Scenario& m_scenario;
+    const DeviceSetup& m_setup;
+    std::mt19937_64 m_random;
+    std::function<std::string(int)> m_captionOf;
+    std::map<std::pair<int, int>, QString> m_remembered; ///< face codes by cell
+    std::map<std::pair<int, int>, bool> m_wasFaceUp; ///< by cell, on the table now
+    std::vector<std::pair<int, int>> m_shown;
+    std::optional<Micros> m_startOffered; ///< when the creator first saw the start button
+    bool m_pickedTeam = false;
+    bool m_leaving = false;
+    int m_taps = 0;
+    int m_presses = 0;
+};
+
+} // namespace vellomar::sim

@@ -1,0 +1,56 @@
+// The fixed seeds that CI plays, and the simulator's own ability to fail.
+
+#include "Simulation.h"
+
+#include <gtest/gtest.h>
+
+namespace vellomar::sim {
+namespace {
+
+class Seed : public ::testing::TestWithParam<std::uint64_t> { };
+
+TEST_P(Seed, EveryRemainingDeviceEndsTheMatchAsTheServerDid)
+{
+    const Outcome outcome = simulate(Scenario::fromSeed(GetParam(), {}));
+    EXPECT_TRUE(outcome.passed()) << outcome.report();
+}
+INSTANTIATE_TEST_SUITE_P(Fixed, Seed, ::testing::Range<std::uint64_t>(1, 25));
+// Seeds that once found a fault, as the scenarios stand: a phone turned at the game over that
+// recorded the match twice (12162, 20060), and a turning card found by the server meanwhile that
+// left the device unable to tap or read the turn for ever (12176, 20232, 40152).
+INSTANTIATE_TEST_SUITE_P(Found, Seed, ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152));
+
+class CleanSeed : public ::testing::TestWithParam<std::uint64_t> { };
+
+TEST_P(CleanSeed, FourDevicesWithoutFaults)
+{
+    const Scenario scenario = Scenario::fromSeed(GetParam(), {.faults = false, .devices = 4});
+    ASSERT_FALSE(scenario.faulty());
+    const Outcome outcome = simulate(scenario);
+    EXPECT_TRUE(outcome.passed()) << outcome.report();
+}
+INSTANTIATE_TEST_SUITE_P(Fixed, CleanSeed, ::testing::Range<std::uint64_t>(100, 104));
+
+TEST(Simulator, ReportsAMatchThatCannotMove)
+{
+    // No request ever reaches the server: nothing can happen, and the simulator must say so
+    // rather than pass or run for ever.
+    Scenario scenario = Scenario::fromSeed(7, {.faults = false, .devices = 2});
+    scenario.faults.loseRequest = 1.0;
+    const Outcome outcome = simulate(scenario);
+    ASSERT_FALSE(outcome.passed());
+    EXPECT_NE(outcome.report().find("nothing moved"), std::string::npos) << outcome.report();
+    EXPECT_NE(outcome.report().find("--seed 7"), std::string::npos) << "a failure names its seed";
+}
+
+TEST(Simulator, ASeedReplaysTheSameMatch)
+{
+    const Outcome first = simulate(Scenario::fromSeed(11, {}));
+    const Outcome again = simulate(Scenario::fromSeed(11, {}));
+    EXPECT_EQ(first.virtualSeconds, again.virtualSeconds);
+    EXPECT_EQ(first.network.sent, again.network.sent);
+    EXPECT_EQ(first.devices, again.devices);
+}
+
+} // namespace
+} // namespace vellomar::sim
