@@ -190,7 +190,7 @@ QImage processDesktopImage(ImageTexture2DWithOrientation loaded)
 {
     const ImageTexture2DWithOrientation source = std::move(loaded);
     return TextureCropAndScale::ResampleAndCrop(
-        source.texture, PictureSizes::slotWidth, PictureSizes::slotHeight, source.orientation);
+        source.texture, PictureSizes::slotWidth, PictureSizes::slotHeight, exifTurn(source.orientation));
 }
 
 QImage loadSlotPicture(const QString& path)

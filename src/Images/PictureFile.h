@@ -49,7 +49,8 @@ struct JpegLayout {
 };
 [[nodiscard]] JpegLayout readJpegLayout(const QByteArray& bytes);
 
-/// The slot picture of a loaded picture: turned upright and cut to 523 x 841 (smaller for a
+/// The slot picture of a loaded picture: turned by its orientation's quarter turns (see exifTurn)
+/// and cut to 523 x 841 (smaller for a
 /// small picture). The loaded pixels are released once it is made. Throws PictureError.
 [[nodiscard]] QImage processDesktopImage(ImageTexture2DWithOrientation loaded);
 /// A file straight to its slot picture.

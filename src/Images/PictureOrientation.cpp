@@ -52,6 +52,18 @@ OrientationMap OrientationMap::of(ExifOrientation orientation)
     return {};
 }
 
+ExifOrientation exifTurn(ExifOrientation read)
+{
+    switch (read) {
+    case ExifOrientation::Rotate90:
+    case ExifOrientation::Rotate180:
+    case ExifOrientation::Rotate270:
+        return read;
+    default:
+        return ExifOrientation::Normal;
+    }
+}
+
 QImage turnedUpright(const QImage& source, ExifOrientation orientation)
 {
     if (orientation == ExifOrientation::Normal || source.isNull())

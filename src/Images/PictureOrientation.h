@@ -41,6 +41,10 @@ struct OrientationMap {
 /// (tests, small pictures); the slot pictures sample through the turn instead.
 [[nodiscard]] QImage turnedUpright(const QImage& source, ExifOrientation orientation);
 
+/// The turn a loaded file gets for the EXIF value read from it: the three quarter-turn values
+/// (3, 6, 8) turn it, every other value leaves it as stored; mirrored pictures are not un-mirrored.
+[[nodiscard]] ExifOrientation exifTurn(ExifOrientation read);
+
 /// The turn for the orientation value that the camera reports: UP 0, DOWN 1, LEFT 2, RIGHT 3 and
 /// the mirrored 4 to 7, which are left as they are.
 [[nodiscard]] ExifOrientation cameraOrientation(int cameraValue);

@@ -17,6 +17,7 @@
 #include "presentation/cards/OpenCard.h"
 #include "session/Session.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vellomar {
@@ -405,16 +406,16 @@ void CustomizeGameScript::privateGameChange(bool on)
 void CustomizeGameScript::cycleCardClick()
 {
     // Only the backs whose pictures are loaded: the chosen back is never lost to an empty id.
-    const auto& sprites = m_session.cardStyleSprites;
-    if (sprites.empty() || !m_cardBacks)
+    if (!m_cardBacks)
         return;
-    auto next = sprites.begin();
-    for (auto it = sprites.begin(); it != sprites.end(); ++it)
-        if (it->first == currCardBack) {
-            next = std::next(it) == sprites.end() ? sprites.begin() : std::next(it);
-            break;
-        }
-    currCardBack = next->first;
+    std::vector<int> loaded;
+    for (const auto& [id, sprite] : m_session.cardStyleSprites)
+        if (!sprite.isNull())
+            loaded.push_back(id);
+    if (loaded.empty())
+        return;
+    const auto at = std::find(loaded.begin(), loaded.end(), currCardBack);
+    currCardBack = at == loaded.end() || std::next(at) == loaded.end() ? loaded.front() : *std::next(at);
     refreshCardBack(currCardBack);
 }
 

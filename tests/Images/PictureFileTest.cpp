@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -26,20 +27,24 @@ bool near(QRgb a, QRgb b)
         && std::abs(qBlue(a) - qBlue(b)) < 40;
 }
 
-TEST_F(PictureFileTest, ReadsTheOrientationOfEveryExifValueAndTurnsThePictureUpright)
+TEST_F(PictureFileTest, ReadsTheOrientationOfEveryExifValueAndTurnsOnlyTheQuarterTurns)
 {
+    // Only 3, 6 and 8 turn the picture; the mirrored values leave it as stored.
+    using O = ExifOrientation;
+    const std::array<O, 8> turnFor {
+        O::Normal, O::Normal, O::Rotate180, O::Normal, O::Normal, O::Rotate90, O::Normal, O::Rotate270};
     const QImage stored = quadrants(64, 32);
     const QByteArray jpeg = encoded(stored, "JPG");
     for (int value = 1; value <= 8; ++value) {
         SCOPED_TRACE(value);
         const QByteArray tagged = withExifOrientation(jpeg, value);
-        const auto expected = static_cast<ExifOrientation>(value);
-        EXPECT_EQ(getImageExifData(tagged), expected);
+        EXPECT_EQ(getImageExifData(tagged), static_cast<ExifOrientation>(value));
 
-        // Each quadrant's centre in the slot picture shows the colour that the upright
+        // Each quadrant's centre in the slot picture shows the colour that the turned
         // picture has there.
         const QImage slot = loadSlotPicture(writeFile(dir, QStringLiteral("tagged.jpg"), tagged));
-        const QImage reference = TextureCropAndScale::ResampleAndCrop(turnedUpright(stored, expected), 523, 841);
+        const QImage reference
+            = TextureCropAndScale::ResampleAndCrop(turnedUpright(stored, turnFor[std::size_t(value - 1)]), 523, 841);
         ASSERT_EQ(slot.size(), reference.size());
         for (const QPoint at :
             {QPoint(slot.width() / 4, slot.height() / 4), QPoint(3 * slot.width() / 4, slot.height() / 4),

@@ -171,6 +171,7 @@ TEST_F(CustomizeGameTest, SpeedTurnTimeAndFlagsAreWrittenIntoTheGame)
 TEST_F(CustomizeGameTest, CyclingTheBackShowsLoadedBacksOnlyAndKeepsTheChoice)
 {
     loadBuiltInBacks(3);
+    session().cardStyleSprites.insertOrAssign(300, QImage()); // its picture has not arrived
     CustomizeGameScript& screen = openWith(storedGame());
     std::vector<int> shown;
     for (int i = 0; i < 4; ++i) {
