@@ -499,6 +499,11 @@ void TurnLoop::dealt()
     m_state.currentTurn = m_session.game ? m_session.game->current_turn : 0;
     m_state.currentCardSelection = 1;
     m_state.readyToPlay = true;
+    // A table dealt for a game that has ended (a screen made anew at the end) is over at once.
+    if (m_screen.checkForGameOver)
+        m_screen.checkForGameOver();
+    if (m_state.gameIsOver)
+        return;
     turnSwitched(getCurrentPlayer(whosTurn()));
     // A game under way: the server says whose turn it is.
     if (m_state.currentTurn > 0)

@@ -41,24 +41,6 @@ void WaitingRoom::onStart()
         mapSpeed(*m_session.game);
     sendReady();
     m_waitToStartDelay = kFirstPoll;
-    // A creator who does not play watches the game.
-    if (m_session.game && m_session.user && m_session.isCreator && !m_session.game->include_creator)
-        run(m_games.watch(
-            *m_session.game, m_session.user->id,
-            [this](const std::string& answer, bool error) {
-                const auto watcher = error ? std::nullopt : tryFromJson<WatcherData>(answer);
-                if (!watcher) {
-                    qCInfo(lcMatch) << "Watch error:" << answer.c_str();
-                    return false;
-                }
-                qCInfo(lcMatch) << "Watcher data:" << answer.c_str();
-                m_watcherID = watcher->id;
-                m_watcherCardBackURL = watcher->url;
-                if (onWatching)
-                    onWatching();
-                return true;
-            },
-            m_connectionWarning));
 }
 
 void WaitingRoom::sendReady()

@@ -57,13 +57,6 @@ public:
     /// Every device comes here when the server reports the game started.
     void prepareGameStart();
 
-    /// A creator who only watches: the watcher's id and card-back link, once the server has
-    /// answered the watch request; 0 and empty before, and for everyone else.
-    [[nodiscard]] int watcherID() const { return m_watcherID; }
-    [[nodiscard]] const std::string& watcherCardBackURL() const { return m_watcherCardBackURL; }
-    /// Runs when the watch request has answered.
-    std::function<void()> onWatching;
-
     /// The first player of the roster whose turn order is `turn` (the last such); none without a roster.
     [[nodiscard]] std::optional<PlayerData> getCurrentPlayer(int turn) const;
 
@@ -89,8 +82,6 @@ private:
     QPointer<Dialog> m_connectionWarning;
     Phase m_phase = Phase::Waiting;
     Seconds m_waitToStartDelay = kFirstPoll;
-    int m_watcherID = 0;
-    std::string m_watcherCardBackURL;
 };
 
 } // namespace vellomar

@@ -304,11 +304,12 @@ void SimDevice::registerStandIns()
     engine.registerScene(QString::fromLatin1(kLobbyScene), [this](Scene& scene) {
         scene.add<SimLobby>(*m_app, m_scenario, m_setup, m_rendezvous, m_detours, SimLobby::Entry::First);
     });
-    if (!engine.hasScene(QString(SceneNames::StartScreen)))
-        engine.registerScene(QString(SceneNames::StartScreen), [this](Scene& scene) {
-            scene.add<SimLobby>(
-                *m_app, m_scenario, m_setup, m_rendezvous, m_detours, SimLobby::Entry::Again, m_bot.leaving());
-        });
+    // The bots do not yet find their way through the real main screen: a person sent out of the
+    // match comes back in through the stand-in, which finds the game again.
+    engine.registerScene(QString(SceneNames::StartScreen), [this](Scene& scene) {
+        scene.add<SimLobby>(
+            *m_app, m_scenario, m_setup, m_rendezvous, m_detours, SimLobby::Entry::Again, m_bot.leaving());
+    });
     // The other screens a match can lead to that are not built yet: empty, so that reaching one
     // shows in the report.
     for (const QLatin1String name : {SceneNames::Images, SceneNames::CreateGame})
