@@ -131,6 +131,7 @@ private:
     int m_tmpTimeLeft = 0;
     bool m_currentPauseState = false;
 
+    bool m_turnKnown = false; ///< a turn answer (or the deal of a fresh game) set the turn
     bool m_reconciling = false; ///< a turn state read is on its way
     bool m_reconcilePending = false; ///< asked for while a card moved, or while a read was out
     bool m_turnEnded = false; ///< this device finished the turn; the server must move on
