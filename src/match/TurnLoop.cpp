@@ -341,7 +341,18 @@ void TurnLoop::reconcileTurn()
     m_reconciling = true;
     run(m_games.getTurn(
         *m_session.game, m_session.pd ? m_session.pd->id : 0, m_state.watcherID,
-        [this](const std::string& answer, bool error) { return gotTurnInfo(answer, error); }, m_connectionWarning));
+        [this](const std::string& answer, bool error, std::int64_t status) {
+            // A server error or one of something between is no word on the game: read again.
+            if (error && status >= kServerErrors) {
+                qCWarning(lcMatch) << "The turn state read failed, reading again:" << answer.c_str();
+                m_reconciling = false;
+                m_state.skipUpdateBool = false;
+                invoke("readTurnAgain", kReadAgain, [this] { reconcileTurn(); });
+                return true;
+            }
+            return gotTurnInfo(answer, error);
+        },
+        m_connectionWarning));
 }
 
 bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)

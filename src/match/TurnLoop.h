@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSizeF>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -34,6 +35,8 @@ public:
     static constexpr Seconds kSecondCardPoll = 1s; ///< the first poll after another's first card
     static constexpr Seconds kMayIGoEvery = 1s;
     static constexpr Seconds kReadAgain = 2s; ///< while the server still reports a turn that ended here
+    /// Statuses from here up say nothing of the game (a server fault, or a gateway's): read again.
+    static constexpr std::int64_t kServerErrors = 500;
     static constexpr Seconds kChatCloses = 0.5s;
     static constexpr Seconds kFreshCardStarts = 0.1s;
     /// Flip answers in a row at one cursor before the turn state is read again.

@@ -271,6 +271,30 @@ TEST_F(Turns, ResumingReadsTheTurnOnceAndPausingDoesNot)
     EXPECT_EQ(tableCards().size(), 6U);
 }
 
+TEST_F(Turns, AServerFaultOnATurnOrRosterReadIsAskedAgainWhileTheServersRefusalLeaves)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    const auto resume = [&] {
+        engine.setPaused(true);
+        advance(0.1s);
+        engine.setPaused(false);
+    };
+    const int reads = http.sentTo("/turn/?watcher=False");
+    failOnce("/turn/?watcher=False", 502);
+    resume();
+    advance(2.5s);
+    EXPECT_EQ(http.sentTo("/turn/?watcher=False"), reads + 2) << "read again";
+    failOnce("/players/", 500);
+    advance(PlayerListLoader::kPollEvery + 2s);
+    EXPECT_TRUE(shownScene.isEmpty()) << "still in the match";
+    EXPECT_TRUE(screen->canClickCard());
+
+    failOnce("/turn/?watcher=False", 410);
+    resume();
+    EXPECT_TRUE(advanceUntil([&] { return shownScene == "main"; }, 10s));
+}
+
 TEST_F(Turns, LeavingEarlyAsksFirst)
 {
     createAndJoin(settings(1, 6));

@@ -15,8 +15,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <malloc.h>
 #include <iostream>
+#include <malloc.h>
 #include <optional>
 #include <string>
 #include <unistd.h>
