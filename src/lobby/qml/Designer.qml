@@ -53,16 +53,52 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        // The browser engine loads with this, and only while the page is shown.
-        Loader {
-            id: browser
+        // The designer page itself, made while the page is shown. It is made from text, so that
+        // nothing of the browser engine loads before the designer opens. Its profile keeps
+        // nothing, so every opening starts with an empty cache (clearing a kept one holds up the
+        // page's load until it is done). The page's messages for the game come as addresses of
+        // the game's own scheme, which the manager reads and the view does not follow.
+        Item {
+            id: holder
             anchors.fill: parent
-            active: root.c.shown
+            property var browser: null
             // The page shows once it has loaded; till then the spinner stands on the backdrop.
             opacity: root.c.spinner.visible ? 0 : 1
             Behavior on opacity { NumberAnimation { duration: 200 } }
-            source: "DesignerBrowser.qml"
-            onLoaded: item.manager = root.c
+
+            function update() {
+                if (root.c.shown && !browser) {
+                    browser = Qt.createQmlObject(holder.browserText, holder, "DesignerPage")
+                    browser.manager = root.c
+                } else if (!root.c.shown && browser) {
+                    browser.destroy()
+                    browser = null
+                }
+            }
+            readonly property string browserText: `
+                import QtQuick
+                import QtWebEngine
+                WebEngineView {
+                    property var manager: null
+                    anchors.fill: parent
+                    settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+                    profile: WebEngineProfile { offTheRecord: true; httpCacheType: WebEngineProfile.MemoryHttpCache }
+                    url: manager ? manager.url : ''
+                    onLoadingChanged: if (manager) manager.pageLoading(loading)
+                    onNavigationRequested: (request) => {
+                        if (manager && manager.pageMessage(request.url))
+                            request.reject()
+                    }
+                    onJavaScriptConsoleMessage: (level, message) => {
+                        if (manager && manager.work)
+                            manager.work.messageFromWeb(message)
+                    }
+                }`
+            Component.onCompleted: update()
+            Connections {
+                target: root.c
+                function onPageChanged() { holder.update() }
+            }
         }
 
         Spinner {
