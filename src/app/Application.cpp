@@ -29,6 +29,7 @@ Application::Application(Settings settings, std::uint64_t seed, Services service
     , m_server(m_engine, m_services.makeHttp(m_engine.scheduler()), m_session, m_settings.serverUrl.toStdString(),
           m_services.location)
     , m_push(m_files.folder)
+    , m_addressBook(m_settings.contactsFile)
 {
     registerScenes(*this);
 }

@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "app/Settings.h"
 #include "engine/Engine.h"
+#include "lobby/VCardBook.h"
 #include "platform/Audio.h"
 #include "platform/DeepLinks.h"
 #include "platform/Orientation.h"
@@ -62,6 +63,9 @@ public:
     PushClient& push() { return m_push; }
     /// Where invitation links arrive: the command line's, and those of later starts.
     DeepLinkReceiver& links() { return m_links; }
+    /// The address book: the vCard file or folder that the settings name; with none, the
+    /// contacts panel says so.
+    AddressBook& addressBook() { return m_addressBook; }
 
     /// The data folder of a run with these settings: `--data-dir`, else one for each server
     /// address (no address: the local server's).
@@ -108,6 +112,7 @@ private:
     ServerClient m_server;
     LocalPush m_push;
     DeepLinkReceiver m_links;
+    VCardBook m_addressBook;
 };
 
 } // namespace vellomar

@@ -10,9 +10,13 @@
 #include "creation/CustomizeGameScript.h"
 #include "creation/Images.h"
 #include "creation/InitGameScipt.h"
+#include "lobby/CardManager.h"
+#include "lobby/ContactsList.h"
+#include "lobby/CustomCardLoader.h"
 #include "lobby/DeepLinking.h"
 #include "lobby/FriendLists.h"
 #include "lobby/FriendRequests.h"
+#include "lobby/GameInProgress.h"
 #include "lobby/GameInfoScript.h"
 #include "lobby/GameScrollList.h"
 #include "lobby/GeoLocator.h"
@@ -96,6 +100,23 @@ void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& loc
 
     auto& graph = scene.add<GraphScreen>(session);
     panels.stats = &scene.add<StatsScreen>(session, app.files().userData, graph, localNow);
+
+    auto& inProgress = scene.add<GameInfoScript>(infoServices);
+    auto& resume = scene.add<GameInProgress>(
+        GameInProgress::Services {session, app.files().playerData, server.players, server.games});
+    inProgress.panel = resume.inProgressPanel();
+    inProgress.restoreBackground = [&main] { main.showBackgroundAndCard(); };
+    resume.panel = &inProgress;
+    resume.connectionWarning = main.connectionWarning();
+    resume.screenReady = [&main] { return main.gameButtons()->isVisible(); };
+    resume.hideBackground = [&main] { main.hideBackgroundAndCard(); };
+    panels.inProgress = &inProgress;
+    panels.resume = &resume;
+
+    panels.contacts = &scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
+
+    // The user's own card backs from the designer, for the pickers of a new game.
+    scene.add<CustomCardLoader>(session, server.pictures).connectionWarning = main.connectionWarning();
 }
 
 } // namespace
@@ -153,6 +174,20 @@ void registerScenes(Application& app)
             ShopScript::Services {session, app.server().shop, app.files().userData, theme, sounds, app.cardArt()});
         shop.stage()->setSounds(&cardSounds);
         scene.setView(view("Lobby", "ShopScene.qml"), shop);
+    });
+
+    // The card-back designer. Its view makes the browser, so the browser engine loads only here.
+    engine.registerScene(QString(SceneNames::WebView), [&app](Scene& scene) {
+        Session& session = app.session();
+        scene.add<ThemeHandler>(session, app.theme());
+        auto& work = scene.add<WebViewWork>();
+        auto& designer = scene.add<CardManager>(CardManager::Services {.session = session,
+            .webSite = app.settings().webSite,
+            .accessValue = app.settings().designerAccessValue,
+            // A desktop window is never full screen: there is no navigation bar to hide.
+            .setFullScreen = {}});
+        designer.work = &work;
+        scene.setView(view("Lobby", "Designer.qml"), designer);
     });
 
     // The roster poll runs in every scene from the first on.
@@ -253,6 +288,17 @@ void registerScenes(Application& app)
                 .quit = [] { QCoreApplication::quit(); },
                 .now = [] { return localNow(); },
             });
+            // The lobby's invitation panels, reached from the waiting room's invite button.
+            auto& contacts
+                = scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
+            auto& friendInvites = scene.add<FriendScrollList>(session, app.server().friends, app.files().userData);
+            friendInvites.shownWhile = friendInvites.panel();
+            auto& sms = scene.add<SmsInvites>(session, app.urlOpener(), app.settings().webSite);
+            sms.setPanels({.contacts = &contacts,
+                .contactsPanel = contacts.contactsPanel(),
+                .friendInvites = &friendInvites,
+                .friendInvitePanel = friendInvites.panel(),
+                .view = view("Lobby", "MatchInvitePanels.qml")});
             match.table().setSounds(&sounds);
             match.stage()->setSounds(&cardSounds); // the table's cards and the demo's
             match.setPeople({
@@ -267,7 +313,7 @@ void registerScenes(Application& app)
                         }
                     }),
                 .friendCandidates = &scene.add<FriendCandidates>(session, app.server().friends),
-                .sms = &scene.add<SmsInvites>(session, app.urlOpener(), app.settings().webSite),
+                .sms = &sms,
             });
             scene.setView(view("Match", (name + QStringLiteral(".qml")).toLatin1().constData()), match);
         });

@@ -67,6 +67,18 @@ Task PlayerCom::getPlayer(int userID, Callback runWhenDone, Dialog* connectionWa
     return send(get(m_playerURL + id(userID) + "/"), std::move(runWhenDone), true, connectionWarning);
 }
 
+Task PlayerCom::findSeat(int userID, StatusCallback runWhenDone, Dialog* connectionWarning)
+{
+    return m_frame.run({.warning = "CreateGame",
+                           .request = always(get(m_playerURL + id(userID) + "/")),
+                           .notFoundTries = kNoSeatTries,
+                           .check = parses<PlayerData>(),
+                           .done = withStatus(std::move(runWhenDone)),
+                           .failOnError = false,
+                           .trailingFrame = true},
+        connectionWarning);
+}
+
 Task PlayerCom::backupUserLogin(int userID, Callback runWhenDone, Dialog* connectionWarning)
 {
     return send(get(m_userURL + id(userID) + "/email/"), std::move(runWhenDone), true, connectionWarning);

@@ -22,6 +22,11 @@ public:
     Task addDeviceToUser(UserData user, Callback runWhenDone, Dialog* connectionWarning);
     Task trackScore(int userID, int score, Callback runWhenDone, Dialog* connectionWarning);
     Task getPlayer(int userID, Callback runWhenDone, Dialog* connectionWarning);
+    /// The user's seat in the newest game that is still on, as `getPlayer` asks for it. "Not
+    /// found" is an answer here: the callback has the error flag and the status (the game
+    /// server's 410, or 404 after `kNoSeatTries` of them), and the run ends normally.
+    Task findSeat(int userID, StatusCallback runWhenDone, Dialog* connectionWarning);
+    static constexpr int kNoSeatTries = 3;
     Task backupUserLogin(int userID, Callback runWhenDone, Dialog* connectionWarning);
     Task easyLogin(UserData user, std::string session, Callback runWhenDone, Dialog* connectionWarning);
 

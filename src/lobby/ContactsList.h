@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Widgets.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -51,6 +52,7 @@ class ContactsList : public Component {
     Q_PROPERTY(bool bookMissing READ bookMissing NOTIFY bookChanged)
     Q_PROPERTY(bool reading READ reading NOTIFY bookChanged)
     Q_PROPERTY(int count READ count NOTIFY bookChanged)
+    WIDGET(Dialog, contactsPanel)
 
 public:
     /// `webSite` is the product's web site, for the links in the texts.

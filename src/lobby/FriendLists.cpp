@@ -24,6 +24,7 @@ FriendListBase::FriendListBase(Scene& scene, Session& session, FriendCom& friend
 
 void FriendListBase::onStart()
 {
+    m_started = true;
     m_loadingPanel.show();
     if (!shownWhile || shownWhile->isVisible())
         refreshFriendsFromServer();
@@ -41,6 +42,10 @@ void FriendListBase::loadNickNames()
 
 void FriendListBase::onEnable()
 {
+    // Enabled again after a pause; the first enabling, at creation, leaves the first request to
+    // the start, once the scene has said while what the list shows.
+    if (!m_started)
+        return;
     if (!shownWhile || shownWhile->isVisible())
         refreshFriendsFromServer();
 }

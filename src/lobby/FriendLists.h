@@ -60,6 +60,7 @@ protected:
     UserDataLoader& m_files;
     std::vector<Friend> m_friendList;
     bool m_wasShown = false;
+    bool m_started = false;
 };
 
 /// The friends panel of the main screen: a tap on a friend opens the friend's information with

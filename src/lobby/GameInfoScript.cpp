@@ -41,6 +41,16 @@ void GameInfoScript::displayInvitation(const Game& game, int invitation, bool fr
     displayGameInfo(game);
 }
 
+void GameInfoScript::displayInProgress(const Game& game, const PlayerData& player, bool started)
+{
+    heldPlayer = player;
+    startedGame = started;
+    m_buttons.setVisible(true);
+    displayGameInfo(game);
+    if (panel)
+        panel->show();
+}
+
 void GameInfoScript::joinGame()
 {
     m_buttons.setVisible(false);
@@ -163,13 +173,19 @@ void GameInfoScript::laterJoinGame()
 void GameInfoScript::rejoinGame()
 {
     m_buttons.setVisible(false);
+    if (heldPlayer) {
+        m_session.game = selectedGame;
+        m_session.game->team = selectedGame.team_count > 0;
+        m_session.pd = *heldPlayer;
+    }
     run(leaveToScreen());
 }
 
 QString GameInfoScript::rejoinScene()
 {
     const QString match = Tiltable::sceneWithTilt(QString(SceneNames::Match));
-    if (!m_session.game || !m_session.game->pics_required)
+    // The pictures of a game that has begun are on the table already.
+    if (!m_session.game || !m_session.game->pics_required || startedGame)
         return match;
     const Game& g = *m_session.game;
     const int needed = m_session.pd ? m_session.pd->pics_needed : 0;
@@ -203,7 +219,9 @@ void GameInfoScript::leaveGame()
 
 Task GameInfoScript::leaveBackendGame()
 {
-    if (!m_session.pd || selectedGame.id == 0) {
+    // The in-progress panel's player stays out of the session until a rejoin.
+    const std::optional<PlayerData> player = m_session.pd ? m_session.pd : heldPlayer;
+    if (!player || selectedGame.id == 0) {
         qCDebug(lcLobby) << "This case only happens on app start and they had created a game but left before "
                             "finishing custom screen";
         m_playerData.clearPlayerData();
@@ -211,9 +229,9 @@ Task GameInfoScript::leaveBackendGame()
         closePanel();
         co_return;
     }
-    qCDebug(lcLobby) << "PlayerID:" << m_session.pd->id << "GameID:" << selectedGame.id;
+    qCDebug(lcLobby) << "PlayerID:" << player->id << "GameID:" << selectedGame.id;
     co_await m_games.leaveGame(
-        selectedGame.id, m_session.pd->id, [this](const std::string& res, bool error) { return gameLeft(res, error); },
+        selectedGame.id, player->id, [this](const std::string& res, bool error) { return gameLeft(res, error); },
         &m_connectionWarning);
 }
 

@@ -52,6 +52,10 @@ public:
     std::function<void()> restoreBackground;
 
     Game selectedGame;
+    /// The user's player in the unfinished game on the in-progress panel.
+    std::optional<PlayerData> heldPlayer;
+    /// The unfinished game has begun: a rejoin goes straight to the match.
+    bool startedGame = false;
     bool gameInvite = false;
     int inviteID = 0;
 
@@ -62,6 +66,10 @@ public:
     Q_INVOKABLE void leaveGame();
     void displayGameInfo(const Game& game);
     void displayInvitation(const Game& game, int inviteID, bool fromSMS) override;
+    /// Offers the user's unfinished game, with the user's player in it as the server has it now
+    /// and whether the game has begun. Both reach the session only when Rejoin is pressed: until
+    /// then the roster poll would make the user look present.
+    void displayInProgress(const Game& game, const PlayerData& player, bool started);
     [[nodiscard]] bool fullyShown() const override { return panel && panel->isVisible(); }
 
     bool gameJoined(const std::string& res, bool error);

@@ -7,7 +7,8 @@
 namespace vellomar {
 
 /// The panels that open from the main screen, for its view to reach: the invitation and search
-/// information panels, the game search, the friends lists and requests, and the statistics.
+/// information panels, the game search, the friends lists and requests, the statistics, the
+/// user's unfinished game and the contacts.
 class LobbyPanels : public Component {
     Q_OBJECT
     Q_PROPERTY(QObject* invitation MEMBER invitation CONSTANT)
@@ -17,6 +18,9 @@ class LobbyPanels : public Component {
     Q_PROPERTY(QObject* adder MEMBER adder CONSTANT)
     Q_PROPERTY(QObject* requests MEMBER requests CONSTANT)
     Q_PROPERTY(QObject* stats MEMBER stats CONSTANT)
+    Q_PROPERTY(QObject* inProgress MEMBER inProgress CONSTANT)
+    Q_PROPERTY(QObject* resume MEMBER resume CONSTANT)
+    Q_PROPERTY(QObject* contacts MEMBER contacts CONSTANT)
 
 public:
     using Component::Component;
@@ -28,6 +32,11 @@ public:
     QObject* adder = nullptr;
     QObject* requests = nullptr;
     QObject* stats = nullptr;
+    /// The in-progress panel (`GameInfoScript`) and what offers it (`GameInProgress`).
+    QObject* inProgress = nullptr;
+    QObject* resume = nullptr;
+    /// The contacts panel (`ContactsList`).
+    QObject* contacts = nullptr;
 };
 
 } // namespace vellomar

@@ -31,11 +31,24 @@ QString SmsInvites::gameInviteText() const
         + QLatin1Char(' ') + m_webSite + QStringLiteral("/?game=") + QString::number(m_session.game->id);
 }
 
+void SmsInvites::setPanels(const Panels& panels)
+{
+    m_panels = panels;
+    m_contactsPanel = panels.contactsPanel;
+    m_friendInvitePanel = panels.friendInvitePanel;
+}
+
 void SmsInvites::sendMessage()
 {
-    if (cardBackLink().isEmpty()) {
+    // With nothing else to offer, the invite button sends the game's link at once.
+    const bool cardBack = !cardBackLink().isEmpty();
+    if (!cardBack && !m_contactsPanel && !m_friendInvitePanel) {
         sendGameInvite();
         return;
+    }
+    if (cardBack != m_offersCardBack) {
+        m_offersCardBack = cardBack;
+        emit offersChanged();
     }
     m_sendSMSPanel.show();
 }
@@ -58,6 +71,20 @@ void SmsInvites::sendCustomCardback()
     const QString link = cardBackLink();
     if (!link.isEmpty())
         sendTextMessage(m_opener, scene(), link);
+}
+
+void SmsInvites::inviteContacts()
+{
+    m_sendSMSPanel.close();
+    if (m_contactsPanel)
+        m_contactsPanel->show();
+}
+
+void SmsInvites::inviteFriends()
+{
+    m_sendSMSPanel.close();
+    if (m_friendInvitePanel)
+        m_friendInvitePanel->show();
 }
 
 } // namespace vellomar

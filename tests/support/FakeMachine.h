@@ -31,6 +31,8 @@ struct FakeMachine {
     QTemporaryDir dataDir;
     /// The end of the run, as the test sees it.
     std::function<void()> quit;
+    /// Changes to the settings of the applications made here (web site, address book...).
+    std::function<void(Settings&)> configure;
 
     using MakeHttp = std::function<std::unique_ptr<HttpClient>(Scheduler&)>;
     /// The device runtime behind the gallery picker; the desktop's file dialog when not set.
@@ -42,6 +44,8 @@ struct FakeMachine {
         Settings settings;
         settings.dataDir = dataDir.path();
         settings.serverUrl = QStringLiteral("http://127.0.0.1:9");
+        if (configure)
+            configure(settings);
         auto app = std::make_unique<Application>(settings, 1,
             Services {.orientation = orientation,
                 .audio = audio,

@@ -57,6 +57,7 @@ struct LobbyPanelsTest : ::testing::Test {
             scene.add<ThemeHandler>(a->session(), a->theme());
             auto& contacts
                 = scene.add<ContactsList>(a->session(), book, opener, QStringLiteral("https://vellomar.example"));
+            contacts.contactsPanel()->show();
             scene.setView(QStringLiteral("qrc:/ui/qml/LobbyContacts.qml"), contacts);
         });
     }

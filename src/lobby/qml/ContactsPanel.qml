@@ -6,13 +6,15 @@ import Vellomar.Presentation
 
 // The contacts panel: the address book's people, picked by tapping, and the SMS composer
 // opened with the invitation. `invite` chooses the game invitation over the friend one.
-PanelDialog {
+LobbyDialog {
     id: panel
     required property var contacts
     property bool invite: false
     property var sounds: null
     property bool byFirstName: true
-    signal closed()
+
+    widget: panel.contacts ? panel.contacts.contactsPanel : null
+    onBack: panel.contacts.contactsPanel.close()
 
     title: panel.invite ? qsTr("Invite Contacts") : qsTr("Invite a Friend")
 
@@ -109,6 +111,6 @@ PanelDialog {
     ActionButton {
         width: parent.width
         text: qsTr("Close")
-        onClicked: panel.closed()
+        onClicked: panel.press(panel.back)
     }
 }

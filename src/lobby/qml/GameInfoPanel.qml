@@ -42,7 +42,7 @@ PanelDialog {
         Spinner {
             anchors.centerIn: parent
             visible: !panel.info.buttons.visible
-            text: qsTr("Joining")
+            text: panel.mode === "rejoin" ? qsTr("Rejoining") : qsTr("Joining")
         }
         ColumnLayout {
             anchors.fill: parent

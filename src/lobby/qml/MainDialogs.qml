@@ -87,9 +87,24 @@ Item {
         }
         ActionButton {
             width: parent.width
+            visible: dialogs.panels !== null
+            text: qsTr("Invite from Contacts")
+            onClicked: {
+                dialogs.c.sounds.buttonPressSound()
+                dialogs.panels.contacts.contactsPanel.show()
+            }
+        }
+        ActionButton {
+            width: parent.width
             text: qsTr("Close")
             onClicked: dialogs.press(dialogs.c.leaveFriendsPanel)
         }
+    }
+    ContactsPanel {
+        visible: dialogs.panels !== null && dialogs.panels.contacts.contactsPanel.visible
+        contacts: dialogs.panels ? dialogs.panels.contacts : null
+        sounds: dialogs.c.sounds
+        inFront: !dialogs.messageUp
     }
     FriendsPanel {
         anchors.fill: parent
@@ -143,6 +158,14 @@ Item {
             text: qsTr("Close")
             onClicked: dialogs.press(dialogs.c.newGame.closeSearchGamesPanel)
         }
+    }
+    // The user's unfinished game, offered when the screen opens.
+    GameInfoPanel {
+        visible: dialogs.panels !== null && dialogs.panels.resume.inProgressPanel.visible
+        widget: dialogs.panels ? dialogs.panels.resume.inProgressPanel : null
+        info: dialogs.panels ? dialogs.panels.inProgress : null
+        mode: "rejoin"
+        sounds: dialogs.c.sounds
     }
     GameInfoPanel {
         visible: dialogs.panels !== null && dialogs.panels.search.gameInfoModal.visible

@@ -20,10 +20,13 @@ Rectangle {
         function onVisibleChanged() {
             if (!page.links.webView.visible || page.browser)
                 return
-            // Made from text, so that nothing of the browser engine loads before a page shows.
+            // Made from text, so that nothing of the browser engine loads before a page shows. Its
+            // profile keeps nothing, so the view starts with an empty cache (clearing a kept one
+            // holds up the page's load until it is done).
             page.browser = Qt.createQmlObject(
-                "import QtWebEngine\nWebEngineView { anchors.fill: parent }", holder, "WebBrowser")
-            page.browser.profile.clearHttpCache()
+                "import QtWebEngine\nWebEngineView { anchors.fill: parent\n"
+                + "profile: WebEngineProfile { offTheRecord: true; httpCacheType: WebEngineProfile.MemoryHttpCache } }",
+                holder, "WebBrowser")
             page.browser.url = Qt.binding(() => page.links.webViewUrl)
         }
     }

@@ -147,15 +147,28 @@ Item {
 
     PanelDialog {
         widget: panels.controller.sms.sendSMSPanel
-        title: qsTr("Text message")
+        title: qsTr("Invite")
         ActionButton {
             width: parent.width
             accent: true
-            text: qsTr("Invite to this game")
+            text: qsTr("Text a Link to This Game")
             onClicked: panels.controller.sms.sendGameInvite()
         }
         ActionButton {
             width: parent.width
+            visible: panels.controller.sms.friendInvites !== null
+            text: qsTr("Invite Friends")
+            onClicked: panels.controller.sms.inviteFriends()
+        }
+        ActionButton {
+            width: parent.width
+            visible: panels.controller.sms.contacts !== null
+            text: qsTr("Invite Contacts")
+            onClicked: panels.controller.sms.inviteContacts()
+        }
+        ActionButton {
+            width: parent.width
+            visible: panels.controller.sms.offersCardBack
             text: qsTr("Send my card back")
             onClicked: panels.controller.sms.sendCustomCardback()
         }
@@ -164,5 +177,13 @@ Item {
             text: qsTr("Cancel")
             onClicked: panels.controller.sms.sendSMSPanel.close()
         }
+    }
+
+    // The lobby's panels that invite friends and the address book's people into this game.
+    Loader {
+        anchors.fill: parent
+        active: panels.controller.sms.panelsView.toString().length > 0
+        source: panels.controller.sms.panelsView
+        onLoaded: item.sms = panels.controller.sms
     }
 }

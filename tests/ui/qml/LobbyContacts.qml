@@ -9,6 +9,5 @@ Item {
     Backdrop {}
     ContactsPanel {
         contacts: root.controller
-        visible: true
     }
 }

@@ -1,0 +1,113 @@
+#include "lobby/GameInProgress.h"
+
+#include "DataStructs/Json.h"
+#include "PersistentData/PlayerDataLoader.h"
+#include "PersistentData/StoreError.h"
+#include "com/AccountCom.h"
+#include "com/GameCom.h"
+#include "lobby/GameInfoScript.h"
+#include "lobby/Log.h"
+#include "session/Session.h"
+
+namespace vellomar {
+
+namespace {
+/// What the server's waiting-room poll answers once a game has begun.
+constexpr int kStartedResult = 2;
+/// How the server says that it holds no seat for the user: its own "not found", or a 404
+/// that kept coming.
+constexpr std::int64_t kGone = 410;
+constexpr std::int64_t kNotFound = 404;
+} // namespace
+
+GameInProgress::GameInProgress(Scene& scene, Services services)
+    : Component(scene)
+    , m_session(services.session)
+    , m_services(services)
+{
+}
+
+void GameInProgress::onUpdate()
+{
+    // One look a visit, once the start-up has settled a user that the server knows.
+    if (m_outcome != Outcome::Waiting || !m_session.user || m_session.user->id == 0)
+        return;
+    if (screenReady && !screenReady())
+        return;
+    std::optional<PlayerData> stored = m_services.playerData.getPlayerData();
+    if (!stored || stored->game == 0 || stored->user != m_session.user->id || !panel) {
+        m_outcome = Outcome::Nothing;
+        return;
+    }
+    m_outcome = Outcome::Asking;
+    run(lookForGame(*stored));
+}
+
+Task GameInProgress::lookForGame(PlayerData stored)
+{
+    std::optional<PlayerData> seat;
+    bool noSeat = false;
+    co_await m_services.players.findSeat(
+        m_session.user->id,
+        [&seat, &noSeat](const std::string& data, bool error, std::int64_t status) {
+            if (error)
+                noSeat = status == kGone || status == kNotFound;
+            else
+                seat = tryFromJson<PlayerData>(data);
+            return !error;
+        },
+        connectionWarning.data());
+    if (noSeat || (seat && seat->game != stored.game)) {
+        clearFile();
+        co_return;
+    }
+    if (!seat) {
+        // The server could not say: the file stays for the next visit.
+        m_outcome = Outcome::Nothing;
+        co_return;
+    }
+
+    Game asked;
+    asked.id = seat->game;
+    std::optional<Game> game;
+    co_await m_services.games.getGame(
+        asked,
+        [&game](const std::string& data, bool error) {
+            if (!error)
+                game = tryFromJson<Game>(data);
+            return !error;
+        },
+        connectionWarning.data());
+    if (!game || game->active == 0) {
+        clearFile();
+        co_return;
+    }
+    bool started = false;
+    co_await m_services.games.waitForStart(
+        *game,
+        [&started](const std::string& data, bool error) {
+            const std::optional<Result> result = error ? std::nullopt : tryFromJson<Result>(data);
+            started = result && result->result == kStartedResult;
+            return !error;
+        },
+        connectionWarning.data());
+
+    if (!panel) {
+        m_outcome = Outcome::Nothing;
+        co_return;
+    }
+    qCDebug(lcLobby) << "The user has a seat in unfinished game" << game->id;
+    panel->displayInProgress(*game, *seat, started);
+    if (hideBackground)
+        hideBackground();
+    m_outcome = Outcome::Offered;
+}
+
+void GameInProgress::clearFile()
+{
+    qCDebug(lcLobby) << "The server holds no seat for the user in the stored game";
+    m_services.playerData.clearPlayerData();
+    m_outcome = Outcome::Cleared;
+}
+
+} // namespace vellomar

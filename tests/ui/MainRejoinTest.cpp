@@ -1,0 +1,131 @@
+// The main screen's own panels of the lobby in the real window: the unfinished game offered
+// again, and the contacts reached from the friends panel.
+
+#include "PersistentData/PlayerDataLoader.h"
+#include "app/Application.h"
+#include "app/Window.h"
+#include "lobby/MainScreen.h"
+#include "support/FakeMachine.h"
+#include "support/WindowDriver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vellomar::testing {
+namespace {
+
+/// A server that knows the user's seat in game 31, which is under way; it answers what the main
+/// screen asks while it shows, and nothing else.
+class SeatServer final : public HttpClient {
+public:
+    explicit SeatServer(Scheduler& scheduler)
+        : m_scheduler(scheduler)
+    {
+    }
+    Pending<HttpReply> send(HttpRequest request) override
+    {
+        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
+        const auto has = [&](const char* part) { return request.url.find(part) != std::string::npos; };
+        if (has("/version/"))
+            resolver.resolve(HttpReply {.status = 200, .body = "\"1.4\""});
+        else if (has("/inbox/") || has("/request/"))
+            resolver.resolve(HttpReply {.status = 200, .body = "[]"});
+        else if (has("/player/12/"))
+            resolver.resolve(HttpReply {.status = 200, .body = R"({"id":77,"user":12,"game":31,"name":"Ann"})"});
+        else if (has("/game/31/wait/"))
+            resolver.resolve(HttpReply {.status = 200, .body = R"({"result":2})"});
+        else if (has("/game/31/"))
+            resolver.resolve(HttpReply {.status = 200,
+                .body = R"({"id":31,"name":"Pairs at the lake","creator_name":"Grandma Ruth","card_count":24,)"
+                        R"("player_count":4,"players_in":4,"active":1})"});
+        else
+            m_waiting.push_back(std::move(resolver));
+        return std::move(pending);
+    }
+
+private:
+    Scheduler& m_scheduler;
+    std::vector<Resolver<HttpReply>> m_waiting;
+};
+
+struct MainLobbyPanelsTest : ::testing::Test {
+    QTemporaryDir book;
+    FakeMachine machine;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<Window> window;
+
+    void SetUp() override
+    {
+        const QString path = book.filePath(QStringLiteral("people.vcf"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("BEGIN:VCARD\nVERSION:3.0\nN:Okafor;Chidi;;;\nTEL:+1 555 0100\nEND:VCARD\n"
+                   "BEGIN:VCARD\nVERSION:3.0\nN:Ångström;Åsa;;;\nTEL:+46 8 000\nEND:VCARD\n"
+                   "BEGIN:VCARD\nVERSION:4.0\nN:Rossi;Chiara;;;\nTEL:+39 06 0000\nEND:VCARD\n");
+        file.close();
+        machine.configure = [path](Settings& settings) { settings.contactsFile = path; };
+        app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+            return std::make_unique<SeatServer>(scheduler);
+        });
+        UserData user;
+        user.id = 12;
+        user.login_name = "Ann";
+        user.friend_code = "KX4-2PQ";
+        app->session().user = user;
+        app->session().settingsUser = UserSettings {.login_name = user.login_name, .theme = 2};
+        app->session().userStats = UserStats {};
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+    }
+    MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
+    WindowDriver show()
+    {
+        app->engine().loadSceneNow(QStringLiteral("Loading"));
+        window = std::make_unique<Window>(*app);
+        window->quickWindow()->resize(540, 960);
+        window->show();
+        return WindowDriver(window->quickWindow());
+    }
+    static std::string names(const WindowDriver& driver) { return driver.names().join(u',').toStdString(); }
+};
+
+TEST_F(MainLobbyPanelsTest, TheUnfinishedGameIsOfferedAgain)
+{
+    WarningGuard guard;
+    app->files().playerData.savePlayerData(PlayerData {.id = 77, .user = 12, .game = 31, .name = "Ann"});
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Rejoin"), 10000)) << names(driver);
+    EXPECT_TRUE(driver.find(QStringLiteral("Leave Game")));
+    driver.settle(500);
+    driver.save(QStringLiteral("main-rejoin.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"))) << "the buttons come back";
+    EXPECT_FALSE(app->session().pd);
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainLobbyPanelsTest, TheFriendsPanelLeadsToTheContacts)
+{
+    WarningGuard guard;
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Friends"), 8000)) << names(driver);
+    driver.settle(600);
+    ASSERT_TRUE(driver.click(QStringLiteral("Friends")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Invite from Contacts"))) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Invite from Contacts")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Åsa Ångström"))) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Chidi Okafor")));
+    driver.settle(500);
+    driver.save(QStringLiteral("main-contacts.png"));
+    driver.key(Qt::Key_Escape);
+    ASSERT_TRUE(driver.waitUntil([&] { return !driver.find(QStringLiteral("Chidi Okafor")); }));
+    EXPECT_TRUE(driver.find(QStringLiteral("Invite from Contacts"))) << "back on the friends panel";
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace vellomar::testing

@@ -1,0 +1,129 @@
+// The match's invitations in the real window: the invite button's choices, and the lobby's
+// panels that invite friends and the address book's people into the game.
+
+#include "app/Application.h"
+#include "app/Window.h"
+#include "lobby/ContactsList.h"
+#include "match/SmsInvites.h"
+#include "match/VazaRezuScript.h"
+#include "support/FakeMachine.h"
+#include "support/WindowDriver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vellomar::testing {
+namespace {
+
+/// A server that never answers.
+class SilentServer final : public HttpClient {
+public:
+    explicit SilentServer(Scheduler& scheduler)
+        : m_scheduler(scheduler)
+    {
+    }
+    Pending<HttpReply> send(HttpRequest) override
+    {
+        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
+        m_waiting.push_back(resolver);
+        return std::move(pending);
+    }
+
+private:
+    Scheduler& m_scheduler;
+    std::vector<Resolver<HttpReply>> m_waiting;
+};
+
+struct MatchInvitesTest : ::testing::Test {
+    QTemporaryDir book;
+    FakeMachine machine;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<Window> window;
+
+    void open(bool withBook)
+    {
+        const QString path = book.filePath(QStringLiteral("people.vcf"));
+        if (withBook) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Chidi;;;\r\nTEL:+1 555 0100\r\nEND:VCARD\r\n"
+                       "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Rossi;Chiara;;;\r\nTEL:+39 06 0000\r\nEND:VCARD\r\n");
+        }
+        machine.configure = [withBook, path](Settings& settings) {
+            settings.contactsFile = withBook ? path : QString();
+            settings.webSite = QStringLiteral("https://vellomar.example");
+        };
+        app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+            return std::make_unique<SilentServer>(scheduler);
+        });
+        Session& session = app->session();
+        session.user = UserData {.id = 1, .login_name = "Ann"};
+        session.settingsUser = UserSettings {.theme = withBook ? 2 : 3};
+        Game game {.id = 4, .name = "Friday night", .card_count = 12, .player_count = 4};
+        game.creator = 1;
+        game.include_creator = true;
+        session.game = game;
+        session.isCreator = true;
+        session.pd = PlayerData {.id = 11, .user = 1, .game = 4, .name = "Ann"};
+        window = std::make_unique<Window>(*app);
+        window->quickWindow()->resize(540, 960);
+        window->show();
+        app->engine().loadSceneNow(QStringLiteral("VazaRezuPortrait"));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+    }
+    VazaRezuScript* screen() { return app->engine().activeScene()->find<VazaRezuScript>(); }
+};
+
+TEST_F(MatchInvitesTest, TheInviteButtonLeadsToFriendsAndContacts)
+{
+    WarningGuard guard;
+    open(true);
+    WindowDriver driver(window->quickWindow());
+    ASSERT_TRUE(driver.waitUntil([&] { return screen() && screen()->playerListPanel()->isVisible(); }));
+    screen()->sms()->sendMessage();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Invite Contacts"))) << driver.names().join(u',').toStdString();
+    EXPECT_TRUE(driver.find(QStringLiteral("Invite Friends")));
+    EXPECT_FALSE(driver.find(QStringLiteral("Send my card back"))) << "the player has no card-back link";
+    driver.settle(400);
+    driver.save(QStringLiteral("match-invite-choice.png"));
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Invite Contacts")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Chiara Rossi"))) << driver.names().join(u',').toStdString();
+    ASSERT_TRUE(driver.click(QStringLiteral("Chiara Rossi")));
+    driver.settle(500);
+    driver.save(QStringLiteral("match-invite-contacts.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    driver.settle(300);
+
+    screen()->sms()->sendMessage();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Invite Friends")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Invite Friends")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Send Invites"))) << driver.names().join(u',').toStdString();
+    driver.settle(500);
+    driver.save(QStringLiteral("match-invite-friends.png"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MatchInvitesTest, TheContactsPanelSaysWhenNoAddressBookIsSet)
+{
+    WarningGuard guard;
+    open(false);
+    WindowDriver driver(window->quickWindow());
+    ASSERT_TRUE(driver.waitUntil([&] { return screen() && screen()->playerListPanel()->isVisible(); }));
+    screen()->sms()->inviteContacts();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Send"))) << driver.names().join(u',').toStdString();
+    driver.settle(500);
+    const auto* contacts = qobject_cast<ContactsList*>(screen()->sms()->contacts());
+    ASSERT_TRUE(contacts);
+    EXPECT_TRUE(contacts->bookMissing()) << "the panel says that no address book is set up";
+    driver.save(QStringLiteral("match-invite-contacts-empty.png"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace vellomar::testing
