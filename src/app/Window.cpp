@@ -156,6 +156,14 @@ Window::~Window()
 
 void Window::show()
 {
+    // frameSwapped comes from the render thread; the sounds start on this one.
+    m_firstFrame = connect(
+        m_window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            disconnect(m_firstFrame);
+            m_app.sounds().prepareInBackground();
+        },
+        Qt::QueuedConnection);
     m_window->show();
     m_driver.start();
 }

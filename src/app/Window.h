@@ -67,7 +67,8 @@ public:
     [[nodiscard]] QQuickWindow* quickWindow() const { return m_window; }
     [[nodiscard]] WindowShell& shell() { return m_shell; }
     QQmlApplicationEngine& qml() { return m_qml; }
-    /// Shows the window and starts the frame clock.
+    /// Shows the window and starts the frame clock. Once the first frame is on screen, the
+    /// game's sounds are made in the background: the first frame has the machine to itself.
     void show();
 
 protected:
@@ -81,6 +82,7 @@ private:
     QQmlApplicationEngine m_qml;
     QPointer<QQuickWindow> m_window;
     FrameDriver m_driver;
+    QMetaObject::Connection m_firstFrame;
 };
 
 } // namespace vellomar

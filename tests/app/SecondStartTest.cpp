@@ -374,7 +374,7 @@ private:
 struct FirstEvening : ::testing::Test {
     QTemporaryDir home;
 
-    void start(QProcess& process, const QString& hook)
+    void start(QProcess& process, const QString& hook, const QStringList& arguments = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
@@ -388,7 +388,7 @@ struct FirstEvening : ::testing::Test {
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(VELLOMAR_BIN_DIR "/vellomar"), {});
+        process.start(QStringLiteral(VELLOMAR_BIN_DIR "/vellomar"), arguments);
         process.waitForStarted(10000);
     }
     /// A test that failed half-way leaves no server of its own behind.
@@ -504,10 +504,57 @@ TEST_F(FirstEvening, FromAnEmptyHomeToAFinishedMatchAndASecondStartThatRemembers
     Hand hand(hookName);
     ASSERT_TRUE(hand.connect(again));
     ASSERT_TRUE(hand.waitFor(QStringLiteral("Create Game"), 40000)) << hand.seen();
-    EXPECT_TRUE(hand.waitFor(QStringLiteral("Playing as Robin"))) << hand.seen();
     EXPECT_FALSE(hand.shows(QStringLiteral("Your name")));
+    // A device user is offered an account once a run, and is greeted by name.
+    ASSERT_TRUE(hand.dismiss(QStringLiteral("Not now"))) << hand.seen();
+    EXPECT_TRUE(hand.waitFor(QStringLiteral("Playing as Robin"))) << hand.seen();
     hand.shot(shots + QStringLiteral("real-second-start.png"));
     close(again);
+}
+
+// Two players on one machine, each with a data folder of their own: both windows use the one
+// local server, the second goes on when the first closes, and the last leaves no server behind.
+TEST_F(FirstEvening, TwoWindowsShareTheLocalServerUntilTheLastCloses)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs a display (scripts/test starts Xvfb)";
+    const QString hookA = home.filePath(QStringLiteral("hook-a"));
+    const QString hookB = home.filePath(QStringLiteral("hook-b"));
+    QProcess first;
+    start(first, hookA, {QStringLiteral("--data-dir"), home.filePath(QStringLiteral("robin"))});
+    Hand a(hookA);
+    ASSERT_TRUE(a.connect(first));
+    ASSERT_TRUE(a.waitFor(QStringLiteral("Your name"), 30000)) << a.seen();
+    const qint64 server = serverPid();
+    ASSERT_GT(server, 0);
+
+    QProcess second;
+    start(second, hookB, {QStringLiteral("--data-dir"), home.filePath(QStringLiteral("kim"))});
+    Hand b(hookB);
+    ASSERT_TRUE(b.connect(second)) << "a second data folder opens a window of its own";
+    ASSERT_TRUE(b.waitFor(QStringLiteral("Your name"), 30000)) << b.seen();
+    EXPECT_EQ(serverPid(), server) << "the second window found the first one's server";
+
+    close(first);
+    EXPECT_TRUE(serverRuns()) << "the second window still uses it";
+    // The second player gets an account from the server and the main screen, with no
+    // connection trouble.
+    ASSERT_TRUE(b.type(QStringLiteral("Your name"), QStringLiteral("Kim")));
+    ASSERT_TRUE(b.press(QStringLiteral("I accept the Terms of Use")));
+    ASSERT_TRUE(b.pressUntil(QStringLiteral("Let's play"), QStringLiteral("Not now"), 15000)) << b.seen();
+    ASSERT_TRUE(b.dismiss(QStringLiteral("Not now"))) << b.seen();
+    ASSERT_TRUE(b.waitFor(QStringLiteral("Create Game"))) << b.seen();
+    // A server that had gone would leave the requests unanswered, and after 10 s the screen
+    // would say that it is still connecting.
+    QThread::msleep(12000);
+    EXPECT_FALSE(b.shows(QStringLiteral("Connecting…"))) << b.seen();
+    EXPECT_EQ(second.state(), QProcess::Running);
+
+    close(second);
+    QElapsedTimer clock;
+    clock.start();
+    while (serverRuns() && clock.elapsed() < 10000)
+        QThread::msleep(100);
+    EXPECT_FALSE(serverRuns()) << "the last window stopped the server";
 }
 
 TEST(SingleInstanceName, DiffersByDataFolder)
