@@ -16,10 +16,10 @@ Item {
             GradientStop { position: 0; color: Theme.backdropTop }
             GradientStop { position: 1; color: Theme.backdropBottom }
         }
-        // Made after the first frame (an asynchronous loader), so that its painting does not
-        // hold the window back.
+        // Made once the first frame is on screen, so that its painting does not hold it back.
         Loader {
             anchors.fill: parent
+            active: Theme.windowShown
             asynchronous: true
             sourceComponent: Image {
                 source: Theme.backdrop
@@ -51,13 +51,13 @@ Item {
             dim: true
             text: qsTr("Your pictures. Your memory.")
         }
-        // Half a second only: the dots say it; the words are there for a screen reader. They
-        // come with the frame after the first.
+        // Half a second only: the dots say it; the words are there for a screen reader. The
+        // dots come once the first frame is on screen.
         Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
             height: root.waiting ? 56 : 0 // the title keeps its place when the dots come
-            active: root.waiting
+            active: root.waiting && Theme.windowShown
             asynchronous: true
             Accessible.role: Accessible.Indicator
             Accessible.name: root.status
