@@ -2,6 +2,9 @@
 
 #include "UtilsClasses/SceneNames.h"
 #include "engine/Scene.h"
+#include "match/GameOver.h"
+#include "match/MatchCaption.h"
+#include "match/PlayerList/Messages.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
 
@@ -418,6 +421,17 @@ std::string SimDevice::state() const
             << (m.isCardFlipping ? " flipping" : "") << (m.skipUpdateBool ? " skipUpdate" : "")
             << (m.cards.cardTransforming ? " cardTransforming" : "") << (m.cards.isCardClicked ? " cardClicked" : "")
             << " open " << m.openCardCount << " selection " << m.currentCardSelection << " turn " << m.currentTurn;
+        // The panels that show: a table held by a panel that no one sees can never be tapped.
+        const std::pair<const char*, bool> panels[] {{"roster", screen->playerListPanel()->isVisible()},
+            {"error", screen->errorModal()->isVisible()},
+            {"chat", screen->chat() && screen->chat()->panel()->isVisible()},
+            {"caption", screen->matchCaption()->panel()->isVisible()},
+            {"popup", screen->popupBox()->popup()->isVisible()},
+            {"leave", screen->gameOver()->confirmLeave()->isVisible()}};
+        out << ", panels:";
+        for (const auto& [name, shown] : panels)
+            if (shown)
+                out << " " << name;
         if (screen->errorModal()->isVisible())
             out << ", error shown: \"" << screen->errorMessage()->text().toStdString() << "\"";
     }
