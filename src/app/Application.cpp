@@ -42,7 +42,6 @@ Application::~Application()
 
 void Application::start()
 {
-    m_sounds.prepareInBackground();
     m_engine.loadSceneNow(QString::fromLatin1(kFirstScene));
 }
 

@@ -83,7 +83,8 @@ public:
     [[nodiscard]] const double& canvasScale() const { return m_canvasScale; }
     void setCanvasScale(double scale) { m_canvasScale = scale > 0 ? scale : 1.0; }
 
-    /// Loads the first scene.
+    /// Loads the first scene. The sounds are made when the window has drawn its first frame
+    /// (Window::show); a run without a window makes each when it is first played.
     void start();
 
     /// What keeps the game from starting (the local server would not run), for the first

@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcApp, "vellomar.app", QtInfoMsg)
 
 namespace vellomar {
@@ -82,6 +84,13 @@ void WindowShell::setCanvasScale(double scale)
         return;
     m_app.setCanvasScale(scale);
     emit canvasScaleChanged();
+}
+
+void WindowShell::setDrawn()
+{
+    if (std::exchange(m_drawn, true))
+        return;
+    emit drawnChanged();
 }
 
 void WindowShell::touch(double x, double y)
@@ -156,6 +165,15 @@ Window::~Window()
 
 void Window::show()
 {
+    // frameSwapped comes from the render thread; the sounds start on this one.
+    m_firstFrame = connect(
+        m_window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            disconnect(m_firstFrame);
+            m_shell.setDrawn();
+            m_app.sounds().prepareInBackground();
+        },
+        Qt::QueuedConnection);
     m_window->show();
     m_driver.start();
 }

@@ -24,6 +24,7 @@ class WindowShell : public QObject {
     Q_PROPERTY(QVariantList popups READ popups NOTIFY popupsChanged)
     Q_PROPERTY(QString sceneName READ sceneName NOTIFY sceneChanged)
     Q_PROPERTY(double canvasScale READ canvasScale WRITE setCanvasScale NOTIFY canvasScaleChanged)
+    Q_PROPERTY(bool drawn READ drawn NOTIFY drawnChanged)
 
 public:
     explicit WindowShell(Application& app);
@@ -34,6 +35,9 @@ public:
     [[nodiscard]] double canvasScale() const;
     /// The window tells how much it enlarges the canvas.
     void setCanvasScale(double scale);
+    /// Whether the window has drawn its first frame: what needs not be in it follows then.
+    [[nodiscard]] bool drawn() const { return m_drawn; }
+    void setDrawn();
 
     /// A press that no control took: a touch for the game.
     Q_INVOKABLE void touch(double x, double y);
@@ -44,6 +48,7 @@ signals:
     void popupsChanged();
     void sceneChanged();
     void canvasScaleChanged();
+    void drawnChanged();
     /// The window shows this scene's view bound to its controller.
     void showScene(const QString& url, QObject* controller);
 
@@ -53,6 +58,7 @@ private:
 
     Application& m_app;
     QList<QPointer<Component>> m_popups;
+    bool m_drawn = false;
 };
 
 /// The game's window: a resizable portrait window that fits the screen, drawing the active
@@ -67,7 +73,8 @@ public:
     [[nodiscard]] QQuickWindow* quickWindow() const { return m_window; }
     [[nodiscard]] WindowShell& shell() { return m_shell; }
     QQmlApplicationEngine& qml() { return m_qml; }
-    /// Shows the window and starts the frame clock.
+    /// Shows the window and starts the frame clock. Once the first frame is on screen, the
+    /// game's sounds are made in the background: the first frame has the machine to itself.
     void show();
 
 protected:
@@ -81,6 +88,7 @@ private:
     QQmlApplicationEngine m_qml;
     QPointer<QQuickWindow> m_window;
     FrameDriver m_driver;
+    QMetaObject::Connection m_firstFrame;
 };
 
 } // namespace vellomar

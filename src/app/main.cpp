@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "app/TestHook.h"
 #include "app/Window.h"
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/desktop/LocalServer.h"
@@ -128,6 +129,8 @@ int main(int argc, char* argv[])
     Window window(app);
     orientation.attach(window.quickWindow());
     window.show();
+    // Off unless a test of the real program asks for it through the environment.
+    const std::unique_ptr<TestHook> testHook = TestHook::fromEnvironment(app, window);
     single.onLinkReceived([&app, &window](const QString& link) {
         if (!link.isEmpty())
             app.links().activate(link);

@@ -26,6 +26,7 @@ Window {
     }
     Binding { target: Theme; property: "canvasScale"; value: window.canvasScale }
     Binding { target: window.shell; property: "canvasScale"; value: window.canvasScale }
+    Binding { target: Theme; property: "windowShown"; value: window.shell.drawn }
 
     Connections {
         target: window.shell

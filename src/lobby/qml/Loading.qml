@@ -16,15 +16,20 @@ Item {
             GradientStop { position: 0; color: Theme.backdropTop }
             GradientStop { position: 1; color: Theme.backdropBottom }
         }
-        Image {
+        // Made once the first frame is on screen, so that its painting does not hold it back.
+        Loader {
             anchors.fill: parent
-            source: Theme.backdrop
-            fillMode: Image.PreserveAspectCrop
-            sourceSize.width: width
-            sourceSize.height: height
+            active: Theme.windowShown
             asynchronous: true
-            opacity: status === Image.Ready ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 250 } }
+            sourceComponent: Image {
+                source: Theme.backdrop
+                fillMode: Image.PreserveAspectCrop
+                sourceSize.width: width
+                sourceSize.height: height
+                asynchronous: true
+                opacity: status === Image.Ready ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 250 } }
+            }
         }
     }
 
@@ -46,11 +51,17 @@ Item {
             dim: true
             text: qsTr("Your pictures. Your memory.")
         }
-        // Half a second only: the dots say it; the words are there for a screen reader.
-        Spinner {
+        // Half a second only: the dots say it; the words are there for a screen reader. The
+        // dots come once the first frame is on screen.
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.waiting
+            width: 56
+            height: root.waiting ? 56 : 0 // the title keeps its place when the dots come
+            active: root.waiting && Theme.windowShown
+            asynchronous: true
+            Accessible.role: Accessible.Indicator
             Accessible.name: root.status
+            sourceComponent: Spinner {}
         }
         Panel {
             visible: !root.waiting

@@ -62,6 +62,7 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             text: qsTr("Playing as %1").arg(root.c.userName)
+            Accessible.name: text // a screen reader says who plays
         }
     }
 

@@ -36,6 +36,9 @@ QtObject {
 
     // Layout units of the 540 by 960 design; screens scale them with the window.
     property real canvasScale: 1 // how much the window enlarges the design; the window sets it
+    // Whether the window has drawn its first frame; painted textures and turning dots that need
+    // not be in it wait for it. The window sets it; alone, a widget shows at once.
+    property bool windowShown: true
     readonly property int margin: 24
     readonly property int gap: 12
     readonly property int target: 48
