@@ -289,7 +289,8 @@ void SimDevice::boot()
             .makeHttp = [this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<SimNetwork>(
                     m_clock, m_server, m_scenario.faults, m_setup, scheduler, m_counts, m_errors, m_seed ^ 0x4e7);
-            }});
+            },
+            .soundRenders = m_rendezvous.sounds});
     registerStandIns();
     QObject::connect(&m_app->engine(), &Engine::sceneLoaded, [this](Scene*) { m_bot.screenChanged(); });
     m_app->engine().loadSceneNow(QString::fromLatin1(kLobbyScene));
