@@ -73,6 +73,11 @@ void CardShadows::setStage(CardStage* stage)
     watchCards();
 }
 
+QObject* CardShadows::stageObject() const
+{
+    return m_stage.data();
+}
+
 void CardShadows::watchCards()
 {
     for (const QMetaObject::Connection& watch : m_watches)

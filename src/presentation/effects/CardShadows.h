@@ -23,13 +23,16 @@ class Card;
 class CardShadows : public QQuick3DGeometry {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vellomar::CardStage* stage READ stage WRITE setStage NOTIFY stageChanged)
+    // A CardStage: QML knows the stage by its properties only.
+    Q_PROPERTY(QObject* stage READ stageObject WRITE setStageObject NOTIFY stageChanged)
 
 public:
     explicit CardShadows(QQuick3DObject* parent = nullptr);
 
     [[nodiscard]] CardStage* stage() const { return m_stage; }
     void setStage(CardStage* stage);
+    [[nodiscard]] QObject* stageObject() const;
+    void setStageObject(QObject* stage) { setStage(qobject_cast<CardStage*>(stage)); }
 
     /// Where a card's shadow lies and how dark it is at most; no darkness for none.
     struct Shadow {

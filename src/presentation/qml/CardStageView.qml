@@ -53,10 +53,16 @@ View3D {
             delete textures[key]
         }
     }
+    // After the change has reached every card's view, on the next turn of the event loop.
+    Timer {
+        id: releaseSoon
+        interval: 0
+        onTriggered: stageView.releaseUnusedTextures()
+    }
     Connections {
         target: stageView.stage
-        function onCardsChanged() { Qt.callLater(stageView.releaseUnusedTextures) }
-        function onEffectsChanged() { Qt.callLater(stageView.releaseUnusedTextures) }
+        function onCardsChanged() { releaseSoon.restart() }
+        function onEffectsChanged() { releaseSoon.restart() }
     }
 
     Node {
@@ -116,7 +122,7 @@ View3D {
         QtObject {
             id: standIn
             // Played on for a few frames of the window, which then has drawn every look.
-            property real age: 0.5
+            property real age
             NumberAnimation on age {
                 from: 0.5
                 to: 0.6
