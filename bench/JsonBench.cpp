@@ -5,13 +5,13 @@
 
 #include "DataStructs/Json.h"
 #include "DataStructs/Records.h"
+#include "Figures.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdio>
 #include <map>
 #include <random>
 
@@ -134,15 +134,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     vellomar::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* measured, const char* baseline, double target) {
+    bool met = true;
+    auto ratio = [&](const char* what, const char* measured, const char* baseline, double target) {
         const auto a = reporter.seconds.find(measured);
         const auto b = reporter.seconds.find(baseline);
         if (a == reporter.seconds.end() || b == reporter.seconds.end())
-            return;
-        std::printf("%s / %s = %.2f (target at most %.2f)\n", measured, baseline, a->second / b->second, target);
+            return; // filtered out on the command line
+        met = vellomar::bench::figure(what, a->second / b->second, vellomar::bench::Bound::AtMost, target) && met;
     };
-    ratio("writeRecord", "writePlainLoop", 0.5);
-    ratio("readRecord", "readBareSax", 1.5);
+    ratio("upload written, over a plain Writer loop", "writeRecord", "writePlainLoop", 0.5);
+    ratio("upload read, over a bare SAX pass", "readRecord", "readBareSax", 1.5);
     benchmark::Shutdown();
-    return 0;
+    return met ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 // "vs_decode" is the whole way from the file's bytes to the slot picture over the bare decode of
 // those bytes, measured alternately in the same iterations.
 
+#include "Figures.h"
 #include "Images/PictureFile.h"
 #include "Images/TextureCropAndScale.h"
 
@@ -15,7 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <random>
+#include <string>
 
 namespace vellomar {
 namespace {
@@ -58,24 +61,44 @@ QImage bareDecode(const QByteArray& bytes)
 
 using Clock = std::chrono::steady_clock;
 
+/// The figures of the run, each the measured time over its baseline's.
+std::map<std::string, double>& ratios()
+{
+    static std::map<std::string, double> figures;
+    return figures;
+}
+
+/// Times `measured` and `baseline` alternately in every iteration, so that a busy moment hits
+/// both, and keeps the measured time over the baseline's as the figure `name`.
+template <typename Measured, typename Baseline>
+void alternately(benchmark::State& state, const char* name, Measured measured, Baseline baseline)
+{
+    double measuredSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        measured();
+        const auto t1 = Clock::now();
+        baseline();
+        const auto t2 = Clock::now();
+        measuredSeconds += std::chrono::duration<double>(t1 - t0).count();
+        baselineSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    ratios()[name] = measuredSeconds / baselineSeconds;
+    state.counters[name] = measuredSeconds / baselineSeconds;
+}
+
+void keep(const QImage& picture)
+{
+    benchmark::DoNotOptimize(picture.constBits());
+}
+
+/// The whole way from the file's bytes to the slot picture, over the bare decode of those bytes.
 void SlotPictureAgainstBareDecode(benchmark::State& state)
 {
     const QByteArray& bytes = photo();
-    double decode = 0;
-    double slot = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        QImage decoded = bareDecode(bytes);
-        benchmark::DoNotOptimize(decoded.constBits());
-        decoded = QImage();
-        const auto t1 = Clock::now();
-        QImage picture = processDesktopImage(decodePicture(bytes));
-        benchmark::DoNotOptimize(picture.constBits());
-        const auto t2 = Clock::now();
-        decode += std::chrono::duration<double>(t1 - t0).count();
-        slot += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["vs_decode"] = slot / decode;
+    alternately(
+        state, "vs_decode", [&] { keep(processDesktopImage(decodePicture(bytes))); }, [&] { keep(bareDecode(bytes)); });
 }
 BENCHMARK(SlotPictureAgainstBareDecode)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -83,22 +106,14 @@ BENCHMARK(SlotPictureAgainstBareDecode)->Unit(benchmark::kMillisecond)->MinTime(
 void ResampleAgainstQtScaled(benchmark::State& state)
 {
     const QImage decoded = bareDecode(photo());
-    double ours = 0;
-    double qt = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        QImage picture = TextureCropAndScale::ResampleAndCrop(decoded, 523, 841, ExifOrientation::Rotate90);
-        benchmark::DoNotOptimize(picture.constBits());
-        const auto t1 = Clock::now();
-        const QImage turned = decoded.transformed(QTransform().rotate(90));
-        const QImage scaled = turned.scaled(523, 841, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        QImage cut = scaled.copy((scaled.width() - 523) / 2, (scaled.height() - 841) / 2, 523, 841);
-        benchmark::DoNotOptimize(cut.constBits());
-        const auto t2 = Clock::now();
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        qt += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["vs_qt_scaled"] = ours / qt;
+    alternately(
+        state, "vs_qt_scaled",
+        [&] { keep(TextureCropAndScale::ResampleAndCrop(decoded, 523, 841, ExifOrientation::Rotate90)); },
+        [&] {
+            const QImage turned = decoded.transformed(QTransform().rotate(90));
+            const QImage scaled = turned.scaled(523, 841, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            keep(scaled.copy((scaled.width() - 523) / 2, (scaled.height() - 841) / 2, 523, 841));
+        });
 }
 BENCHMARK(ResampleAgainstQtScaled)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -106,24 +121,28 @@ BENCHMARK(ResampleAgainstQtScaled)->Unit(benchmark::kMillisecond)->MinTime(2);
 void ResampleAgainstTurnedCopy(benchmark::State& state)
 {
     const QImage decoded = bareDecode(photo());
-    double through = 0;
-    double copy = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        QImage picture = TextureCropAndScale::ResampleAndCrop(decoded, 523, 841, ExifOrientation::Rotate90);
-        benchmark::DoNotOptimize(picture.constBits());
-        const auto t1 = Clock::now();
-        QImage fromCopy = TextureCropAndScale::ResampleAndCrop(decoded.transformed(QTransform().rotate(90)), 523, 841);
-        benchmark::DoNotOptimize(fromCopy.constBits());
-        const auto t2 = Clock::now();
-        through += std::chrono::duration<double>(t1 - t0).count();
-        copy += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["vs_turned_copy"] = through / copy;
+    alternately(
+        state, "vs_turned_copy",
+        [&] { keep(TextureCropAndScale::ResampleAndCrop(decoded, 523, 841, ExifOrientation::Rotate90)); },
+        [&] { keep(TextureCropAndScale::ResampleAndCrop(decoded.transformed(QTransform().rotate(90)), 523, 841)); });
 }
 BENCHMARK(ResampleAgainstTurnedCopy)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 } // namespace vellomar
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    using vellomar::bench::Bound;
+    using vellomar::bench::figure;
+    const auto& ratios = vellomar::ratios();
+    bool met = true;
+    if (const auto found = ratios.find("vs_decode"); found != ratios.end())
+        met = figure("photo to slot picture, over its bare decode", found->second, Bound::AtMost, 1.15) && met;
+    if (const auto found = ratios.find("vs_turned_copy"); found != ratios.end())
+        met = figure("cut through the turn, over a cut of a turned copy", found->second, Bound::AtMost, 1.0) && met;
+    return met ? 0 : 1;
+}

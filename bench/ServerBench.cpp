@@ -8,6 +8,7 @@
 
 #include "DataStructs/Json.h"
 #include "DataStructs/Records.h"
+#include "Figures.h"
 #include "server/api/Api.h"
 #include "server/api/Argon2Passwords.h"
 
@@ -398,11 +399,11 @@ int main(int argc, char** argv)
                 nginxRate += rate(nginxPort, theirs, 32, seconds / 2);
                 mine += rate(server.port, ours, 32, seconds / 2);
             }
-            const double ratio = mine / nginxRate;
             std::cout << what << ": server " << static_cast<long>(mine / 2) << "/s, nginx "
-                      << static_cast<long>(nginxRate / 2) << "/s, ratio " << ratio << " (wanted at least " << wanted
-                      << ")" << (ratio >= wanted ? "" : "  TOO SLOW") << "\n";
-            ok = ok && ratio >= wanted;
+                      << static_cast<long>(nginxRate / 2) << "/s" << std::endl;
+            ok = bench::figure(std::string(what) + " rate, over nginx's on one core", mine / nginxRate,
+                     bench::Bound::AtLeast, wanted)
+                && ok;
         };
         compare("flip poll", flipTarget, "/flip", 0.7);
         compare("roster", rosterTarget, "/roster", 0.4);
@@ -452,11 +453,16 @@ int main(int argc, char** argv)
         std::ranges::sort(latencies);
         const double p99 = latencies.empty() ? 0 : latencies[latencies.size() * 99 / 100];
         const long rss = rssKb(crowd.pid);
-        std::cout << players << " players: " << totals.done << " polls, " << totals.failed << " failed, p99 " << p99
-                  << " ms (wanted under 20), peak " << rss / 1024 << " MB (wanted under 200)\n";
+        std::cout << players << " players: " << totals.done << " polls" << std::endl;
         for (const auto& [reason, count] : totals.why)
-            std::cout << "  " << count << " failed: " << reason << "\n";
-        ok = ok && p99 < 20 && rss < 200 * 1024 && totals.failed == 0;
+            std::cout << "  " << count << " failed: " << reason << std::endl;
+        const std::string crowdName = std::to_string(players) + " players";
+        ok = bench::figure(crowdName + ", p99 latency in ms", p99, bench::Bound::AtMost, 20) && ok;
+        ok = bench::figure(
+                 crowdName + ", server memory in MB", static_cast<double>(rss) / 1024, bench::Bound::AtMost, 200)
+            && ok;
+        ok = bench::figure(crowdName + ", failed polls", static_cast<double>(totals.failed), bench::Bound::AtMost, 0)
+            && ok;
         stop(crowd.pid);
     } catch (const std::exception& error) {
         std::cerr << "server_bench: " << error.what() << "\n";

@@ -18,7 +18,7 @@ Application::Application(Settings settings, std::uint64_t seed, Services service
     , m_engine(seed)
     , m_services(std::move(services))
     , m_cacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-    , m_sounds(m_services.audio)
+    , m_sounds(m_services.audio, m_services.soundRenders)
     , m_nativeRuntime(m_services.makeNativeRuntime ? m_services.makeNativeRuntime(m_engine.scheduler())
                                                    : std::make_unique<DesktopNativeRuntime>(m_engine.scheduler()))
     // The camera's shots are cut into slot pictures at once; the files are only passed through.

@@ -7,6 +7,7 @@
 #include "platform/NativeBridge.h"
 #include "platform/Orientation.h"
 #include "platform/SecretStore.h"
+#include "presentation/audio/SoundBank.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ struct Services {
     std::function<std::unique_ptr<NativeRuntime>(Scheduler&)> makeNativeRuntime = {};
     /// Ends the run; absent: the run goes on.
     std::function<void()> quit = {};
+    /// The sounds' samples, shared with other runs of the process; absent: the run makes its own.
+    std::shared_ptr<SoundRenders> soundRenders = {};
 };
 
 } // namespace vellomar

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 
@@ -78,6 +79,11 @@ int main(int argc, char* argv[])
     }
     if (!parsed.line.dataDir.isEmpty())
         settings.dataDir = parsed.line.dataDir;
+
+    // The game's own notes of what it does are for developers: the console shows warnings only,
+    // unless QT_LOGGING_RULES asks for more (vellomar.*.info=true).
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("vellomar.*.info=false\nvellomar.*.debug=false"));
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qt(argc, argv);

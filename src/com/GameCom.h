@@ -45,7 +45,8 @@ public:
     // A match under way
     Task getGame(Game game, Callback runWhenDone, Dialog* connectionWarning);
     Task getGameGrid(Game game, Callback runWhenDone, Dialog* connectionWarning);
-    Task getTurn(Game game, int playerID, int watcherID, Callback runWhenDone, Dialog* connectionWarning);
+    /// The callback has the status: a turn read answered by something between (5xx) is no verdict.
+    Task getTurn(Game game, int playerID, int watcherID, StatusCallback runWhenDone, Dialog* connectionWarning);
     Task canIGoYet(Game game, int turn, Callback runWhenDone, Dialog* connectionWarning);
     Task flipCard(Game game, int turn, int card, int col, int row, Callback runWhenDone, Dialog* connectionWarning);
     /// The awaited player ran out of time (417): `playerTimedOut(false)` in place of the callback.

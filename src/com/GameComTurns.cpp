@@ -53,14 +53,14 @@ Task GameCom::getGameGrid(Game game, Callback runWhenDone, Dialog* connectionWar
         connectionWarning);
 }
 
-Task GameCom::getTurn(Game game, int playerID, int watcherID, Callback runWhenDone, Dialog* connectionWarning)
+Task GameCom::getTurn(Game game, int playerID, int watcherID, StatusCallback runWhenDone, Dialog* connectionWarning)
 {
     const std::string url = this->game(game.id) + "/player/"
         + (watcherID != 0 ? id(watcherID) + "/turn/?watcher=True" : id(playerID) + "/turn/?watcher=False");
     return m_frame.run({.warning = "GetTurn",
                            .request = always(get(url)),
                            .check = turnReads,
-                           .done = standard(std::move(runWhenDone)),
+                           .done = withStatus(std::move(runWhenDone)),
                            .trailingFrame = true},
         connectionWarning);
 }

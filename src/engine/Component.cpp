@@ -17,6 +17,7 @@ Component::~Component()
     // Tasks hold awaiters that deregister from the scheduler as they go.
     m_tasks.clear();
     m_cancelled.clear();
+    engine().m_componentsDeleted += 1;
 }
 
 Engine& Component::engine() const

@@ -41,17 +41,39 @@ void Engine::advance(Seconds elapsed)
     }
 }
 
-void Engine::forEachComponent(const std::function<void(Component&)>& visit)
+template <class Visit> void Engine::forEachComponent(Visit visit)
 {
-    // Components added while visiting wait for the next frame; destroyed ones are skipped.
-    std::vector<QPointer<Component>> all;
+    // Components added while visiting wait for the next frame; destroyed ones are skipped. The
+    // list is of plain pointers, which hold while no component has been deleted since it was
+    // made; after a deletion (a scene switched from inside a visit) each is looked up first. The
+    // outermost pass reuses one buffer: passes run several times a frame.
+    std::vector<Component*> nested;
+    std::vector<Component*>& all = m_visiting ? nested : m_visitBuffer;
+    const bool outermost = !m_visiting;
+    m_visiting = true;
+    all.clear();
     for (Scene* scene : {m_persistent.get(), m_active.get()})
         if (scene)
             for (const auto& component : scene->components())
-                all.emplace_back(component.get());
-    for (const QPointer<Component>& component : all)
-        if (component && !component->m_destroyPending)
+                all.push_back(component.get());
+    const std::uint64_t deleted = m_componentsDeleted;
+    for (Component* component : all) {
+        if (m_componentsDeleted != deleted && !holds(component))
+            continue;
+        if (!component->m_destroyPending)
             visit(*component);
+    }
+    if (outermost)
+        m_visiting = false;
+}
+
+bool Engine::holds(const Component* component) const
+{
+    for (const Scene* scene : {m_persistent.get(), m_active.get()})
+        if (scene
+            && std::ranges::any_of(scene->components(), [component](const auto& c) { return c.get() == component; }))
+            return true;
+    return false;
 }
 
 void Engine::step(Seconds dt)

@@ -90,7 +90,9 @@ signals:
 
 private:
     friend class Component;
-    void forEachComponent(const std::function<void(Component&)>& visit);
+    template <class Visit> void forEachComponent(Visit visit);
+    /// Whether `component` is one of the live scenes' own.
+    [[nodiscard]] bool holds(const Component* component) const;
     void endOfFrame();
     void switchScene(const QString& name);
 
@@ -105,6 +107,11 @@ private:
     Random m_random;
 
     std::map<QString, std::pair<QString, SceneFactory>> m_factories; ///< by lower-case name
+    /// Components deleted so far; Component's destructor counts itself. Declared before the
+    /// scenes, so that it outlives their components.
+    std::uint64_t m_componentsDeleted = 0;
+    std::vector<Component*> m_visitBuffer; ///< the outermost visit's list of components
+    bool m_visiting = false;
     std::unique_ptr<Scene> m_persistent;
     std::unique_ptr<Scene> m_active;
     QString m_pendingScene;

@@ -341,7 +341,18 @@ void TurnLoop::reconcileTurn()
     m_reconciling = true;
     run(m_games.getTurn(
         *m_session.game, m_session.pd ? m_session.pd->id : 0, m_state.watcherID,
-        [this](const std::string& answer, bool error) { return gotTurnInfo(answer, error); }, m_connectionWarning));
+        [this](const std::string& answer, bool error, std::int64_t status) {
+            // A server error or one of something between is no word on the game: read again.
+            if (error && status >= kServerErrors) {
+                qCWarning(lcMatch) << "The turn state read failed, reading again:" << answer.c_str();
+                m_reconciling = false;
+                m_state.skipUpdateBool = false;
+                invoke("readTurnAgain", kReadAgain, [this] { reconcileTurn(); });
+                return true;
+            }
+            return gotTurnInfo(answer, error);
+        },
+        m_connectionWarning));
 }
 
 bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
@@ -356,7 +367,9 @@ bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
         return false;
     }
     m_turnData = *turn;
-    if (turn->current_turn == m_session.game->current_turn) {
+    // A table that has not taken a turn answer yet (a late entry) takes the first one in full,
+    // whatever its number: the deal could not know whose turn it is.
+    if (m_turnKnown && turn->current_turn == m_session.game->current_turn) {
         restoreRefusedCard();
         // The turn ended here but not yet on the server: read again until it moves on.
         if (m_turnEnded)
@@ -369,6 +382,7 @@ bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
     }
 
     cancelInvoke("readTurnAgain");
+    m_turnKnown = true;
     m_turnEnded = false;
     m_skipOwed = false;
     m_refusedFlip = nullptr;
@@ -504,10 +518,18 @@ void TurnLoop::dealt()
         m_screen.checkForGameOver();
     if (m_state.gameIsOver)
         return;
-    turnSwitched(getCurrentPlayer(whosTurn()));
-    // A game under way: the server says whose turn it is.
-    if (m_state.currentTurn > 0)
-        reconcileTurn();
+    // A game that has just begun is in its first player's turn. A game under way (a rejoin, a
+    // turned device) waits for the server to say whose turn it is: the first player of the
+    // roster may long have had theirs.
+    m_turnKnown = m_state.currentTurn == 0;
+    if (m_turnKnown) {
+        turnSwitched(getCurrentPlayer(whosTurn()));
+        return;
+    }
+    m_state.isMyTurn = false;
+    if (m_screen.banner)
+        m_screen.banner(tr("Next turn…"));
+    reconcileTurn();
 }
 
 void TurnLoop::turnSwitched(const std::optional<PlayerData>& player)

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSizeF>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -34,6 +35,8 @@ public:
     static constexpr Seconds kSecondCardPoll = 1s; ///< the first poll after another's first card
     static constexpr Seconds kMayIGoEvery = 1s;
     static constexpr Seconds kReadAgain = 2s; ///< while the server still reports a turn that ended here
+    /// Statuses from here up say nothing of the game (a server fault, or a gateway's): read again.
+    static constexpr std::int64_t kServerErrors = 500;
     static constexpr Seconds kChatCloses = 0.5s;
     static constexpr Seconds kFreshCardStarts = 0.1s;
     /// Flip answers in a row at one cursor before the turn state is read again.
@@ -131,6 +134,7 @@ private:
     int m_tmpTimeLeft = 0;
     bool m_currentPauseState = false;
 
+    bool m_turnKnown = false; ///< a turn answer (or the deal of a fresh game) set the turn
     bool m_reconciling = false; ///< a turn state read is on its way
     bool m_reconcilePending = false; ///< asked for while a card moved, or while a read was out
     bool m_turnEnded = false; ///< this device finished the turn; the server must move on

@@ -172,6 +172,12 @@ Task VazaRezuScript::showRosterPanelSoon()
 {
     isPanelUp = true;
     co_await wait(kRosterPanelAfter);
+    // A game found started meanwhile (a screen entered in a game under way) has put the waiting
+    // room away: its roster must not come up over the table afterwards.
+    if (m_waitingRoom->gameIsStarted()) {
+        hidePlayerList();
+        co_return;
+    }
     showPlayerList();
 }
 
@@ -218,7 +224,10 @@ void VazaRezuScript::hideError()
 
 void VazaRezuScript::acceptWarning()
 {
+    // The warning covered the table: once it goes, the table opens again, also when the game
+    // was already starting and the start is not sent twice.
     m_errorModal.close();
+    hidePlayerList();
     m_waitingRoom->acceptWarning();
 }
 

@@ -178,28 +178,7 @@ void WaitingRoom::prepareGameStart()
     m_startGameButton.setVisible(false);
     m_inviteToGameButton.setVisible(false);
 
-    // The roster request runs on the loader, which outlives this screen.
-    StatusCallback gotPlayers = [this, self = QPointer(this)](const std::string& answer, bool error, std::int64_t) {
-        if (!self)
-            return true;
-        const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
-        if (!roster) {
-            qCInfo(lcMatch) << "Get players error occurred";
-            m_phase = Phase::Failed;
-            m_loader.leaveAfterError();
-            return true;
-        }
-        m_loader.takeAnswer(m_session.game->id, *roster);
-        if (m_screen.rosterChanged)
-            m_screen.rosterChanged();
-        const auto first = getCurrentPlayer(0);
-        const bool myTurn = m_session.pd && first && first->id == m_session.pd->id;
-        m_phase = Phase::Started;
-        if (m_screen.gameReady)
-            m_screen.gameReady(myTurn);
-        return true;
-    };
-    Callback gotGrid = [this, gotPlayers](const std::string& answer, bool error) {
+    Callback gotGrid = [this](const std::string& answer, bool error) {
         if (error) {
             abandon("grid", answer);
             return false;
@@ -208,7 +187,7 @@ void WaitingRoom::prepareGameStart()
             m_session.grid = *grid;
         if (m_screen.rosterChanged)
             m_screen.rosterChanged();
-        m_loader.getPlayersFromServer(gotPlayers);
+        readStartRoster();
         return true;
     };
     run(m_games.getGame(
@@ -226,6 +205,38 @@ void WaitingRoom::prepareGameStart()
             return true;
         },
         m_connectionWarning));
+}
+
+void WaitingRoom::readStartRoster()
+{
+    // The roster request runs on the loader, which outlives this screen.
+    m_loader.getPlayersFromServer(
+        [this, self = QPointer(this)](const std::string& answer, bool error, std::int64_t status) {
+            if (!self)
+                return true;
+            // A server fault or a gateway's says nothing of the game: ask again.
+            if (error && status >= PlayerListLoader::kServerErrors) {
+                qCInfo(lcMatch) << "The start's roster could not be read; asking again:" << answer.c_str();
+                invoke("readStartRoster", kPollEvery, [this] { readStartRoster(); });
+                return true;
+            }
+            const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
+            if (!roster) {
+                qCInfo(lcMatch) << "Get players error occurred";
+                m_phase = Phase::Failed;
+                m_loader.leaveAfterError();
+                return true;
+            }
+            m_loader.takeAnswer(m_session.game->id, *roster);
+            if (m_screen.rosterChanged)
+                m_screen.rosterChanged();
+            const auto first = getCurrentPlayer(0);
+            const bool myTurn = m_session.pd && first && first->id == m_session.pd->id;
+            m_phase = Phase::Started;
+            if (m_screen.gameReady)
+                m_screen.gameReady(myTurn);
+            return true;
+        });
 }
 
 void WaitingRoom::abandon(const char* what, const std::string& answer)

@@ -72,6 +72,8 @@ private:
     void runStartGame();
     /// A game or grid that cannot be read leaves the player nowhere: back to the main screen.
     void abandon(const char* what, const std::string& answer);
+    /// The roster of the start, which says who begins.
+    void readStartRoster();
     /// The server writes speed 0 for the fastest; the match plays it as 4, after every game answer.
     static void mapSpeed(Game& game);
 

@@ -34,6 +34,7 @@ public:
         auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
         const std::string target = request.url.substr(request.url.find('/', request.url.find("//") + 2));
         targets.push_back(request.method + " " + target);
+        bodies.push_back(request.body);
         HttpReply reply;
         if (std::optional<HttpReply> faulty = fault ? fault(target) : std::nullopt) {
             reply = *faulty;
@@ -46,6 +47,15 @@ public:
         return std::move(pending);
     }
 
+    /// The body of the last request sent to an address that holds `part`, or "".
+    [[nodiscard]] std::string lastBodyTo(const std::string& part) const
+    {
+        for (std::size_t i = targets.size(); i-- > 0;)
+            if (targets[i].find(part) != std::string::npos)
+                return bodies[i];
+        return {};
+    }
+
     /// Requests sent to an address that holds `part`.
     [[nodiscard]] int sentTo(const std::string& part) const
     {
@@ -54,6 +64,7 @@ public:
     }
 
     std::vector<std::string> targets;
+    std::vector<std::string> bodies; ///< of each request, in step with `targets`
     std::function<std::optional<HttpReply>(const std::string& target)> fault;
 
 private:

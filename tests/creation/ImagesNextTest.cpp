@@ -122,6 +122,24 @@ TEST_F(ImagesNextTest, ACreatorWhoWatchesCreatesTheGameWithItsPictures)
     EXPECT_TRUE(session().isCreator);
     EXPECT_EQ(picturesOnServer(made.id).size(), 2U);
     EXPECT_EQ(app->files().prevGame.getPrevGameData()->name, "Holiday pictures");
+
+    // Back at the game he watches for more pictures, with the seat of some earlier game still
+    // kept: they go to this game as the watcher's (player 0), and the server takes them.
+    const Game watched = made;
+    session().pd = PlayerData {.id = 99, .game = 5};
+    Images& again = openImages();
+    fillFromGallery(again, 0, {photo("w1.png", {600, 900}, Qt::darkBlue)}, {QStringLiteral("Watcher's third")});
+    again.GotoNext();
+    ASSERT_TRUE(runUntilScene(kMatch));
+    EXPECT_EQ(http->sentTo("/game/create/"), 1);
+    const std::optional<Pictures> sent = tryFromJson<Pictures>(http->lastBodyTo("POST /game/pictures/"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->game, watched.id);
+    EXPECT_EQ(sent->player_id, 0);
+    EXPECT_FALSE(session().pd) << "no seat in a watched game";
+    const std::vector<PictureLink> onServer = picturesOnServer(watched.id);
+    ASSERT_EQ(onServer.size(), 3U);
+    EXPECT_EQ(onServer[2].description, "Watcher's third");
 }
 
 TEST_F(ImagesNextTest, AJoinerUploadsToTheSeatItWasGivenAndReturningCreatorsAddToTheirGame)

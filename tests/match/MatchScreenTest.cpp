@@ -66,6 +66,52 @@ TEST_F(MatchScreen, TheCreatorStartsAndTheTableIsDealt)
         << "scores show once the game is under way";
 }
 
+TEST_F(MatchScreen, AStartConfirmedAgainOnceItIsUnderWayLeavesTheTableOpen)
+{
+    createAndJoin(settings(2, 12)); // a free seat: the start asks first
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(5.6s);
+    screen->waitingRoom()->startGame();
+    ASSERT_TRUE(screen->errorModal()->isVisible());
+    http.hold = true;
+    screen->acceptWarning();
+    screen->waitingRoom()->startGame(); // pressed again while the start is on its way
+    ASSERT_TRUE(screen->errorModal()->isVisible());
+    http.hold = false;
+    for (int round = 0; round < 20 && screen->waitingRoom()->phase() == WaitingRoom::Phase::Waiting; ++round) {
+        while (http.held() > 0)
+            http.release();
+        advance(0.1s);
+    }
+    ASSERT_NE(screen->waitingRoom()->phase(), WaitingRoom::Phase::Waiting);
+    advance(1.5s); // the warning stays a while
+    screen->acceptWarning();
+    advance(0.2s + 12 * 0.1s + 3.5s);
+    ASSERT_TRUE(screen->state().readyToPlay);
+    EXPECT_FALSE(screen->state().isPanelUp);
+    EXPECT_TRUE(screen->canClickCard());
+}
+
+TEST_F(MatchScreen, AScreenThatFindsTheGameStartedAtOnceKeepsTheWaitingRoomsRosterAway)
+{
+    createAndJoin(settings(1, 6));
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(5.6s);
+    screen->waitingRoom()->startGame();
+    advance(0.2s + 6 * 0.1s + 3.5s);
+    ASSERT_TRUE(screen->state().readyToPlay);
+
+    // Entered anew (a turned phone), and the start is known before the roster would open.
+    engine.loadScene("VazaRezuPortrait");
+    advance(0.1s);
+    screen->waitingRoom()->prepareGameStart();
+    advance(0.2s + 6 * 0.1s + 3.5s);
+    ASSERT_TRUE(screen->state().readyToPlay);
+    EXPECT_FALSE(screen->playerListPanel()->isVisible());
+    EXPECT_FALSE(screen->state().isPanelUp);
+    EXPECT_TRUE(screen->canClickCard());
+}
+
 TEST_F(MatchScreen, AFailedFirstRosterReturnsToTheMainScreen)
 {
     createAndJoin(settings(2, 12));

@@ -185,14 +185,20 @@ TEST_F(Loader, AnAnswerThatOutlivesItsGameIsDropped)
     EXPECT_EQ(shown.toStdString(), "Match");
 }
 
-TEST_F(Loader, AnErrorAnswerReturnsToTheMainScreenAfterOneSecond)
+TEST_F(Loader, TheServersRefusalReturnsToTheMainScreenAfterOneSecondAndAServerFaultPollsOn)
 {
     twoSeats();
-    http.fault = [](const std::string& target) -> std::optional<HttpReply> {
+    int status = 500;
+    http.fault = [&status](const std::string& target) -> std::optional<HttpReply> {
         if (target.find("/players/") != std::string::npos)
-            return HttpReply {.status = 500, .body = "broken"};
+            return HttpReply {.status = status, .body = "broken"};
         return std::nullopt;
     };
+    advance(5.1s);
+    advance(5.1s);
+    EXPECT_EQ(shown.toStdString(), "Match") << "a fault of the server, or of a gateway, is no word on the game";
+
+    status = 410; // "You were removed from this game."
     advance(5.1s);
     EXPECT_EQ(shown.toStdString(), "Match");
     advance(1.1s);

@@ -2,6 +2,9 @@
 
 #include "match/PlayerList/Roster.h"
 
+#include "match/PlayerList/RosterModel.h"
+#include "session/Session.h"
+
 #include <gtest/gtest.h>
 
 namespace vellomar {
@@ -103,6 +106,21 @@ TEST(Roster, TeamColours)
     EXPECT_EQ(teamColor(6, true), QColor(219, 190, 147));
     EXPECT_EQ(teamColor(0, true), QColor(219, 190, 147));
     EXPECT_EQ(teamColor(2, false), QColor(219, 190, 147));
+}
+
+TEST(Roster, ATapOnATeamHeaderJoinsThatTeamAndTheUnassignedHeaderJoinsNone)
+{
+    Session session;
+    session.game = teamGame(4, 2);
+    session.pld = PlayerListData {};
+    session.pld->players = {player("a", 0, 0), player("b", 2, 1)};
+    RosterModel roster(session);
+    std::vector<int> joined;
+    roster.teamClicked = [&](int team) { joined.push_back(team); };
+    roster.refresh();
+    for (int line = 0; line < roster.rowCount(); ++line)
+        roster.tap(line);
+    EXPECT_EQ(joined, (std::vector<int> {1, 2})) << "the rows: Team 1, Team 2, b, Unassigned, a";
 }
 
 } // namespace

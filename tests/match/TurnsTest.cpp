@@ -194,6 +194,34 @@ TEST_F(Turns, ANewTurnBringsBackACardThatOnlyThisDeviceTookAway)
     EXPECT_EQ(tableCards().size(), 6U);
 }
 
+TEST_F(Turns, AScreenEnteredAnewInAnothersTurnFollowsThatTurnAndLaysOnlyTheUnfoundCards)
+{
+    // As a phone turned while a computer has its turn: the screen is made anew in a game under
+    // way, whose first player of the roster is this one.
+    createAndJoin(settings(2, 12));
+    enterAndStart();
+    auto [a, b] = pick(true);
+    playTurn(a, b);
+    // Turned before this device has read the computer's turn: the computer waits for it.
+    ASSERT_TRUE(advanceUntil([&] { return serverTurn() == 1; }));
+    ASSERT_EQ(session.game->current_turn, 0);
+
+    engine.loadScene("VazaRezuPortrait");
+    advance(0.1s);
+    ASSERT_TRUE(advanceUntil([&] { return screen && screen->state().readyToPlay; }, 30s));
+    EXPECT_EQ(tableCards().size(), 10U) << "the found pair is not laid";
+    ASSERT_TRUE(advanceUntil([&] { return !screen->state().skipUpdateBool; }, 5s));
+    ASSERT_EQ(serverTurn(), 1) << "the computer waits for this device";
+    EXPECT_FALSE(screen->state().isMyTurn);
+    EXPECT_FALSE(screen->canClickCard());
+    EXPECT_TRUE(screen->playerTurn()->text().endsWith("'s Turn")) << screen->playerTurn()->text().toStdString();
+
+    // The computer's move is followed here, and the next turn is this player's.
+    ASSERT_TRUE(advanceUntil([&] { return screen->canClickCard(); }, 60s));
+    EXPECT_EQ(session.game->current_turn, 2);
+    EXPECT_EQ(serverTurn(), 2);
+}
+
 TEST_F(Turns, TheCreatorRepeatsAFinishedGameAndArrivesInTheCopyWithItsSeat)
 {
     createAndJoin(settings(1, 6));
@@ -241,6 +269,30 @@ TEST_F(Turns, ResumingReadsTheTurnOnceAndPausingDoesNot)
     EXPECT_EQ(http.sentTo("/turn/?watcher=False"), reads + 1);
     EXPECT_TRUE(advanceUntil([&] { return screen->canClickCard(); }, 3s)) << "the same turn goes on";
     EXPECT_EQ(tableCards().size(), 6U);
+}
+
+TEST_F(Turns, AServerFaultOnATurnOrRosterReadIsAskedAgainWhileTheServersRefusalLeaves)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    const auto resume = [&] {
+        engine.setPaused(true);
+        advance(0.1s);
+        engine.setPaused(false);
+    };
+    const int reads = http.sentTo("/turn/?watcher=False");
+    failOnce("/turn/?watcher=False", 502);
+    resume();
+    advance(2.5s);
+    EXPECT_EQ(http.sentTo("/turn/?watcher=False"), reads + 2) << "read again";
+    failOnce("/players/", 500);
+    advance(PlayerListLoader::kPollEvery + 2s);
+    EXPECT_TRUE(shownScene.isEmpty()) << "still in the match";
+    EXPECT_TRUE(screen->canClickCard());
+
+    failOnce("/turn/?watcher=False", 410);
+    resume();
+    EXPECT_TRUE(advanceUntil([&] { return shownScene == "main"; }, 10s));
 }
 
 TEST_F(Turns, LeavingEarlyAsksFirst)

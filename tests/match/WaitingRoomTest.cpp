@@ -145,5 +145,25 @@ TEST_F(Waiting, AGameThatCannotBeReadAtTheStartReturnsToTheMainScreen)
     EXPECT_EQ(scene.toStdString(), "StartScreenPortrait");
 }
 
+TEST_F(Waiting, AServerFaultOnTheStartsRosterAsksAgain)
+{
+    createAndJoin(settings(1));
+    enter();
+    int faults = 1;
+    http.fault = [&faults](const std::string& target) -> std::optional<HttpReply> {
+        if (target.find("/players/") == std::string::npos || faults == 0)
+            return std::nullopt;
+        --faults;
+        return HttpReply {.status = 503, .body = "busy"};
+    };
+    room->prepareGameStart();
+    advance(1.5s);
+    EXPECT_EQ(room->phase(), WaitingRoom::Phase::Starting);
+    advance(WaitingRoom::kPollEvery);
+    EXPECT_EQ(room->phase(), WaitingRoom::Phase::Started);
+    EXPECT_EQ(readyWithMyTurn, true);
+    EXPECT_EQ(scene.toStdString(), "Match");
+}
+
 } // namespace
 } // namespace vellomar::test

@@ -2,6 +2,9 @@
 
 #include "UtilsClasses/SceneNames.h"
 #include "engine/Scene.h"
+#include "match/GameOver.h"
+#include "match/MatchCaption.h"
+#include "match/PlayerList/Messages.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
 
@@ -286,7 +289,8 @@ void SimDevice::boot()
             .makeHttp = [this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<SimNetwork>(
                     m_clock, m_server, m_scenario.faults, m_setup, scheduler, m_counts, m_errors, m_seed ^ 0x4e7);
-            }});
+            },
+            .soundRenders = m_rendezvous.sounds});
     registerStandIns();
     QObject::connect(&m_app->engine(), &Engine::sceneLoaded, [this](Scene*) { m_bot.screenChanged(); });
     m_app->engine().loadSceneNow(QString::fromLatin1(kLobbyScene));
@@ -418,6 +422,17 @@ std::string SimDevice::state() const
             << (m.isCardFlipping ? " flipping" : "") << (m.skipUpdateBool ? " skipUpdate" : "")
             << (m.cards.cardTransforming ? " cardTransforming" : "") << (m.cards.isCardClicked ? " cardClicked" : "")
             << " open " << m.openCardCount << " selection " << m.currentCardSelection << " turn " << m.currentTurn;
+        // The panels that show: a table held by a panel that no one sees can never be tapped.
+        const std::pair<const char*, bool> panels[] {{"roster", screen->playerListPanel()->isVisible()},
+            {"error", screen->errorModal()->isVisible()},
+            {"chat", screen->chat() && screen->chat()->panel()->isVisible()},
+            {"caption", screen->matchCaption()->panel()->isVisible()},
+            {"popup", screen->popupBox()->popup()->isVisible()},
+            {"leave", screen->gameOver()->confirmLeave()->isVisible()}};
+        out << ", panels:";
+        for (const auto& [name, shown] : panels)
+            if (shown)
+                out << " " << name;
         if (screen->errorModal()->isVisible())
             out << ", error shown: \"" << screen->errorMessage()->text().toStdString() << "\"";
     }

@@ -25,9 +25,11 @@ class VazaRezuScript;
 
 namespace vellomar::sim {
 
-/// What the simulation shares with its devices: the game once the creator has made it.
+/// What the simulation shares with its devices: the game once the creator has made it, and the
+/// sounds' samples, synthesised once for all of them.
 struct Rendezvous {
     std::optional<Game> game;
+    std::shared_ptr<SoundRenders> sounds = std::make_shared<SoundRenders>();
 };
 
 /// How a device's person fared outside the match screen.

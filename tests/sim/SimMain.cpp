@@ -3,7 +3,10 @@
 //   sim_tests --seeds A-B       runs seeds A to B and prints every failure with its seed
 //   sim_tests --bench [N]       plays N matches of four devices without faults and reports
 //                               virtual time against the time it took
+//   sim_tests --memory [N]      plays N matches (20) in a row and reports how the process's
+//                               resident memory grows from the second match's end to the last's
 
+#include "Figures.h"
 #include "Simulation.h"
 
 #include <QCoreApplication>
@@ -11,9 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,13 +35,15 @@ int replay(std::uint64_t seed)
 
 int runRange(std::uint64_t first, std::uint64_t last)
 {
+    // The sounds are the same in every match: made once for the whole range.
+    const auto sounds = std::make_shared<vellomar::SoundRenders>();
     int failed = 0;
     double virtualSeconds = 0;
     double wallSeconds = 0;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
         // Named before it runs, so that a seed that crashes the process is known.
         std::cout << "seed " << seed << std::flush;
-        const Outcome outcome = simulate(Scenario::fromSeed(seed, {}));
+        const Outcome outcome = simulate(Scenario::fromSeed(seed, {}), 0, sounds);
         virtualSeconds += outcome.virtualSeconds;
         wallSeconds += outcome.wallSeconds;
         if (outcome.passed()) {
@@ -54,6 +63,8 @@ int bench(int matches)
     // Each match goes on for a while at its tables once it has come through, so that the
     // start-up (every application makes its sounds) and the table's own pace show apart.
     constexpr double kPlayOn = 120;
+    // The sounds are the same in every match, as in a run of the game: made once.
+    const auto sounds = std::make_shared<vellomar::SoundRenders>();
     double virtualSeconds = 0;
     double wallSeconds = 0;
     double onVirtual = 0;
@@ -62,7 +73,7 @@ int bench(int matches)
     for (int i = 0; i < matches; ++i) {
         const Outcome outcome = simulate(Scenario::fromSeed(1'000'000U + static_cast<std::uint64_t>(i),
                                              Scenario::Shape {.faults = false, .devices = 4}),
-            kPlayOn);
+            kPlayOn, sounds);
         virtualSeconds += outcome.virtualSeconds;
         wallSeconds += outcome.wallSeconds;
         onVirtual += outcome.playOnVirtualSeconds;
@@ -74,7 +85,44 @@ int bench(int matches)
               << virtualSeconds / wallSeconds << " times real time\n"
               << "  at the table afterwards: " << onVirtual << " virtual s in " << onWall << " s, "
               << onVirtual / onWall << " times real time\n";
-    return failed == 0 ? 0 : 1;
+    const bool fast = vellomar::bench::figure("a match of four devices, in times real time",
+        virtualSeconds / wallSeconds, vellomar::bench::Bound::AtLeast, 1000);
+    return fast && failed == 0 ? 0 : 1;
+}
+
+/// The process's resident memory, in MiB, once the allocator has handed back what it holds free.
+double residentMiB()
+{
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+int memory(int matches)
+{
+    // Matches of four whole clients and the server, one after another in one process. The first
+    // match fills the caches that last for the process (sounds, card art), so what a match leaves
+    // behind shows as the growth from the second match's end to the last's.
+    std::vector<double> after;
+    int failed = 0;
+    for (int i = 0; i < matches; ++i) {
+        const Outcome outcome = simulate(Scenario::fromSeed(
+            2'000'000U + static_cast<std::uint64_t>(i), Scenario::Shape {.faults = false, .devices = 4}));
+        failed += outcome.passed() ? 0 : 1;
+        after.push_back(residentMiB());
+        std::cout << "after match " << i + 1 << ": " << after.back() << " MiB resident" << std::endl;
+    }
+    if (after.size() < 3) {
+        std::cerr << "sim_tests --memory needs at least three matches\n";
+        return 2;
+    }
+    std::cout << matches << " matches of four devices (" << failed << " failed)" << std::endl;
+    const bool flat = vellomar::bench::figure(std::to_string(matches) + " matches in a row, memory over the second's",
+        after.back() / after[1], vellomar::bench::Bound::AtMost, 1.05);
+    return flat && failed == 0 ? 0 : 1;
 }
 
 std::optional<std::uint64_t> number(const char* text)
@@ -107,12 +155,14 @@ int main(int argc, char** argv)
         if (from && to && *from <= *to)
             return runRange(*from, *to);
     }
+    if (first == "--memory")
+        return memory(argc > 2 ? static_cast<int>(number(argv[2]).value_or(20)) : 20);
     if (first == "--bench")
         return bench(argc > 2 ? static_cast<int>(number(argv[2]).value_or(10)) : 10);
     if (const auto seed = number(std::getenv("VELLOMAR_SIM_SEED")))
         return replay(*seed);
     if (first.starts_with("--") && !first.starts_with("--gtest")) {
-        std::cerr << "usage: sim_tests [--seed N | --seeds A-B | --bench [N] | gtest options]\n";
+        std::cerr << "usage: sim_tests [--seed N | --seeds A-B | --bench [N] | --memory [N] | gtest options]\n";
         return 2;
     }
     ::testing::InitGoogleTest(&argc, argv);

@@ -16,24 +16,17 @@ TEST_P(Seed, EveryRemainingDeviceEndsTheMatchAsTheServerDid)
 }
 INSTANTIATE_TEST_SUITE_P(Fixed, Seed,
     ::testing::Values<std::uint64_t>(
-        1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24));
+        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24));
 
-// Faults found and not mended yet: each seed must still fail, so that a mend shows here (its seed
-// then moves to the lists above). Seed 8: after a stray 500 and a lost answer, a device keeps
-// flipping for a turn that the server has left behind, while its game record already holds the
-// next one, and every device waits.
-class OpenFault : public ::testing::TestWithParam<std::uint64_t> { };
-
-TEST_P(OpenFault, StillFailsUntilMended)
-{
-    const Outcome outcome = simulate(Scenario::fromSeed(GetParam(), {}));
-    EXPECT_FALSE(outcome.passed()) << "mended: move this seed to the fixed ones";
-}
-INSTANTIATE_TEST_SUITE_P(Open, OpenFault, ::testing::Values<std::uint64_t>(8));
 // Seeds that once found a fault, as the scenarios stand: a phone turned at the game over that
-// recorded the match twice (12162, 20060), and a turning card found by the server meanwhile that
-// left the device unable to tap or read the turn for ever (12176, 20232, 40152).
-INSTANTIATE_TEST_SUITE_P(Found, Seed, ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152));
+// recorded the match twice (12162, 20060); a turning card found by the server meanwhile that
+// left the device unable to tap or read the turn for ever (12176, 20232, 40152); a pause during
+// the first card of the device's own turn (12005, 42192, 60202); the waiting room's roster over
+// the table of a turned phone (50168); a start confirmed again once under way, which kept the
+// table covered (62150, 75503). Seed 8 of the fixed set once sent a device out and back in, and it
+// followed the first player of the roster rather than the server's mover.
+INSTANTIATE_TEST_SUITE_P(Found, Seed,
+    ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152, 12005, 42192, 60202, 50168, 62150, 75503));
 
 class CleanSeed : public ::testing::TestWithParam<std::uint64_t> { };
 

@@ -44,11 +44,13 @@ std::set<Cell> deviceTable(VazaRezuScript& screen)
 
 class Run {
 public:
-    explicit Run(const Scenario& scenario)
+    Run(const Scenario& scenario, std::shared_ptr<SoundRenders> sounds)
         : m_scenario(scenario)
         , m_server(m_clock, scenario.seed)
     {
         m_outcome.scenario = scenario;
+        if (sounds)
+            m_rendezvous.sounds = std::move(sounds);
     }
 
     Outcome go(double playOn)
@@ -239,9 +241,9 @@ private:
 
 } // namespace
 
-Outcome simulate(const Scenario& scenario, double playOn)
+Outcome simulate(const Scenario& scenario, double playOn, std::shared_ptr<SoundRenders> sounds)
 {
-    Run run(scenario);
+    Run run(scenario, std::move(sounds));
     return run.go(playOn);
 }
 

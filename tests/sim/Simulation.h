@@ -6,7 +6,9 @@
 
 #include "Scenario.h"
 #include "SimNetwork.h"
+#include "presentation/audio/SoundBank.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,9 @@ struct Outcome {
     [[nodiscard]] std::string report() const;
 };
 
-/// Plays the seed's match; then, when it came through, `playOn` more virtual seconds.
-Outcome simulate(const Scenario& scenario, double playOn = 0);
+/// Plays the seed's match; then, when it came through, `playOn` more virtual seconds. `sounds`
+/// lets matches of one process share the synthesised sounds; none: the match makes them once for
+/// its devices.
+Outcome simulate(const Scenario& scenario, double playOn = 0, std::shared_ptr<SoundRenders> sounds = {});
 
 } // namespace vellomar::sim

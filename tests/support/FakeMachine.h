@@ -5,6 +5,8 @@
 #include "platform/Location.h"
 #include "platform/Orientation.h"
 #include "platform/SecretStore.h"
+#include "presentation/theme/ThemeHandler.h"
+#include "support/ShotVariant.h"
 
 #include <QTemporaryDir>
 
@@ -40,7 +42,7 @@ struct FakeMachine {
         Settings settings;
         settings.dataDir = dataDir.path();
         settings.serverUrl = QStringLiteral("http://127.0.0.1:9");
-        return std::make_unique<Application>(settings, 1,
+        auto app = std::make_unique<Application>(settings, 1,
             Services {.orientation = orientation,
                 .audio = audio,
                 .secrets = secrets,
@@ -48,6 +50,22 @@ struct FakeMachine {
                 .makeHttp = std::move(makeHttp),
                 .makeNativeRuntime = makeRuntime,
                 .quit = quit});
+        if (const std::optional<int> theme = ShotVariant::fromEnvironment().theme)
+            showThemeOnEveryScreen(*app, *theme);
+        return app;
+    }
+
+    /// The theme that scripts/screenshots asks for, on every screen as it loads: the signed-in
+    /// user's, and the one shown before anyone signs in.
+    static void showThemeOnEveryScreen(Application& app, int theme)
+    {
+        Session& session = app.session();
+        QObject::connect(&app.engine(), &Engine::sceneLoaded, &app.engine(), [&session, theme](Scene* scene) {
+            if (session.settingsUser)
+                session.settingsUser->theme = theme;
+            if (auto* handler = scene->find<ThemeHandler>())
+                handler->setShowTheme(theme);
+        });
     }
 
     static MakeHttp noNetwork()

@@ -1,12 +1,17 @@
 #include "support/WindowDriver.h"
 
+#include "support/ShotVariant.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vellomar::testing {
 
@@ -100,11 +105,37 @@ void WindowDriver::clickAt(QPointF point)
     QTest::mouseClick(static_cast<QWindow*>(m_window.data()), Qt::LeftButton, Qt::NoModifier, point.toPoint());
 }
 
+void WindowDriver::scrollIntoView(QQuickItem* item)
+{
+    // As a person scrolls to a control below the fold: the nearest scrolling area that holds it
+    // moves until it shows whole, or as far as that area goes.
+    for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+        if (!area->inherits("QQuickFlickable"))
+            continue;
+        const QRectF inArea = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
+        const qreal y = area->property("contentY").toReal();
+        qreal wanted = y;
+        if (inArea.bottom() > area->height())
+            wanted = y + inArea.bottom() - area->height();
+        if (inArea.top() < 0)
+            wanted = y + inArea.top();
+        const qreal top = area->property("originY").toReal();
+        const qreal bottom = top + std::max(0.0, area->property("contentHeight").toReal() - area->height());
+        wanted = std::clamp(wanted, top, bottom);
+        if (wanted != y) {
+            area->setProperty("contentY", wanted);
+            settle(50);
+        }
+        return;
+    }
+}
+
 bool WindowDriver::click(const QString& name)
 {
     QQuickItem* item = find(name);
     if (!item)
         return false;
+    scrollIntoView(item);
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     settle(50);
     return true;
@@ -137,12 +168,27 @@ void WindowDriver::settle(int ms)
 
 QImage WindowDriver::screenshot() const
 {
+    // A slow renderer (software OpenGL, a large window) may have drawn few frames while the test
+    // settled: two more frames let the looks' animations reach where their time says.
+    for (int frame = 0; frame < 2; ++frame) {
+        QSignalSpy swapped(m_window.data(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        swapped.wait(2000);
+    }
     return m_window->grabWindow();
+}
+
+WindowDriver::WindowDriver(QQuickWindow* window)
+    : m_window(window)
+{
+    if (const std::optional<QSize> size = ShotVariant::fromEnvironment().window; size && m_window)
+        m_window->resize(*size);
 }
 
 QString WindowDriver::save(const QString& fileName) const
 {
-    const QString folder = QStringLiteral(VELLOMAR_SCREENSHOT_DIR);
+    const QString asked = ShotVariant::fromEnvironment().folder;
+    const QString folder = asked.isEmpty() ? QStringLiteral(VELLOMAR_SCREENSHOT_DIR) : asked;
     QDir().mkpath(folder);
     QString path = folder + QLatin1Char('/') + fileName;
     screenshot().save(path);

@@ -15,10 +15,9 @@ namespace vellomar::testing {
 /// types and presses keys, and takes screenshots.
 class WindowDriver {
 public:
-    explicit WindowDriver(QQuickWindow* window)
-        : m_window(window)
-    {
-    }
+    /// Drives `window`; a window size asked for by scripts/screenshots (ShotVariant) replaces
+    /// the one the test set.
+    explicit WindowDriver(QQuickWindow* window);
 
     /// The visible item with this accessible name, or null.
     [[nodiscard]] QQuickItem* find(const QString& name) const;
@@ -29,7 +28,7 @@ public:
     /// Waits until `condition` holds; false after `ms`.
     bool waitUntil(const std::function<bool()>& condition, int ms = 5000);
 
-    /// Clicks the middle of the named control; false when there is none.
+    /// Clicks the middle of the named control, scrolled into view first; false when there is none.
     bool click(const QString& name);
     /// Clicks a point of the window, in window coordinates.
     void clickAt(QPointF point);
@@ -40,10 +39,13 @@ public:
     void settle(int ms = 200);
 
     [[nodiscard]] QImage screenshot() const;
-    /// Saves a screenshot under the build's screenshots folder; returns its path.
+    /// Saves a screenshot under the build's screenshots folder (or the folder that
+    /// scripts/screenshots names); returns its path.
     QString save(const QString& fileName) const;
 
 private:
+    void scrollIntoView(QQuickItem* item);
+
     QPointer<QQuickWindow> m_window;
 };
 

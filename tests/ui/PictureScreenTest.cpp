@@ -15,11 +15,14 @@
 #include "support/WindowDriver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vellomar::testing {
 namespace {
@@ -209,7 +212,7 @@ TEST_F(PictureScreenTest, AFileOpenedWithNoSlotChosenGoesToTheFirstEmptySlot)
 
 TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
 {
-    WarningGuard guard;
+    std::optional<WarningGuard> guard(std::in_place);
     app->session().settingsUser = UserSettings {.theme = 1}; // and in another theme
     WindowDriver driver = show(20, 2);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 5"))) << names(driver);
@@ -222,6 +225,9 @@ TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
     c.errorText()->setText(QStringLiteral("The game could not be created. Please try again."));
     const Notice notices[] = {
         {c.cantReadFiles(), "Picture not readable OK", "pictures-cant-read.png"},
+        {c.permissionWarningApple(), "Access to your pictures OK", "pictures-permission.png"},
+        // This machine has no camera: the panel as it stands while one starts.
+        {c.cameraPanel(), nullptr, "pictures-camera.png"},
         {c.confirmPanel(), "Add pictures", "pictures-confirm-zero.png"},
         {c.errorPanel(), "Something went wrong OK", "pictures-error.png"},
         {c.exitPanel(), "Stay", "pictures-exit.png"},
@@ -240,7 +246,21 @@ TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
         }
         driver.settle(250);
     }
-    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(guard->warnings().isEmpty()) << guard->warnings().join(QLatin1Char('\n')).toStdString();
+    guard.reset();
+
+    // The saved sets' index gone bad: Load set says so (and the log warns of it).
+    {
+        QFile index(app->files().imagesPresets.persDataFile);
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        index.write("garbage");
+    }
+    ASSERT_TRUE(driver.click(QStringLiteral("Load set")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Saved sets OK"))) << names(driver);
+    driver.settle(400);
+    driver.save(QStringLiteral("pictures-sets-unreadable.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Saved sets OK")));
+    EXPECT_TRUE(driver.waitUntil([&] { return !c.sets()->setsMessage()->isVisible(); }));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as T
 import Vellomar.Presentation
 
 // Customising a new game: how cards flip and leave, the back, the pace and the game's flags.
@@ -62,10 +63,26 @@ Item {
             padding: 18
 
             Flickable {
+                id: scroller
                 anchors.fill: parent
                 contentHeight: column.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                // In a wide window the options run below the fold: the bar stands in the
+                // panel's margin and says so.
+                T.ScrollBar.vertical: T.ScrollBar {
+                    parent: scroller.parent
+                    anchors.top: scroller.top
+                    anchors.bottom: scroller.bottom
+                    anchors.left: scroller.right
+                    anchors.leftMargin: 5
+                    policy: scroller.contentHeight > scroller.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+                    contentItem: Rectangle {
+                        implicitWidth: 6
+                        radius: 3
+                        color: Theme.edge
+                    }
+                }
 
                 Column {
                     id: column

@@ -304,8 +304,8 @@ Item {
     }
     NoticeDialog {
         widget: root.c.permissionWarningApple
-        title: qsTr("Pictures")
-        message: qsTr("The game needs your permission to read your pictures.")
+        title: qsTr("Access to your pictures")
+        message: qsTr("The game needs your permission to read your pictures. Allow it in the settings of your device, then pick them again.")
         sounds: root.c.sounds
         onDone: root.c.ClosePermissionPanel()
     }

@@ -55,9 +55,12 @@ void PlayerListLoader::onUpdate()
 Task PlayerListLoader::pollOnce(int gameId)
 {
     // The callback may outlive neither the loader nor its run: the run is the loader's own.
-    StatusCallback answered = [this, gameId](const std::string& data, bool error, std::int64_t) {
+    StatusCallback answered = [this, gameId](const std::string& data, bool error, std::int64_t status) {
         if (error) {
-            if (isCurrentGame(gameId)) {
+            // A server fault or a gateway's says nothing of the game: the next poll asks again.
+            if (status >= kServerErrors)
+                qCInfo(lcMatch) << "The roster poll failed; polling on:" << data.c_str();
+            else if (isCurrentGame(gameId)) {
                 qCInfo(lcMatch) << "Get players error occurred";
                 leaveAfterError();
             }

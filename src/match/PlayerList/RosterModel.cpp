@@ -50,7 +50,8 @@ void RosterModel::tap(int line)
         return;
     const RosterLine& tapped = m_view.lines[static_cast<std::size_t>(line)];
     if (tapped.kind == RosterLine::Kind::TeamHeader) {
-        if (showTeams && teamClicked)
+        // "Unassigned" gathers the players of no team: there is no team to join.
+        if (showTeams && teamClicked && tapped.team > 0)
             teamClicked(tapped.team);
         return;
     }

@@ -66,7 +66,7 @@ KeychainSecretStore::KeychainSecretStore(QString service)
     , m_withoutKeyring(!keyringReachable())
 {
     if (m_withoutKeyring)
-        qCInfo(lcPlatform) << "no keyring: passwords are kept for this run only";
+        qCWarning(lcPlatform) << "no keyring: passwords are kept for this run only";
 }
 
 SecretResult KeychainSecretStore::store(const std::string& name, const std::string& secret)

@@ -236,7 +236,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open()
             context->context = alcCreateContext(context->device, nullptr);
     }
     if (!context->context) {
-        qCInfo(lcPlatform) << "No sound output device: the game plays without sound";
+        qCWarning(lcPlatform) << "No sound output device: the game plays without sound";
         return nullptr;
     }
     context->bind();

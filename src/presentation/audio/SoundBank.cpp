@@ -5,8 +5,16 @@
 
 namespace vellomar {
 
-SoundBank::SoundBank(AudioDevice& device)
+const Pcm& SoundRenders::pcm(Sound sound)
+{
+    const auto i = std::size_t(sound);
+    std::call_once(m_once[i], [this, sound, i] { m_pcm[i] = renderSound(sound); });
+    return m_pcm[i];
+}
+
+SoundBank::SoundBank(AudioDevice& device, std::shared_ptr<SoundRenders> renders)
     : m_device(device)
+    , m_renders(renders ? std::move(renders) : std::make_shared<SoundRenders>())
 {
 }
 
@@ -16,30 +24,20 @@ void SoundBank::prepareInBackground()
 {
     if (m_worker.joinable())
         return;
-    std::vector<std::size_t> toMake;
-    for (std::size_t i = 0; i < m_made.size(); ++i)
-        if (!m_clips[i]) {
-            m_making[i] = m_made[i].get_future();
-            toMake.push_back(i);
-        }
-    m_worker = std::jthread([this, toMake](const std::stop_token& stop) {
-        for (const std::size_t i : toMake) {
+    m_worker = std::jthread([renders = m_renders](const std::stop_token& stop) {
+        for (int i = 0; i < kSoundCount; ++i) {
             if (stop.stop_requested())
                 return;
-            m_made[i].set_value(renderSound(Sound(i)));
+            (void)renders->pcm(Sound(i));
         }
     });
 }
 
 std::shared_ptr<const AudioClip> SoundBank::clip(Sound sound)
 {
-    const auto i = std::size_t(sound);
-    auto& kept = m_clips[i];
-    if (!kept) {
-        // The worker's copy when it is making them (waiting for it if it is not there yet).
-        const Pcm pcm = m_making[i].valid() ? m_making[i].get() : renderSound(sound);
-        kept = m_device.createClip(std::string(soundName(sound)), pcm);
-    }
+    auto& kept = m_clips[std::size_t(sound)];
+    if (!kept)
+        kept = m_device.createClip(std::string(soundName(sound)), m_renders->pcm(sound));
     return kept;
 }
 

@@ -3,8 +3,8 @@
 #include "platform/Audio.h"
 
 #include <array>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -55,11 +55,24 @@ inline constexpr int kSoundCount = int(Sound::ToggleSciFi) + 1;
 /// Synthesises a clip from its recipe. The same every time.
 [[nodiscard]] Pcm renderSound(Sound sound);
 
-/// The game's clips on one audio device, each synthesised when first asked for and then kept.
+/// The clips' samples, each synthesised once when first asked for, from any thread. Runs that
+/// share one (the simulator's devices) synthesise every clip once between them.
+class SoundRenders {
+public:
+    /// The samples of `sound`; the first call synthesises them, and a call meanwhile waits.
+    [[nodiscard]] const Pcm& pcm(Sound sound);
+
+private:
+    std::array<std::once_flag, kSoundCount> m_once;
+    std::array<Pcm, kSoundCount> m_pcm;
+};
+
+/// The game's clips on one audio device, each made when first asked for and then kept.
 /// The application owns one and hands it to the sound components.
 class SoundBank {
 public:
-    explicit SoundBank(AudioDevice& device);
+    /// `renders` gives the samples; none: the bank synthesises its own.
+    explicit SoundBank(AudioDevice& device, std::shared_ptr<SoundRenders> renders = {});
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
@@ -78,11 +91,9 @@ public:
 
 private:
     AudioDevice& m_device;
+    std::shared_ptr<SoundRenders> m_renders;
     std::array<std::shared_ptr<const AudioClip>, kSoundCount> m_clips;
-    /// The worker's samples, while it makes them. Only the worker touches the promises; it
-    /// stops and is joined first when the bank goes.
-    std::array<std::promise<Pcm>, kSoundCount> m_made;
-    std::array<std::future<Pcm>, kSoundCount> m_making;
+    /// Synthesises every clip ahead; it stops and is joined first when the bank goes.
     std::jthread m_worker;
 };
 
