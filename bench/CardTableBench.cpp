@@ -8,6 +8,7 @@
 //
 //     card_bench [part of an effect's name]    (only the effects whose names hold it)
 
+#include "Figures.h"
 #include "engine/Engine.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
@@ -365,9 +366,29 @@ int main(int argc, char* argv[])
         rest.fps, emptyRest.fps, restCore * 100, emptyCore * 100);
     std::printf("memory: empty window %.0f MiB, table %.0f MiB = %.2f x, after every effect %.0f MiB = %.2f x\n",
         emptyMiB, tableMiB, tableMiB / emptyMiB, peakMiB, peakMiB / emptyMiB);
+
+    // The figures against their targets: the slowest effect's rate, the worst stall of a first
+    // play against its second, the table at rest, and memory.
+    using vellomar::bench::Bound;
+    using vellomar::bench::figure;
+    double slowest = 1e9, stall = 0;
+    for (std::size_t i = 0; i < rounds[0].size(); ++i) {
+        slowest = std::min(slowest, rounds[0][i].second.fps / 60);
+        stall
+            = std::max(stall, rounds[0][i].second.firstWorstMs / std::max(kBudgetMs, rounds[1][i].second.firstWorstMs));
+    }
+    bool met = true;
+    if (!rounds[0].empty()) {
+        met = figure("slowest effect's frame rate against 60 a second", slowest, Bound::AtLeast, 1) && met;
+        met = figure("longest first-play frame against the second play's", stall, Bound::AtMost, 1.5) && met;
+    }
+    met = figure("frames a second at rest", rest.fps, Bound::AtMost, 0) && met;
+    met = figure("share of a core at rest, in %", restCore * 100, Bound::AtMost, 2) && met;
+    met = figure("memory after every effect against an empty window", peakMiB / emptyMiB, Bound::AtMost, 2.5) && met;
+
     // The view lets go of the stage's cards before the table goes.
     view.setSource({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     view.close();
-    return 0;
+    return met ? 0 : 1;
 }
