@@ -122,6 +122,14 @@ TEST_F(SocialFlowTest, AFriendCodeBecomesAFriendshipOnceAnswered)
     b.step(11);
     EXPECT_FALSE(requests.dialog()->isVisible()) << "an answered request does not come back";
 
+    // The next sender's request asks under that sender's name.
+    const UserData cleo = server.createUser("Cleo");
+    ASSERT_EQ(server.post("/friend/request/", toJson(FriendInvite {cleo.id, ben.friend_code})).status, 200);
+    b.step(11);
+    EXPECT_TRUE(requests.dialog()->isVisible());
+    EXPECT_FALSE(b.background);
+    EXPECT_EQ(requests.text()->text(), "Do you want to accept friend request from Cleo?");
+
     MainScreenFriendList& list = a.find<MainScreenFriendList>();
     list.refreshFriendsFromServer();
     a.step(0.2);

@@ -197,8 +197,23 @@ TEST_F(LobbyPanelsTest, TheShopShowsItsListsPreviewsAndPurchase)
     driver.save(QStringLiteral("lobby-shop-confirm.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Cancel")));
     driver.settle(300);
-    // The previews on the 3D card are played by the shop's own tests: this release of Qt Quick 3D
-    // crashes in its render thread when a window that drew the shop's card view closes.
+
+    // A flip style turns the preview card in the window while the shop steps aside; the card
+    // turns back and the shop returns, and the window showing the card then closes cleanly.
+    ASSERT_TRUE(driver.click(QStringLiteral("Choose a list")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Flip Animations")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Flip Animations")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Preview Crumble")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Preview Crumble")));
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.find(QStringLiteral("Buy Crumble")) == nullptr; }));
+    driver.settle(300);
+    driver.save(QStringLiteral("lobby-shop-flip-preview.png"));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Buy Crumble"), 15000)) << "the shop comes back after the flip";
+    ASSERT_TRUE(app->session().game);
+    EXPECT_EQ(app->session().game->game_speed, 4);
+    driver.settle(500);
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
