@@ -58,6 +58,26 @@ TEST_F(GameInfoTest, AFailedJoinSaysWhyOnTheRightPanelAndGivesTheButtonsBack)
     }
 }
 
+TEST_F(GameInfoTest, LaterPutsTheInvitationAsideAndTheGameGoesOn)
+{
+    // On a desktop the game's window is where the player is: "Later" closes the invitation
+    // instead of quitting, and the inbox shows it again on its next pass.
+    Dialog invitation;
+    bool restored = false;
+    info->panel = &invitation;
+    info->restoreBackground = [&restored] { restored = true; };
+    info->gameInvite = true;
+    info->selectedGame.id = 5;
+    invitation.show();
+    info->laterJoinGame();
+    step(0.1);
+    EXPECT_FALSE(invitation.isVisible());
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(http->count(), 0U) << "nothing is joined or declined";
+    EXPECT_EQ(sceneName(), "Info");
+    info->panel = nullptr;
+}
+
 TEST_F(GameInfoTest, ARefusedTextInvitationAnswerStillJoins)
 {
     session().gameInviteFromSMS = true;
