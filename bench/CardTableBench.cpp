@@ -1,12 +1,14 @@
 // The card table under load, at 540 by 960 with software rendering on four cores: 56 cards with
 // 28 pictures, each flip style and match animation in turn. It reports, against figures of the
 // same run: the frame rate each effect holds against 60 a second, its longest frame against the
-// frame budget (a stall when an effect first plays shows here), the frames and the share of a
-// core that a table at rest takes, and the table's memory against an empty Qt Quick window.
+// frame budget, the processor time a frame takes, the longest frame of an effect's first play
+// against its second (a stall when an effect first plays shows there), the frames and the share
+// of a core that a table at rest takes, and the table's memory against an empty Qt Quick window.
 // It needs a display with OpenGL (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 serves).
 //
-//     card_bench
+//     card_bench [part of an effect's name]    (only the effects whose names hold it)
 
+#include "Figures.h"
 #include "engine/Engine.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
@@ -30,6 +32,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +40,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Vellomar_PresentationPlugin)
@@ -227,17 +231,22 @@ struct Run {
     double fps = 0;
     double worstMs = 0;
     double firstWorstMs = 0; ///< the longest frame of the first half second
+    /// The processor time of the whole process for a frame, on every core together: on a
+    /// machine that others share, it shows the cost that the frame rate hides.
+    double cpuMsPerFrame = 0;
 };
 
 Run measure(FrameClock& clock, double seconds)
 {
     clock.clear();
+    const double cpu = cpuSeconds();
     const qint64 start = clock.now();
     wait(seconds);
     const qint64 end = clock.now();
     const std::vector<qint64> frames = clock.frames();
     Run run;
     run.fps = double(frames.size()) / (double(end - start) / 1e9);
+    run.cpuMsPerFrame = frames.empty() ? 0 : (cpuSeconds() - cpu) * 1000 / double(frames.size());
     qint64 last = start;
     for (const qint64 at : frames) {
         const double ms = double(at - last) / 1e6;
@@ -251,8 +260,42 @@ Run measure(FrameClock& clock, double seconds)
 
 void report(const QString& name, const Run& run)
 {
-    std::printf("%-26s %6.1f fps  %5.2f x 60   worst frame %6.1f ms = %4.2f budgets   first 0.5 s %6.1f ms\n",
-        qPrintable(name), run.fps, run.fps / 60, run.worstMs, run.worstMs / kBudgetMs, run.firstWorstMs);
+    std::printf("%-26s %6.1f fps  %5.2f x 60   worst frame %6.1f ms = %4.2f budgets   first 0.5 s %6.1f ms   "
+                "%5.1f ms of processor a frame\n",
+        qPrintable(name), run.fps, run.fps / 60, run.worstMs, run.worstMs / kBudgetMs, run.firstWorstMs,
+        run.cpuMsPerFrame);
+}
+
+/// Plays each flip style on a pair of cards, then each match animation on a face-up pair,
+/// those whose names hold `only`, and measures each.
+void playEveryEffect(Table& table, FrameClock& clock, const QString& only, std::vector<std::pair<QString, Run>>& runs)
+{
+    auto wanted = [&only](const QString& name) { return name.contains(only, Qt::CaseInsensitive); };
+    int next = 0;
+    for (int style = 1; style <= 8; ++style, next += 2) {
+        const QString name = QStringLiteral("flip %1").arg(flipStyleName(style));
+        if (!wanted(name))
+            continue;
+        for (int i = next; i < next + 2; ++i) {
+            table.card(i).flip->setAnimation(style);
+            table.card(i).open->startRotate();
+        }
+        runs.emplace_back(name, measure(clock, 3));
+    }
+    for (int anim = 0; anim <= 12; ++anim) {
+        const int i = (next + anim * 2) % kCards;
+        const QString name = QStringLiteral("match %1").arg(matchAnimationName(anim));
+        if (!wanted(name))
+            continue;
+        for (int c = i; c < i + 2; ++c) {
+            table.card(c).flip->setAnimation(1);
+            table.card(c).open->startRotate();
+        }
+        wait(1.5);
+        for (int c = i; c < i + 2; ++c)
+            table.card(c).close->runRemoveAnim(anim);
+        runs.emplace_back(name, measure(clock, 3));
+    }
 }
 
 } // namespace
@@ -292,26 +335,24 @@ int main(int argc, char* argv[])
     // Effects are measured with the window drawing every frame: its rate is what it can hold.
     view.rootObject()->setProperty("drawEveryFrame", true);
     std::printf("card table, %d cards with %d pictures, %dx%d\n\n", kCards, kCards / 2, view.width(), view.height());
-    // Each flip style on a pair of cards.
-    int next = 0;
-    for (int style = 1; style <= 8; ++style, next += 2) {
-        for (int i = next; i < next + 2; ++i) {
-            table->card(i).flip->setAnimation(style);
-            table->card(i).open->startRotate();
-        }
-        report(QStringLiteral("flip %1").arg(flipStyleName(style)), measure(clock, 3));
+    // The table alone, drawn every frame: what every effect costs on top of.
+    report(QStringLiteral("table, nothing moving"), measure(clock, 3));
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // Every effect plays twice, on a table dealt afresh for the second round: a stall that
+    // only its first play shows (shaders made on demand) stands out against the second.
+    std::array<std::vector<std::pair<QString, Run>>, 2> rounds;
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        if (round > 0)
+            table->lay();
+        playEveryEffect(*table, clock, only, rounds[round]);
     }
-    // Each match animation on a face-up pair.
-    for (int anim = 0; anim <= 12; ++anim) {
-        const int i = (next + anim * 2) % kCards;
-        for (int c = i; c < i + 2; ++c) {
-            table->card(c).flip->setAnimation(1);
-            table->card(c).open->startRotate();
-        }
-        wait(1.5);
-        for (int c = i; c < i + 2; ++c)
-            table->card(c).close->runRemoveAnim(anim);
-        report(QStringLiteral("match %1").arg(matchAnimationName(anim)), measure(clock, 3));
+    for (const auto& [name, run] : rounds[0])
+        report(name, run);
+    std::printf("\nlongest frame of the first half second, first play against the second:\n");
+    for (std::size_t i = 0; i < rounds[0].size(); ++i) {
+        const double first = rounds[0][i].second.firstWorstMs, again = rounds[1][i].second.firstWorstMs;
+        std::printf(
+            "%-26s %6.1f ms against %6.1f ms = %4.2f x\n", qPrintable(rounds[0][i].first), first, again, first / again);
     }
 
     view.rootObject()->setProperty("drawEveryFrame", false);
@@ -325,9 +366,29 @@ int main(int argc, char* argv[])
         rest.fps, emptyRest.fps, restCore * 100, emptyCore * 100);
     std::printf("memory: empty window %.0f MiB, table %.0f MiB = %.2f x, after every effect %.0f MiB = %.2f x\n",
         emptyMiB, tableMiB, tableMiB / emptyMiB, peakMiB, peakMiB / emptyMiB);
+
+    // The figures against their targets: the slowest effect's rate, the worst stall of a first
+    // play against its second, the table at rest, and memory.
+    using vellomar::bench::Bound;
+    using vellomar::bench::figure;
+    double slowest = 1e9, stall = 0;
+    for (std::size_t i = 0; i < rounds[0].size(); ++i) {
+        slowest = std::min(slowest, rounds[0][i].second.fps / 60);
+        stall
+            = std::max(stall, rounds[0][i].second.firstWorstMs / std::max(kBudgetMs, rounds[1][i].second.firstWorstMs));
+    }
+    bool met = true;
+    if (!rounds[0].empty()) {
+        met = figure("slowest effect's frame rate against 60 a second", slowest, Bound::AtLeast, 1) && met;
+        met = figure("longest first-play frame against the second play's", stall, Bound::AtMost, 1.5) && met;
+    }
+    met = figure("frames a second at rest", rest.fps, Bound::AtMost, 0) && met;
+    met = figure("share of a core at rest, in %", restCore * 100, Bound::AtMost, 2) && met;
+    met = figure("memory after every effect against an empty window", peakMiB / emptyMiB, Bound::AtMost, 2.5) && met;
+
     // The view lets go of the stage's cards before the table goes.
     view.setSource({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     view.close();
-    return 0;
+    return met ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // application, its scenes, the first scene and the window's QML. Needs a display with OpenGL
 // (Xvfb and software rendering serve). The game should show within twice the empty window's time.
 
+#include "Figures.h"
 #include "app/Application.h"
 #include "app/Window.h"
 #include "platform/Audio.h"
@@ -117,10 +118,10 @@ int main(int argc, char* argv[])
     }
     const double emptyMs = median(empty);
     const double gameMs = median(game);
-    const double ratio = gameMs / emptyMs;
     std::printf(
         "first frame, median of %d: empty Qt Quick window %.1f ms, the game %.1f ms\n", kRounds, emptyMs, gameMs);
-    std::printf(
-        "the game takes %.2f times the empty window's time (at most 2): %s\n", ratio, ratio <= 2.0 ? "within" : "OVER");
-    return ratio <= 2.0 ? 0 : 1;
+    return vellomar::bench::figure(
+               "the game's first frame against an empty window's", gameMs / emptyMs, vellomar::bench::Bound::AtMost, 2)
+        ? 0
+        : 1;
 }

@@ -276,6 +276,7 @@ void registerScenes(Application& app)
                 .friends = &app.server().friends,
                 .players = &app.server().players,
                 .sounds = &sounds,
+                .buttonSounds = &ui,
                 .saveStats =
                     [&app](const UserStats& stats) {
                         try {

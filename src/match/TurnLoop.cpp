@@ -174,6 +174,9 @@ void TurnLoop::flipCardCall(Card& card)
             m_state.isCardFlipping = false;
             if (error) {
                 qCWarning(lcMatch) << "The flip was refused:" << answer.c_str();
+                // No other card until the table is the server's again: a tap meanwhile would be
+                // this device's second card and the server's first.
+                m_state.preventCardClick = true;
                 m_refusedFlip = flipped;
                 reconcileTurn();
                 return true;

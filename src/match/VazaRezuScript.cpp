@@ -13,6 +13,7 @@
 #include "match/PlayerList/RejoinGame.h"
 #include "match/SmsInvites.h"
 #include "presentation/audio/GameSounds.h"
+#include "presentation/audio/UISounds.h"
 #include "presentation/cards/Card.h"
 #include "session/Session.h"
 
@@ -41,6 +42,7 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     , m_settlement(
           &scene.add<PairSettlement>(services.session, m_state, *m_table, *m_turnLoop, *m_matchCaption, *m_popupBox))
     , m_sounds(services.sounds)
+    , m_buttonSounds(services.buttonSounds)
 {
     m_gameOver = &scene.add<GameOver>(
         GameOver::Services {services.session, services.games, services.players, m_state, *m_table, *m_settlement});
@@ -124,6 +126,11 @@ void VazaRezuScript::offerRejoinUnlessSeated()
 }
 
 VazaRezuScript::~VazaRezuScript() = default;
+
+QObject* VazaRezuScript::buttonSounds() const
+{
+    return m_buttonSounds.data();
+}
 
 void VazaRezuScript::onStart()
 {

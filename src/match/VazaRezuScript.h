@@ -31,6 +31,7 @@ class FriendCandidates;
 class FriendCom;
 class GameCom;
 class GameSounds;
+class UISounds;
 class KickPlayer;
 class Messages;
 class PlayerCom;
@@ -54,6 +55,8 @@ class VazaRezuScript : public Component, public MatchChat, public CardTable {
     Q_PROPERTY(vellomar::RejoinGame* rejoin READ rejoin CONSTANT)
     Q_PROPERTY(vellomar::FriendCandidates* friendCandidates READ friendCandidates CONSTANT)
     Q_PROPERTY(vellomar::SmsInvites* sms READ sms CONSTANT)
+    // The click of the match's buttons; null where the screen has none (a test's table).
+    Q_PROPERTY(QObject* buttonSounds READ buttonSounds CONSTANT)
     WIDGET(Label, gameName)
     WIDGET(Label, playerTurn)
     WIDGET(Dialog, playerListPanel)
@@ -76,6 +79,7 @@ public:
         FriendCom* friends = nullptr;
         PlayerCom* players = nullptr;
         GameSounds* sounds = nullptr;
+        UISounds* buttonSounds = nullptr;
         std::function<void(const UserStats&)> saveStats;
         std::function<void()> clearPlayerData;
         std::function<void()> quit;
@@ -100,6 +104,7 @@ public:
     RejoinGame* rejoin() { return m_people.rejoin; }
     FriendCandidates* friendCandidates() { return m_people.friendCandidates; }
     SmsInvites* sms() { return m_people.sms; }
+    QObject* buttonSounds() const;
 
     CardStage* stage() { return &m_stage; }
     WaitingRoom* waitingRoom() { return m_waitingRoom; }
@@ -200,6 +205,7 @@ private:
     PairSettlement* m_settlement;
     GameOver* m_gameOver = nullptr;
     QPointer<GameSounds> m_sounds;
+    QPointer<UISounds> m_buttonSounds;
     bool m_portrait = true;
     std::map<int, QImage> m_loadedPictures;
     std::map<int, std::string> m_pictureCaptions;

@@ -151,7 +151,17 @@ TEST_F(Turns, ARefusedFlipTurnsItsCardBackAndOpensTheTapsAgain)
     Card* refused = tableCards().front();
     tap(refused);
     const int reads = http.sentTo("/turn/?watcher=False");
-    ASSERT_TRUE(advanceUntil([&] { return http.sentTo("/turn/?watcher=False") > reads && screen->canClickCard(); }));
+    // While the turn is read again no other card opens: it would be this device's second card
+    // and the server's first.
+    advance(0.1s);
+    http.hold = true;
+    ASSERT_TRUE(advanceUntil([&] { return http.sentTo("/turn/?watcher=False") > reads; }));
+    advance(0.5s);
+    EXPECT_FALSE(screen->canClickCard());
+    http.hold = false;
+    while (http.held() > 0)
+        http.release();
+    ASSERT_TRUE(advanceUntil([&] { return screen->canClickCard(); }));
     EXPECT_FALSE(screen->state().cards.isCardClicked) << "the read waited for the card to come back";
     Card* back = cardAt(refused->col, refused->row);
     ASSERT_TRUE(back);

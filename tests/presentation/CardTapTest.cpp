@@ -66,6 +66,25 @@ TEST_F(CardTapTest, GuardsIgnoreTapsSilently)
     EXPECT_FALSE(made.flip->getRotate());
 }
 
+TEST_F(CardTapTest, TapOnACardDealtThisFrameWaitsUntilTheCardCanTurn)
+{
+    // Dealt in the frame of the tap, as a refused flip's card comes back: not started yet.
+    CardObject fresh = makeCard(*scene, session, stage);
+    fresh.card->cardValue = QStringLiteral("h11");
+    fresh.open->ppScript = &table;
+    fresh.flip->table = &table;
+    table.state.cardList.emplace_back(fresh.card);
+    fresh.open->onMouseDown();
+    EXPECT_TRUE(table.calls.empty()) << "the server hears of no card that cannot turn";
+    EXPECT_FALSE(table.state.isCardClicked);
+    EXPECT_FALSE(table.state.cardTransforming);
+
+    frame(1.0 / 60);
+    fresh.open->onMouseDown();
+    EXPECT_EQ(table.calls.size(), 2U);
+    EXPECT_GT(runUntil(60, [&] { return fresh.card->flipped; }), 0) << "the tap taken turns the card";
+}
+
 TEST_F(CardTapTest, HoldUnitFollowsTheGameSpeedAndTheWholeStepFormOfPreviews)
 {
     struct Case {

@@ -23,10 +23,13 @@ INSTANTIATE_TEST_SUITE_P(Fixed, Seed,
 // left the device unable to tap or read the turn for ever (12176, 20232, 40152); a pause during
 // the first card of the device's own turn (12005, 42192, 60202); the waiting room's roster over
 // the table of a turned phone (50168); a start confirmed again once under way, which kept the
-// table covered (62150, 75503). Seed 8 of the fixed set once sent a device out and back in, and it
-// followed the first player of the roster rather than the server's mover.
+// table covered (62150, 75503); a tap while a refused flip was read again, which the device took
+// for its second card and the server for its first (80430, 85828). Seed 8 of the fixed set once
+// sent a device out and back in, and it followed the first player of the roster rather than the
+// server's mover.
 INSTANTIATE_TEST_SUITE_P(Found, Seed,
-    ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152, 12005, 42192, 60202, 50168, 62150, 75503));
+    ::testing::Values<std::uint64_t>(
+        12162, 20060, 12176, 20232, 40152, 12005, 42192, 60202, 50168, 62150, 75503, 80430, 85828));
 
 class CleanSeed : public ::testing::TestWithParam<std::uint64_t> { };
 

@@ -5,9 +5,14 @@ import Vellomar.Presentation
 ActionButton {
     id: button
     required property var controller
+    // Every button of the match clicks in the user's theme.
+    function click() {
+        if (button.controller.buttonSounds)
+            button.controller.buttonSounds.buttonPressSound()
+    }
     name: qsTr("Chat")
     text: "\u{1F4AC}"
-    onClicked: button.controller.toggleChatScreen()
+    onClicked: { button.click(); button.controller.toggleChatScreen() }
 
     Rectangle {
         visible: button.controller.newMessagesNum.visible

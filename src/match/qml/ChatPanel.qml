@@ -9,6 +9,11 @@ import Vellomar.Presentation
 PanelDialog {
     id: panel
     required property var controller
+    // Every button of the match clicks in the user's theme.
+    function click() {
+        if (panel.controller.buttonSounds)
+            panel.controller.buttonSounds.buttonPressSound()
+    }
     readonly property var chat: controller.chat
     property real logHeight: 360
 
@@ -26,7 +31,7 @@ PanelDialog {
             Layout.fillWidth: true
             name: qsTr("Choose who reads it")
             text: (panel.chat.ptd.selPlayerHeader.text.length ? panel.chat.ptd.selPlayerHeader.text : qsTr("All")) + "  \u25BE"
-            onClicked: panel.controller.showPlayerListDropdown()
+            onClicked: { panel.click(); panel.controller.showPlayerListDropdown() }
         }
     }
 
@@ -95,6 +100,6 @@ PanelDialog {
     ActionButton {
         width: parent.width
         text: qsTr("Close")
-        onClicked: panel.controller.hideMessagesScreen()
+        onClicked: { panel.click(); panel.controller.hideMessagesScreen() }
     }
 }

@@ -9,6 +9,11 @@ import Vellomar.Presentation
 Item {
     id: panels
     required property var controller
+    // Every button of the match clicks in the user's theme.
+    function click() {
+        if (panels.controller.buttonSounds)
+            panels.controller.buttonSounds.buttonPressSound()
+    }
     property real listHeight: 400
 
     RosterPanel {
@@ -34,7 +39,7 @@ Item {
             visible: panels.controller.errorButton.visible
             accent: true
             text: qsTr("OK")
-            onClicked: panels.controller.hideError()
+            onClicked: { panels.click(); panels.controller.hideError() }
         }
         RowLayout {
             width: parent.width
@@ -43,13 +48,13 @@ Item {
             ActionButton {
                 Layout.fillWidth: true
                 text: qsTr("Wait")
-                onClicked: panels.controller.hideError()
+                onClicked: { panels.click(); panels.controller.hideError() }
             }
             ActionButton {
                 Layout.fillWidth: true
                 accent: true
                 text: qsTr("Start")
-                onClicked: panels.controller.acceptWarning()
+                onClicked: { panels.click(); panels.controller.acceptWarning() }
             }
         }
     }
@@ -76,14 +81,14 @@ Item {
             ActionButton {
                 Layout.fillWidth: true
                 text: qsTr("Keep")
-                onClicked: panels.controller.kickPlayer.cancel()
+                onClicked: { panels.click(); panels.controller.kickPlayer.cancel() }
             }
             ActionButton {
                 Layout.fillWidth: true
                 accent: true
                 danger: true
                 text: qsTr("Kick")
-                onClicked: panels.controller.kickPlayer.kick()
+                onClicked: { panels.click(); panels.controller.kickPlayer.kick() }
             }
         }
     }
@@ -102,13 +107,13 @@ Item {
             ActionButton {
                 Layout.fillWidth: true
                 text: qsTr("Main screen")
-                onClicked: panels.controller.rejoin.quit()
+                onClicked: { panels.click(); panels.controller.rejoin.quit() }
             }
             ActionButton {
                 Layout.fillWidth: true
                 accent: true
                 text: qsTr("Rejoin")
-                onClicked: panels.controller.rejoin.rejoin()
+                onClicked: { panels.click(); panels.controller.rejoin.rejoin() }
             }
         }
     }
@@ -134,13 +139,13 @@ Item {
             ActionButton {
                 Layout.fillWidth: true
                 text: qsTr("No thanks")
-                onClicked: panels.controller.friendCandidates.gotoMainNoFriends()
+                onClicked: { panels.click(); panels.controller.friendCandidates.gotoMainNoFriends() }
             }
             ActionButton {
                 Layout.fillWidth: true
                 accent: true
                 text: qsTr("Send requests")
-                onClicked: panels.controller.friendCandidates.sendFriendRequests()
+                onClicked: { panels.click(); panels.controller.friendCandidates.sendFriendRequests() }
             }
         }
     }
@@ -152,30 +157,30 @@ Item {
             width: parent.width
             accent: true
             text: qsTr("Text a Link to This Game")
-            onClicked: panels.controller.sms.sendGameInvite()
+            onClicked: { panels.click(); panels.controller.sms.sendGameInvite() }
         }
         ActionButton {
             width: parent.width
             visible: panels.controller.sms.friendInvites !== null
             text: qsTr("Invite Friends")
-            onClicked: panels.controller.sms.inviteFriends()
+            onClicked: { panels.click(); panels.controller.sms.inviteFriends() }
         }
         ActionButton {
             width: parent.width
             visible: panels.controller.sms.contacts !== null
             text: qsTr("Invite Contacts")
-            onClicked: panels.controller.sms.inviteContacts()
+            onClicked: { panels.click(); panels.controller.sms.inviteContacts() }
         }
         ActionButton {
             width: parent.width
             visible: panels.controller.sms.offersCardBack
             text: qsTr("Send my card back")
-            onClicked: panels.controller.sms.sendCustomCardback()
+            onClicked: { panels.click(); panels.controller.sms.sendCustomCardback() }
         }
         ActionButton {
             width: parent.width
             text: qsTr("Cancel")
-            onClicked: panels.controller.sms.sendSMSPanel.close()
+            onClicked: { panels.click(); panels.controller.sms.sendSMSPanel.close() }
         }
     }
 

@@ -7,6 +7,11 @@ import Vellomar.Presentation
 PanelDialog {
     id: panel
     required property var controller
+    // Every button of the match clicks in the user's theme.
+    function click() {
+        if (panel.controller.buttonSounds)
+            panel.controller.buttonSounds.buttonPressSound()
+    }
     readonly property var ptd: controller.chat.ptd
 
     widget: ptd.panel
@@ -53,6 +58,6 @@ PanelDialog {
     ActionButton {
         width: parent.width
         text: qsTr("Cancel")
-        onClicked: panel.controller.closePlayerListDropdown()
+        onClicked: { panel.click(); panel.controller.closePlayerListDropdown() }
     }
 }

@@ -9,6 +9,11 @@ import Vellomar.Presentation
 PanelDialog {
     id: panel
     required property var controller
+    // Every button of the match clicks in the user's theme.
+    function click() {
+        if (panel.controller.buttonSounds)
+            panel.controller.buttonSounds.buttonPressSound()
+    }
     readonly property var room: controller.waitingRoom
     readonly property var over: controller.gameOver
     property real listHeight: 400
@@ -62,14 +67,14 @@ PanelDialog {
             danger: true
             name: qsTr("Leave the game")
             text: qsTr("Leave")
-            onClicked: panel.controller.leaveMatch()
+            onClicked: { panel.click(); panel.controller.leaveMatch() }
         }
         ActionButton {
             Layout.fillWidth: true
             widget: panel.room.okListButton
             accent: !panel.room.startGameButton.visible
             text: qsTr("OK")
-            onClicked: panel.controller.hidePlayerList()
+            onClicked: { panel.click(); panel.controller.hidePlayerList() }
         }
     }
 
@@ -91,7 +96,7 @@ PanelDialog {
             visible: panel.over.cardsButton.visible || panel.over.cards2Button.visible
             name: qsTr("Look at the table")
             text: qsTr("Table")
-            onClicked: panel.controller.hidePlayerList()
+            onClicked: { panel.click(); panel.controller.hidePlayerList() }
         }
         ActionButton {
             Layout.fillWidth: true

@@ -9,6 +9,11 @@ import Vellomar.Presentation
 Item {
     id: panels
     required property var controller
+    // Every button of the match clicks in the user's theme.
+    function click() {
+        if (panels.controller.buttonSounds)
+            panels.controller.buttonSounds.buttonPressSound()
+    }
     readonly property var caption: controller.matchCaption
     readonly property var popup: controller.popupBox
     readonly property var over: controller.gameOver
@@ -59,7 +64,7 @@ Item {
                 required property string modelData
                 width: ListView.view.width
                 text: modelData
-                onClicked: panels.caption.captionOnClick(index)
+                onClicked: { panels.click(); panels.caption.captionOnClick(index) }
             }
         }
         ActionButton {
@@ -84,7 +89,7 @@ Item {
             name: qsTr("Report this picture")
             text: qsTr("Report Picture")
             danger: true
-            onClicked: panels.caption.report()
+            onClicked: { panels.click(); panels.caption.report() }
         }
     }
 
@@ -136,7 +141,7 @@ Item {
                 Layout.fillWidth: true
                 accent: true
                 text: qsTr("Stay")
-                onClicked: panels.over.closeConfirmExit()
+                onClicked: { panels.click(); panels.over.closeConfirmExit() }
             }
             ActionButton {
                 Layout.fillWidth: true
@@ -144,6 +149,7 @@ Item {
                 name: qsTr("Leave now")
                 text: qsTr("Leave")
                 onClicked: {
+                    panels.click()
                     panels.over.confirmLeaveEarly()
                     panels.over.gotoMain()
                 }

@@ -10,6 +10,11 @@ import Vellomar.Presentation
 Item {
     id: root
     required property var controller
+    // Every button of the match clicks in the user's theme.
+    function click() {
+        if (root.controller.buttonSounds)
+            root.controller.buttonSounds.buttonPressSound()
+    }
 
     Backdrop {}
 
@@ -61,7 +66,7 @@ Item {
                 Layout.fillWidth: true
                 name: qsTr("Players")
                 text: "\u{1F464}"
-                onClicked: root.controller.togglePlayerList()
+                onClicked: { root.click(); root.controller.togglePlayerList() }
             }
             ChatButton {
                 Layout.fillWidth: true

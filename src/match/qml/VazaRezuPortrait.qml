@@ -9,6 +9,11 @@ import Vellomar.Presentation
 Item {
     id: root
     required property var controller
+    // Every button of the match clicks in the user's theme.
+    function click() {
+        if (root.controller.buttonSounds)
+            root.controller.buttonSounds.buttonPressSound()
+    }
 
     Backdrop {}
 
@@ -54,7 +59,7 @@ Item {
             name: qsTr("Players")
             text: "\u{1F464}"
             Layout.preferredWidth: Theme.target * 1.3
-            onClicked: root.controller.togglePlayerList()
+            onClicked: { root.click(); root.controller.togglePlayerList() }
         }
         TurnBanner {
             Layout.fillWidth: true

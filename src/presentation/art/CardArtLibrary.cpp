@@ -30,7 +30,11 @@ CardArtLibrary::~CardArtLibrary() = default;
 
 void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
 {
-    m_pictures.insert(key, picture);
+    // Kept no larger than a card's layer needs: a phone's photo would hold many times the
+    // memory of the texture made from it.
+    const bool larger = picture.width() > kCardSize.width() && picture.height() > kCardSize.height();
+    m_pictures.insert(
+        key, larger ? picture.scaled(kCardSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation) : picture);
     forget(photoKey(key));
     forget(key);
 }
@@ -150,7 +154,8 @@ QImage paintSprite(const QString& name, int size)
 QImage paintCardNumber(const QString& text)
 {
     // Twice as wide as high, the pill centred: a number of any length fits the same plate.
-    constexpr int kHeight = 128;
+    // A card shows it at most some 170 pixels wide, in the close-up of a small table.
+    constexpr int kHeight = 96;
     QImage image(kHeight * 2, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

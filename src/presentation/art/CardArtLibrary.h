@@ -39,8 +39,9 @@ public:
         bool transparent = false;
     };
 
-    /// A picture that cards may show (a player's photo, a downloaded back), under `key`. Views
-    /// that already show the key take the new picture (`artChanged`).
+    /// A picture that cards may show (a player's photo, a downloaded back), under `key`, kept
+    /// at the size that just covers a card's layer. Views that already show the key take the
+    /// new picture (`artChanged`).
     void registerPicture(const QString& key, const QImage& picture);
     void registerBack(int id, const QImage& back);
 

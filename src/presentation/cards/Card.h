@@ -108,6 +108,7 @@ public:
     Transform* transformObject() { return &m_transform; }
     [[nodiscard]] const Transform& transform() const { return m_transform; }
     CardDisperse* disperse() { return &m_disperse; }
+    [[nodiscard]] const CardDisperse* disperse() const { return &m_disperse; }
     [[nodiscard]] CardStage& stage() const { return *m_stage; }
 
     // Dressing, by the card's maker.

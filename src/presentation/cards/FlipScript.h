@@ -41,6 +41,8 @@ public:
     /// it starts the way back. Ignored before the component has started.
     void setRotate(bool rotate);
     [[nodiscard]] bool getRotate() const { return m_rotateCard; }
+    /// Whether the component has started, so that setRotate can turn the card.
+    [[nodiscard]] bool hasStarted() const { return m_doneInitializing; }
     void setFlyIn(bool flyIn) { m_flyIn = flyIn; }
     [[nodiscard]] bool getFlyIn() const { return m_flyIn; }
     [[nodiscard]] bool getPreCardFlip() const { return m_preCardFlipCalled; }

@@ -126,7 +126,9 @@ void OpenCard::onUpdate()
 
 void OpenCard::onMouseDown()
 {
-    if (!ppScript || !m_card.isActive())
+    // A card dealt this frame cannot turn yet: a tap taken now would claim the turn's card and
+    // tell the server while the card stays face down.
+    if (!ppScript || !m_card.isActive() || !m_fs.hasStarted())
         return;
     CardTurnState& turn = ppScript->turnState();
     if (!ppScript->canClickCard() || turn.isCardClicked || turn.secondCard || turn.cardTransforming || m_card.flipped

@@ -3,7 +3,7 @@ import QtQuick3D
 import Vellomar.Presentation
 
 // One card: its rounded plate with face, back and white edge, the photo laid on the face, the
-// number on the back, a soft shadow on the table, and the burning, scattering and gathering
+// number on the back (the stage draws its shadow), and the burning, scattering and gathering
 // looks that its animations ask for.
 Node {
     id: root
@@ -16,6 +16,7 @@ Node {
         id: blank
         property bool active: false
         property var transform: QtObject {
+            property vector3d eulerAngles
             property vector3d position
             property vector3d rendererPosition
             property quaternion rendererRotation
@@ -48,33 +49,25 @@ Node {
     readonly property real photoAlpha: c.imageVisible ? 1 : (c.imageFadeVisible ? c.imageFadeAlpha : 0)
     readonly property real faceAlpha: c.faceVisible ? 1 : (c.faceFadeVisible ? c.faceFadeAlpha : 0)
     readonly property string photoKey: c.pictureSource !== "" ? "photo:" + c.pictureSource : ""
+    readonly property bool photoShown: c.pictureVisible && photoKey !== "" && photoAlpha > 0.005
+                                       && !scattered && !burning
 
     visible: c.active
 
     readonly property var backMap: view.texture(c.backSource)
-    readonly property var faceMap: view.texture(c.faceSource)
-    readonly property var photoMap: photoKey !== "" ? view.texture(photoKey) : null
-    readonly property var shadowMap: view.texture("shadow")
+    // A face is drawn and uploaded once its card first turns or shows it otherwise: a table
+    // of cards lying face down costs no memory for their faces.
+    readonly property bool faceMayShow: c.flipped || scattered || burning
+                                        || !c.transform.eulerAngles.fuzzyEquals(Qt.vector3d(0, 0, 0))
+    property bool faceWanted: false
+    onFaceMayShowChanged: if (faceMayShow) faceWanted = true
+    onCChanged: faceWanted = faceMayShow
+    readonly property var faceMap: faceWanted ? view.texture(c.faceSource) : null
+    // A photo is drawn and uploaded only once it is to show: until a card turns, it costs
+    // no memory.
+    readonly property bool photoWanted: photoKey !== "" && c.pictureVisible && (photoAlpha > 0.005 || burning || scattered)
+    readonly property var photoMap: photoWanted ? view.texture(photoKey) : null
     readonly property var labelMap: c.label !== "" ? view.texture("label:" + c.label) : null
-
-    // The shadow lies on the table under the card and softens as the card rises.
-    Model {
-        source: "#Rectangle"
-        readonly property real lift: Math.max(0, -root.c.transform.position.z)
-        position: Qt.vector3d(root.c.transform.rendererPosition.x + 0.18 + lift * 0.05,
-                              root.c.transform.rendererPosition.y - 0.26 - lift * 0.05, -0.08)
-        scale: Qt.vector3d(0.035 * 1.47 * root.c.transform.scale.x, 0.05 * 1.35 * root.c.transform.scale.y, 1)
-        // It goes with the card: burning, fading or shrinking away.
-        readonly property real presence: root.burning ? Math.max(0, root.c.burnProgress * 2 - 1) : (root.c.flipped ? root.faceAlpha : 1)
-        opacity: root.c.castsShadow && root.c.meshVisible && !root.scattered ? presence * Math.max(0, 0.85 - lift * 0.03) : 0
-        visible: opacity > 0.01
-        materials: PrincipledMaterial {
-            baseColorMap: root.shadowMap
-            lighting: PrincipledMaterial.NoLighting
-            alphaMode: PrincipledMaterial.Blend
-            depthDrawMode: Material.NeverDepthDraw
-        }
-    }
 
     Node {
         position: root.c.transform.rendererPosition
@@ -83,29 +76,39 @@ Node {
 
         Model {
             id: plate
-            geometry: CardGeometry {}
+            geometry: root.view.plateGeometry
             visible: root.c.meshVisible && !root.scattered && !root.burning
             materials: [
-                PrincipledMaterial { baseColorMap: root.backMap; roughness: 0.5; specularAmount: 0.25 },
-                PrincipledMaterial {
-                    baseColorMap: root.faceMap
-                    roughness: 0.55
-                    specularAmount: 0.2
-                    opacity: root.faceAlpha
-                    alphaMode: root.faceAlpha < 1 ? PrincipledMaterial.Blend : PrincipledMaterial.Opaque
+                CardSurfaceMaterial {
+                    map: root.backMap
+                    specular: 0.25
+                    lightDirection: root.view.lightDirection
                 },
-                PrincipledMaterial { baseColor: "#f3efe6"; roughness: 0.7 }
+                // The face, with the photo over it in the same pass.
+                CardSurfaceMaterial {
+                    map: root.faceMap
+                    overlay: root.photoShown ? root.photoMap : root.faceMap
+                    overlayAlpha: root.photoShown ? root.photoAlpha : 0
+                    alpha: root.faceAlpha
+                    specular: 0.2
+                    lightDirection: root.view.lightDirection
+                },
+                CardSurfaceMaterial {
+                    plain: true
+                    plainColor: Qt.vector3d(0.953, 0.937, 0.902) // #f3efe6
+                    specular: 0.1
+                    lightDirection: root.view.lightDirection
+                }
             ]
         }
 
-        // The photo, a hair above the face.
+        // The photo on its own, a hair above the face, while the card's plate is hidden.
         Model {
             source: "#Rectangle"
             position: Qt.vector3d(0, 0, -0.035)
             eulerRotation.y: 180
             scale: Qt.vector3d(0.035, 0.05, 1)
-            visible: root.c.pictureVisible && root.photoKey !== "" && root.photoAlpha > 0.005
-                     && !root.scattered && !root.burning
+            visible: root.photoShown && !plate.visible
             materials: PrincipledMaterial {
                 baseColorMap: root.photoMap
                 roughness: 0.5
@@ -116,7 +119,7 @@ Node {
 
         // Burning: the card's sides under a flame front with a glowing edge.
         Model {
-            geometry: CardGeometry {}
+            geometry: root.view.plateGeometry
             visible: root.burning && root.c.meshVisible
             materials: [
                 CardBurnMaterial { map: root.backMap; progress: root.c.burnProgress },
@@ -127,7 +130,7 @@ Node {
 
         // Scattering and gathering: the card in small pieces.
         Model {
-            geometry: CardGeometry { fragments: true }
+            geometry: root.view.fragmentGeometry
             visible: root.scattered
             materials: [
                 CardPiecesMaterial { map: root.backMap; disperse: root.c.disperse },

@@ -17,11 +17,7 @@ Node {
     position: effect ? effect.transform.rendererPosition : Qt.vector3d(0, 0, 0)
     rotation: effect ? effect.transform.rendererRotation : Qt.quaternion(1, 0, 0, 0)
 
-    readonly property var looks: [
-        "CardEffects/Teleport.qml", "CardEffects/Splode.qml", "CardEffects/Sparkler.qml",
-        "CardEffects/Tentacles.qml", "CardEffects/Ascend.qml", "CardEffects/Aurora.qml",
-        "CardEffects/Tornado.qml", "CardEffects/Abducted.qml", "CardEffects/Burst.qml"
-    ]
+    readonly property var looks: view.effectLooks
     readonly property int kind: effect ? effect.kind : -1
     readonly property int burst: 8
     property var loaded: []

@@ -32,13 +32,55 @@ View3D {
         }
         return made
     }
-    Node { id: textureHolder }
+    // A face, photo or number that no card or effect of the stage shows any more is let go,
+    // once the views that showed it have let go of it: a table whose pairs are found gives back
+    // their memory. Backs, sprites and screens are few and stay.
+    function releaseUnusedTextures() {
+        const kept = {}
+        for (const card of stageView.stage.cards) {
+            kept[card.faceSource] = true
+            kept["photo:" + card.pictureSource] = true
+            kept["label:" + card.label] = true
+        }
+        for (const effect of stageView.stage.effects) {
+            kept[effect.faceSource] = true
+            kept["photo:" + effect.pictureSource] = true
+        }
+        for (const key of Object.keys(textures)) {
+            if (kept[key] || !/^(face|photo|label):/.test(key))
+                continue
+            textures[key].destroy()
+            delete textures[key]
+        }
+    }
+    // After the change has reached every card's view, on the next turn of the event loop.
+    Timer {
+        id: releaseSoon
+        interval: 0
+        onTriggered: stageView.releaseUnusedTextures()
+    }
+    Connections {
+        target: stageView.stage
+        function onCardsChanged() { releaseSoon.restart() }
+        function onEffectsChanged() { releaseSoon.restart() }
+    }
+
+    Node {
+        id: textureHolder
+        // The card's meshes, one of each for every card of the view.
+        CardGeometry { id: sharedPlate }
+        CardGeometry { id: sharedFragments; fragments: true }
+    }
+    readonly property var plateGeometry: sharedPlate
+    readonly property var fragmentGeometry: sharedFragments
     Component {
         id: textureMaker
         Texture {
             property alias key: data.key
+            // The level nearest a card's size: blending two levels for every pixel costs
+            // software rendering a sixth of its frame.
             generateMipmaps: true
-            mipFilter: Texture.Linear
+            mipFilter: Texture.Nearest
             textureData: CardTextureData { id: data; library: stageView.stage.art }
         }
     }
@@ -60,34 +102,89 @@ View3D {
         clipFar: 400
     }
 
+    // The looks of the effects, by kind (CardEffectKind).
+    readonly property var effectLooks: [
+        "CardEffects/Teleport.qml", "CardEffects/Splode.qml", "CardEffects/Sparkler.qml",
+        "CardEffects/Tentacles.qml", "CardEffects/Ascend.qml", "CardEffects/Aurora.qml",
+        "CardEffects/Tornado.qml", "CardEffects/Abducted.qml", "CardEffects/Burst.qml"
+    ]
+
     // The cards' own shaders, each drawn from the start too small to see, so that none has to
-    // be compiled in the middle of the animation that first needs it.
+    // be compiled in the middle of the animation that first needs it. Every effect's look plays
+    // there too, at a moment when all its parts show, for the first few frames: its shaders,
+    // pipelines, meshes and sprites are then ready before it first plays.
     Node {
         id: warmUp
         position: Qt.vector3d(camera.position.x, camera.position.y, camera.position.z - 5)
         scale: Qt.vector3d(0.0002, 0.0002, 0.0002)
         readonly property var anyMap: stageView.texture("back:-18")
+        property bool warming: true
+        QtObject {
+            id: standIn
+            // Played on for a few frames of the window, which then has drawn every look.
+            property real age
+            NumberAnimation on age {
+                from: 0.5
+                to: 0.6
+                duration: 150
+                onFinished: warmUp.warming = false
+            }
+            property real lifetime: 1.5
+            property int seed: 1
+            property var transform: QtObject { property vector3d scale: Qt.vector3d(1, 1, 1) }
+            property string faceSource: "back:-18"
+            property string backSource: "back:-18"
+            property string pictureSource: ""
+            property real pictureAlpha: 0
+        }
+        Repeater3D {
+            // Not the burst's: it samples the view's textures through texture inputs, which
+            // must not go while those textures live on. The model above warms its material.
+            model: warmUp.warming ? stageView.effectLooks.filter(look => !look.endsWith("Burst.qml")) : []
+            delegate: Loader3D {
+                id: look
+                required property string modelData
+                Component.onCompleted: look.setSource(look.modelData, { view: stageView, effect: standIn })
+            }
+        }
         Model {
-            geometry: CardGeometry { fragments: true }
+            geometry: sharedFragments
             materials: [
                 CardPiecesMaterial { map: warmUp.anyMap },
                 CardBurstMaterial { map: warmUp.anyMap }
             ]
         }
         Model {
-            geometry: CardGeometry {}
+            geometry: sharedPlate
             materials: [
                 CardBurnMaterial { map: warmUp.anyMap },
                 PrincipledMaterial { baseColorMap: warmUp.anyMap; opacity: 0.5; alphaMode: PrincipledMaterial.Blend },
                 CardGlowMaterial {}
             ]
         }
+        Model {
+            geometry: sharedPlate
+            materials: [
+                CardSurfaceMaterial { map: warmUp.anyMap },
+                CardSurfaceMaterial { map: warmUp.anyMap; alpha: 0.5; overlayAlpha: 0.5 },
+                CardSurfaceMaterial { plain: true }
+            ]
+        }
     }
 
+    // The cards' own materials light themselves from this light's direction.
+    readonly property vector3d lightDirection: sun.forward
     DirectionalLight {
+        id: sun
         eulerRotation: Qt.vector3d(-28, -22, 0)
         brightness: 0.85
         ambientColor: Qt.rgba(0.55, 0.55, 0.58, 1)
+    }
+
+    // Every card's shadow on the table, in one pass.
+    Model {
+        geometry: CardShadows { stage: stageView.stage }
+        materials: CardShadowMaterial {}
     }
 
     // The cards' views are a pool that only grows: a card that goes leaves its view to the

@@ -23,12 +23,12 @@ Node {
         eulerRotation: Qt.vector3d(12, root.age * 140, 8 * Math.sin(root.age * 3))
 
         Model {
-            source: "#Sphere"
+            geometry: SphereGeometry { rings: 12; segments: 32 }
             scale: Qt.vector3d(0.055, 0.012, 0.055)
             materials: PrincipledMaterial { baseColor: "#d6dde6"; metalness: 0.35; roughness: 0.3 }
         }
         Model {
-            source: "#Sphere"
+            geometry: SphereGeometry { rings: 10; segments: 20 }
             position: Qt.vector3d(0, 0.55, 0)
             scale: Qt.vector3d(0.022, 0.016, 0.022)
             materials: PrincipledMaterial { baseColor: "#7ff6ff"; opacity: 0.75; alphaMode: PrincipledMaterial.Blend; roughness: 0.05; emissiveFactor: Qt.vector3d(0.1, 0.35, 0.4) }
@@ -38,7 +38,7 @@ Node {
             Model {
                 id: light
                 required property int index
-                source: "#Sphere"
+                geometry: SphereGeometry { rings: 4; segments: 6 }
                 readonly property real a: light.index / 8 * Math.PI * 2
                 position: Qt.vector3d(Math.cos(light.a) * 2.35, -0.1, Math.sin(light.a) * 2.35)
                 scale: Qt.vector3d(0.0035, 0.0035, 0.0035)

@@ -18,7 +18,7 @@ Node {
     scale: root.effect ? root.effect.transform.scale : Qt.vector3d(1, 1, 1)
 
     Model {
-        geometry: CardGeometry { fragments: true }
+        geometry: root.view.fragmentGeometry
         materials: [
             CardBurstMaterial { map: root.backMap; age: root.age },
             CardBurstMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.effect && root.effect.pictureSource !== "" ? root.effect.pictureAlpha : 0; age: root.age }
