@@ -10,30 +10,10 @@
 namespace vellomar::testing {
 namespace {
 
-/// A server that never answers.
-class SilentNetwork final : public HttpClient {
-public:
-    explicit SilentNetwork(Scheduler& scheduler)
-        : m_scheduler(scheduler)
-    {
-    }
-    Pending<HttpReply> send(HttpRequest) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        m_waiting.push_back(resolver);
-        return std::move(pending);
-    }
-
-private:
-    Scheduler& m_scheduler;
-    std::vector<Resolver<HttpReply>> m_waiting;
-};
-
 TEST(MatchScenes, TurningTheDeviceReloadsTheMatchInTheOtherOrientation)
 {
     FakeMachine machine;
-    auto app = machine.makeApplication(
-        [](Scheduler& scheduler) -> std::unique_ptr<HttpClient> { return std::make_unique<SilentNetwork>(scheduler); });
+    auto app = machine.makeApplication(FakeMachine::silentNetwork());
     Session& session = app->session();
     session.user = UserData {.id = 1, .login_name = "Ann"};
     session.game = Game {.id = 4, .name = "Friday", .card_count = 6, .player_count = 2};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "engine/Pending.h"
 #include "platform/Audio.h"
 #include "platform/Location.h"
 #include "platform/Orientation.h"
@@ -10,8 +11,10 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace vellomar::testing {
 
@@ -19,6 +22,25 @@ namespace vellomar::testing {
 class NoNetwork final : public HttpClient {
 public:
     Pending<HttpReply> send(HttpRequest) override { throw std::logic_error("these screens send no requests"); }
+};
+
+/// A server that never answers: every request waits for ever, as over a dead line.
+class SilentNetwork final : public HttpClient {
+public:
+    explicit SilentNetwork(Scheduler& scheduler)
+        : m_scheduler(scheduler)
+    {
+    }
+    Pending<HttpReply> send(HttpRequest) override
+    {
+        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
+        m_waiting.push_back(resolver);
+        return std::move(pending);
+    }
+
+private:
+    Scheduler& m_scheduler;
+    std::vector<Resolver<HttpReply>> m_waiting;
 };
 
 /// The machine that a test's application runs on: fixed orientation, no sound, secrets for the
@@ -75,6 +97,12 @@ struct FakeMachine {
     static MakeHttp noNetwork()
     {
         return [](Scheduler&) -> std::unique_ptr<HttpClient> { return std::make_unique<NoNetwork>(); };
+    }
+    static MakeHttp silentNetwork()
+    {
+        return [](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+            return std::make_unique<SilentNetwork>(scheduler);
+        };
     }
 };
 

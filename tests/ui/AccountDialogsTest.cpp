@@ -6,8 +6,7 @@
 #include "lobby/Accounts.h"
 #include "lobby/InviteLinks.h"
 #include "presentation/theme/Themes.h"
-#include "support/FakeMachine.h"
-#include "support/WindowDriver.h"
+#include "support/AppWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +37,8 @@ struct PreviewHost final : AccountsHost, InviteLinksHost {
     bool loadGameInfo(const std::string&, bool) override { return true; }
 };
 
-struct AccountDialogsTest : ::testing::Test {
-    FakeMachine machine;
+struct AccountDialogsTest : AppWindowTest {
     PreviewHost host;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Window> window;
     Accounts* accounts = nullptr;
 
     void SetUp() override
@@ -58,23 +54,7 @@ struct AccountDialogsTest : ::testing::Test {
             scene.setView(QStringLiteral("qrc:/ui/qml/AccountsPreview.qml"), *accounts);
         });
     }
-    void TearDown() override
-    {
-        window.reset();
-        app.reset();
-    }
-    WindowDriver show()
-    {
-        app->engine().loadSceneNow(QStringLiteral("AccountsPreview"));
-        window = std::make_unique<Window>(*app);
-        window->quickWindow()->resize(540, 960);
-        window->show();
-        return WindowDriver(window->quickWindow());
-    }
-    static std::string names(const WindowDriver& driver)
-    {
-        return driver.names().join(QStringLiteral(", ")).toStdString();
-    }
+    WindowDriver show() { return AppWindowTest::show("AccountsPreview"); }
 };
 
 TEST_F(AccountDialogsTest, TheFirstRunWelcomeAndNameEntry)

@@ -2,8 +2,7 @@
 #include "app/Application.h"
 #include "app/Window.h"
 #include "presentation/art/CardBackArt.h"
-#include "support/FakeMachine.h"
-#include "support/WindowDriver.h"
+#include "support/AppWindowTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,11 +13,7 @@ namespace vellomar::testing {
 namespace {
 
 /// The new-game screens in the real window, with the card backs the main screen loads.
-struct CreationScreensTest : ::testing::Test {
-    FakeMachine machine;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Window> window;
-
+struct CreationScreensTest : AppWindowTest {
     void SetUp() override
     {
         app = machine.makeApplication();
@@ -42,19 +37,6 @@ struct CreationScreensTest : ::testing::Test {
         game.team_count = 2;
         game.card_style = -21;
         app->session().game = game;
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app.reset();
-    }
-    WindowDriver show(const char* scene)
-    {
-        app->engine().loadSceneNow(QString::fromLatin1(scene));
-        window = std::make_unique<Window>(*app);
-        window->quickWindow()->resize(540, 960);
-        window->show();
-        return WindowDriver(window->quickWindow());
     }
 };
 

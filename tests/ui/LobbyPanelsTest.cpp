@@ -9,8 +9,7 @@
 #include "platform/UrlOpener.h"
 #include "presentation/theme/ThemeHandler.h"
 #include "session/Session.h"
-#include "support/FakeMachine.h"
-#include "support/WindowDriver.h"
+#include "support/AppWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +27,7 @@ struct GivenBook final : AddressBook {
 };
 
 /// The lobby's panels in the real window.
-struct LobbyPanelsTest : ::testing::Test {
-    FakeMachine machine;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Window> window;
+struct LobbyPanelsTest : AppWindowTest {
     GivenBook book;
     RecordingUrlOpener opener;
 
@@ -60,19 +56,6 @@ struct LobbyPanelsTest : ::testing::Test {
             contacts.contactsPanel()->show();
             scene.setView(QStringLiteral("qrc:/ui/qml/LobbyContacts.qml"), contacts);
         });
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app.reset();
-    }
-    WindowDriver show(const char* scene)
-    {
-        app->engine().loadSceneNow(QString::fromLatin1(scene));
-        window = std::make_unique<Window>(*app);
-        window->quickWindow()->resize(540, 960);
-        window->show();
-        return WindowDriver(window->quickWindow());
     }
     void theme(int number) { app->session().settingsUser->theme = number; }
 };

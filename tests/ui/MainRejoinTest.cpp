@@ -5,8 +5,7 @@
 #include "app/Application.h"
 #include "app/Window.h"
 #include "lobby/MainScreen.h"
-#include "support/FakeMachine.h"
-#include "support/WindowDriver.h"
+#include "support/AppWindowTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,11 +48,8 @@ private:
     std::vector<Resolver<HttpReply>> m_waiting;
 };
 
-struct MainLobbyPanelsTest : ::testing::Test {
+struct MainLobbyPanelsTest : AppWindowTest {
     QTemporaryDir book;
-    FakeMachine machine;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Window> window;
 
     void SetUp() override
     {
@@ -76,21 +72,8 @@ struct MainLobbyPanelsTest : ::testing::Test {
         app->session().settingsUser = UserSettings {.login_name = user.login_name, .theme = 2};
         app->session().userStats = UserStats {};
     }
-    void TearDown() override
-    {
-        window.reset();
-        app.reset();
-    }
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
-    WindowDriver show()
-    {
-        app->engine().loadSceneNow(QStringLiteral("Loading"));
-        window = std::make_unique<Window>(*app);
-        window->quickWindow()->resize(540, 960);
-        window->show();
-        return WindowDriver(window->quickWindow());
-    }
-    static std::string names(const WindowDriver& driver) { return driver.names().join(u',').toStdString(); }
+    WindowDriver show() { return AppWindowTest::show("Loading"); }
 };
 
 TEST_F(MainLobbyPanelsTest, TheUnfinishedGameIsOfferedAgain)

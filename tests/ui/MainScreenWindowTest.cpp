@@ -6,8 +6,7 @@
 #include "lobby/MainSettings.h"
 #include "lobby/NewGameEntry.h"
 #include "lobby/ReviewPrompt.h"
-#include "support/FakeMachine.h"
-#include "support/WindowDriver.h"
+#include "support/AppWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +39,7 @@ private:
 };
 
 /// The main screen in the real window, with a user of a long name who has no e-mail account.
-struct MainScreenWindowTest : ::testing::Test {
-    FakeMachine machine;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Window> window;
-
+struct MainScreenWindowTest : AppWindowTest {
     void SetUp() override
     {
         app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
@@ -58,24 +53,8 @@ struct MainScreenWindowTest : ::testing::Test {
         app->session().settingsUser = UserSettings {.login_name = user.login_name, .soundEffects = true};
         app->session().userStats = UserStats {};
     }
-    void TearDown() override
-    {
-        window.reset();
-        app.reset();
-    }
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
-    WindowDriver show()
-    {
-        app->engine().loadSceneNow(QStringLiteral("Loading"));
-        window = std::make_unique<Window>(*app);
-        window->quickWindow()->resize(540, 960);
-        window->show();
-        return WindowDriver(window->quickWindow());
-    }
-    static std::string names(const WindowDriver& driver)
-    {
-        return driver.names().join(QStringLiteral(", ")).toStdString();
-    }
+    WindowDriver show() { return AppWindowTest::show("Loading"); }
 };
 
 TEST_F(MainScreenWindowTest, TheMainScreenAndItsDialogs)

@@ -6,8 +6,7 @@
 #include "lobby/ContactsList.h"
 #include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
-#include "support/FakeMachine.h"
-#include "support/WindowDriver.h"
+#include "support/AppWindowTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,30 +15,8 @@
 namespace vellomar::testing {
 namespace {
 
-/// A server that never answers.
-class SilentServer final : public HttpClient {
-public:
-    explicit SilentServer(Scheduler& scheduler)
-        : m_scheduler(scheduler)
-    {
-    }
-    Pending<HttpReply> send(HttpRequest) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        m_waiting.push_back(resolver);
-        return std::move(pending);
-    }
-
-private:
-    Scheduler& m_scheduler;
-    std::vector<Resolver<HttpReply>> m_waiting;
-};
-
-struct MatchInvitesTest : ::testing::Test {
+struct MatchInvitesTest : AppWindowTest {
     QTemporaryDir book;
-    FakeMachine machine;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Window> window;
 
     void open(bool withBook)
     {
@@ -54,9 +31,7 @@ struct MatchInvitesTest : ::testing::Test {
             settings.contactsFile = withBook ? path : QString();
             settings.webSite = QStringLiteral("https://vellomar.example");
         };
-        app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            return std::make_unique<SilentServer>(scheduler);
-        });
+        app = machine.makeApplication(FakeMachine::silentNetwork());
         Session& session = app->session();
         session.user = UserData {.id = 1, .login_name = "Ann"};
         session.settingsUser = UserSettings {.theme = withBook ? 2 : 3};
@@ -66,15 +41,8 @@ struct MatchInvitesTest : ::testing::Test {
         session.game = game;
         session.isCreator = true;
         session.pd = PlayerData {.id = 11, .user = 1, .game = 4, .name = "Ann"};
-        window = std::make_unique<Window>(*app);
-        window->quickWindow()->resize(540, 960);
-        window->show();
+        openWindow();
         app->engine().loadSceneNow(QStringLiteral("VazaRezuPortrait"));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app.reset();
     }
     VazaRezuScript* screen() { return app->engine().activeScene()->find<VazaRezuScript>(); }
 };

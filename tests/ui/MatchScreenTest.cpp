@@ -16,8 +16,7 @@
 #include "presentation/cards/CardStage.h"
 #include "presentation/cards/OpenCard.h"
 #include "server/ServerFixture.h"
-#include "support/FakeMachine.h"
-#include "support/WindowDriver.h"
+#include "support/AppWindowTest.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -29,35 +28,11 @@
 namespace vellomar::testing {
 namespace {
 
-/// A server that never answers: the screen shows what the session holds.
-class SilentNetwork final : public HttpClient {
-public:
-    explicit SilentNetwork(Scheduler& scheduler)
-        : m_scheduler(scheduler)
-    {
-    }
-    Pending<HttpReply> send(HttpRequest) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        m_waiting.push_back(resolver);
-        return std::move(pending);
-    }
-
-private:
-    Scheduler& m_scheduler;
-    std::vector<Resolver<HttpReply>> m_waiting;
-};
-
-struct MatchWindowTest : ::testing::Test {
-    FakeMachine machine;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Window> window;
-
+/// The match screen over a server that never answers: it shows what the session holds.
+struct MatchWindowTest : AppWindowTest {
     void SetUp() override
     {
-        app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            return std::make_unique<SilentNetwork>(scheduler);
-        });
+        app = machine.makeApplication(FakeMachine::silentNetwork());
         Session& session = app->session();
         session.user = UserData {.id = 1, .login_name = "Ann"};
         Game game {.id = 4, .name = "Friday night", .card_count = 24, .player_count = 4, .team = true, .team_count = 2};
@@ -82,15 +57,8 @@ struct MatchWindowTest : ::testing::Test {
     /// Shows the match held upright or sideways.
     void open(bool portrait)
     {
-        window = std::make_unique<Window>(*app);
-        window->quickWindow()->resize(portrait ? 540 : 960, portrait ? 960 : 540);
-        window->show();
+        openWindow(portrait ? QSize(540, 960) : QSize(960, 540));
         app->engine().loadSceneNow(portrait ? QStringLiteral("VazaRezuPortrait") : QStringLiteral("VazaRezuLandscape"));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app.reset();
     }
 };
 
