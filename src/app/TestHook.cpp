@@ -1,6 +1,7 @@
 #include "app/TestHook.h"
 
 #include "app/Application.h"
+#include "app/ScreenItems.h"
 #include "app/Window.h"
 #include "match/Table.h"
 #include "match/VazaRezuScript.h"
@@ -24,24 +25,9 @@ namespace vellomar {
 
 namespace {
 
-QString accessibleName(QQuickItem* item)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-bool shown(const QQuickItem* item)
-{
-    return item->isVisible() && item->opacity() > 0.01 && item->width() > 0 && item->height() > 0;
-}
-
-void walk(QQuickItem* item, const std::function<bool(QQuickItem*)>& visit)
-{
-    if (!item || !item->isVisible() || !visit(item))
-        return;
-    for (QQuickItem* child : item->childItems())
-        walk(child, visit);
-}
+using screenItems::accessibleName;
+using screenItems::shown;
+using screenItems::walk;
 
 QQuickItem* findNamed(QQuickWindow* window, const QString& name)
 {

@@ -1,5 +1,6 @@
 #include "support/WindowDriver.h"
 
+#include "app/ScreenItems.h"
 #include "support/ShotVariant.h"
 
 #include <QAccessible>
@@ -17,26 +18,9 @@ namespace vellomar::testing {
 
 namespace {
 
-QString accessibleName(QQuickItem* item)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-bool shown(const QQuickItem* item)
-{
-    return item->isVisible() && item->opacity() > 0.01 && item->width() > 0 && item->height() > 0;
-}
-
-void walk(QQuickItem* item, const std::function<bool(QQuickItem*)>& visit)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (!visit(item))
-        return;
-    for (QQuickItem* child : item->childItems())
-        walk(child, visit);
-}
+using screenItems::accessibleName;
+using screenItems::shown;
+using screenItems::walk;
 
 // The warnings seen while a guard lives; one guard at a time.
 QMutex warningLock;
