@@ -15,11 +15,7 @@ struct Chat : MatchTest {
 
     Chat()
     {
-        Game settings;
-        settings.name = "Friday";
-        settings.card_count = 12;
-        settings.card_range = CardSelection::RANDOM;
-        settings.player_count = 4;
+        Game settings = fridayGame(4);
         settings.team = true;
         settings.team_count = 2;
         settings.card_style = -18;
