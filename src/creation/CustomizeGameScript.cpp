@@ -344,7 +344,7 @@ void CustomizeGameScript::openCardBacks()
         return;
     flyOut();
     m_cardBacks->cardBackPanel()->show();
-    qCDebug(lcCreation) << "Analytics event Customize Product";
+    logEvent("Customize Product");
 }
 
 void CustomizeGameScript::selectCardBack()
