@@ -192,13 +192,13 @@ TEST_F(SocialFlowTest, AnInvitationIsDeclinedAndTheGameIsFoundAndJoinedBySearch)
 /// The search over a network that the test answers.
 class SearchTest : public LobbyFixture {
 protected:
-    test::FakeHttp* http = nullptr;
+    FakeHttp* http = nullptr;
     GameScrollList* search = nullptr;
 
     void SetUp() override
     {
         app = machine.makeApplication([this](Scheduler& scheduler) {
-            auto fake = std::make_unique<test::FakeHttp>(scheduler);
+            auto fake = std::make_unique<FakeHttp>(scheduler);
             http = fake.get();
             return fake;
         });

@@ -4,7 +4,7 @@
 #include "com/ChatCom.h"
 #include "match/PlayerList/Messages.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct Chat : MatchTest {
@@ -221,4 +221,4 @@ TEST_F(Chat, TheRecipientListChoosesAPlayerOrATeamForThePanel)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -13,7 +13,7 @@
 #include "platform/UrlOpener.h"
 #include "presentation/art/CardArtLibrary.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct People : MatchTest {
@@ -252,4 +252,4 @@ TEST_F(People, ATeamHeaderPutsThePlayerInThatTeamUnlessItIsFull)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

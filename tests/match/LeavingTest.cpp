@@ -9,7 +9,7 @@
 
 #include <QUrl>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 TEST(FriendCandidates, AreTheHumanPlayersWhoAreNeitherFriendsNorTheUser)
@@ -181,4 +181,4 @@ TEST_F(TextMessages, TheInviteButtonOffersTheCardBackOnlyWhenThereIsOne)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -16,7 +16,7 @@
 
 #include <deque>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
 /// Hands every request to the server and its answer back on the next step. With `hold` set,
 /// answers wait until `release` (as over a slow network).
@@ -136,4 +136,4 @@ struct MatchTest : ::testing::Test {
     }
 };
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -5,7 +5,7 @@
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct MatchScreen : MatchTest {
@@ -144,4 +144,4 @@ TEST_F(MatchScreen, AFirstRosterThatAnswersAfterTheScreenHasGoneIsTheLoadersAlon
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -12,7 +12,7 @@
 #include <QBuffer>
 #include <QImage>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
 struct PlayTest : MatchTest {
     CardArtLibrary art;
@@ -135,4 +135,4 @@ struct PlayTest : MatchTest {
     }
 };
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

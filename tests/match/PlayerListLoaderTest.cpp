@@ -5,7 +5,7 @@
 #include "MatchFixture.h"
 #include "UtilsClasses/SceneNames.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct ChatLog final : MatchChat {
@@ -204,4 +204,4 @@ TEST_F(Loader, TheServersRefusalReturnsToTheMainScreenAfterOneSecondAndAServerFa
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -7,7 +7,7 @@
 #include "UtilsClasses/SceneNames.h"
 #include "match/PlayerList/PlayerListLoader.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct Waiting : MatchTest {
@@ -162,4 +162,4 @@ TEST_F(Waiting, AServerFaultOnTheStartsRosterAsksAgain)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing
