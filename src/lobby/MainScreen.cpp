@@ -26,13 +26,6 @@
 
 namespace vellomar {
 
-namespace {
-void logEvent(const char* name)
-{
-    qCDebug(lcLobby) << "Analytics event" << name;
-}
-} // namespace
-
 /// The main screen as its collaborators from the accounts and the links see it.
 class MainScreen::Hosts final : public AccountsHost, public InviteLinksHost {
 public:

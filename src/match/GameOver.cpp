@@ -157,7 +157,7 @@ void GameOver::revealCards()
 void GameOver::confirmExit()
 {
     if (m_state.gameIsOver) {
-        qCInfo(lcMatch) << "Analytics event: Complete Tutorial";
+        logEvent("Complete Tutorial");
         gotoMain();
         return;
     }
@@ -173,7 +173,7 @@ void GameOver::closeConfirmExit()
 
 void GameOver::confirmLeaveEarly()
 {
-    qCInfo(lcMatch) << "Analytics event: Schedule";
+    logEvent("Schedule");
 }
 
 void GameOver::gotoMain()

@@ -13,9 +13,9 @@ using StartUpTest = MainScreenFixture;
 /// Waits on the main screen until its game buttons show; false after `limit`.
 bool buttonsShowWithin(MainScreenFixture& f, MainScreen& main, Seconds limit)
 {
-    const Seconds end = f.http->engine->time() + limit;
-    while (!main.gameButtons()->isVisible() && f.http->engine->time() < end)
-        f.http->engine->step(Seconds(1.0 / 60));
+    const Seconds end = f.engine().time() + limit;
+    while (!main.gameButtons()->isVisible() && f.engine().time() < end)
+        f.engine().step(Seconds(1.0 / 60));
     return main.gameButtons()->isVisible();
 }
 

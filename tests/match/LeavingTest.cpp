@@ -9,7 +9,7 @@
 
 #include <QUrl>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 TEST(FriendCandidates, AreTheHumanPlayersWhoAreNeitherFriendsNorTheUser)
@@ -35,11 +35,7 @@ struct Leaving : MatchTest {
 
     Leaving()
     {
-        Game settings;
-        settings.name = "Friday";
-        settings.card_count = 12;
-        settings.card_range = CardSelection::RANDOM;
-        settings.player_count = 3;
+        Game settings = fridayGame(3);
         game = createAndJoin(settings);
         carl = server.createUser("Carl");
         dora = server.createUser("Dora");
@@ -185,4 +181,4 @@ TEST_F(TextMessages, TheInviteButtonOffersTheCardBackOnlyWhenThereIsOne)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

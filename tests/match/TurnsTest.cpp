@@ -5,7 +5,7 @@
 #include "match/PairSettlement.h"
 #include "presentation/cards/CloseCard.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct Turns : PlayTest {
@@ -473,4 +473,4 @@ TEST(CaptionBonus, FollowsTheCardValue)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing
