@@ -17,6 +17,7 @@
 #include "presentation/cards/OpenCard.h"
 #include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
+#include "ui/MatchWindowTest.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -27,40 +28,6 @@
 
 namespace vellomar::testing {
 namespace {
-
-/// The match screen over a server that never answers: it shows what the session holds.
-struct MatchWindowTest : AppWindowTest {
-    void SetUp() override
-    {
-        app = machine.makeApplication(FakeMachine::silentNetwork());
-        Session& session = app->session();
-        session.user = UserData {.id = 1, .login_name = "Ann"};
-        Game game {.id = 4, .name = "Friday night", .card_count = 24, .player_count = 4, .team = true, .team_count = 2};
-        game.creator = 2;
-        session.game = game;
-        session.pd = PlayerData {.id = 11, .user = 1, .game = 4};
-        session.pld = PlayerListData {.players = {
-                                          PlayerData {.id = 11, .score = 32, .name = "Player one", .team = 2},
-                                          PlayerData {.id = 12, .score = 14, .name = "Computer 1", .team = 2},
-                                          PlayerData {.id = 13, .score = 18, .name = "Player two", .team = 1},
-                                          PlayerData {.id = 14, .score = 9, .name = "Computer 2", .team = 1},
-                                      }};
-        CardGrid grid;
-        for (int i = 0; i < 24; ++i)
-            grid.grid.push_back(CardData {.id = i + 1,
-                .row = i / 4,
-                .col = i % 4,
-                .value = 1 + (i / 2) % 13,
-                .suit = static_cast<Suit>(1 + (i / 2) % 4)});
-        session.grid = grid;
-    }
-    /// Shows the match held upright or sideways.
-    void open(bool portrait)
-    {
-        openWindow(portrait ? QSize(540, 960) : QSize(960, 540));
-        app->engine().loadSceneNow(portrait ? QStringLiteral("VazaRezuPortrait") : QStringLiteral("VazaRezuLandscape"));
-    }
-};
 
 TEST_F(MatchWindowTest, TheRosterShowsTeamsAndScoresOverTheWaitingTable)
 {
