@@ -14,6 +14,7 @@
 #include "platform/desktop/WindowOrientation.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
+#include "presentation/cards/CardStyles.h"
 #include "presentation/cards/OpenCard.h"
 #include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
@@ -210,7 +211,9 @@ Bytes jpeg(QColor colour)
     return Bytes(buffer.data().begin(), buffer.data().end());
 }
 
-struct MatchPlayWindowTest : ::testing::Test {
+/// A match played to its end, its pairs leaving the table with the animation of the parameter,
+/// and the window closed at once after it, with the application and the server.
+struct MatchPlayWindowTest : ::testing::TestWithParam<MatchAnimation> {
     std::unique_ptr<server::test::TestServer> server = std::make_unique<server::test::TestServer>();
     FakeMachine machine;
     std::unique_ptr<Application> app;
@@ -232,9 +235,7 @@ struct MatchPlayWindowTest : ::testing::Test {
         settings.descriptions = true;
         settings.card_style = -20;
         settings.game_speed = 4;
-        // Pairs fly up: the effect views of the other animations still crash when the window
-        // closes, which the card views' own fix does not reach yet.
-        settings.match_animation = 11;
+        settings.match_animation = static_cast<int>(GetParam());
         const Game game = server->createGame(ann, settings);
         const PlayerData seat = server->join(game.id, ann);
         std::vector<Picture> list;
@@ -257,15 +258,9 @@ struct MatchPlayWindowTest : ::testing::Test {
     }
     void TearDown() override
     {
-        // A window that has shown a dealt table still crashes in the 3D renderer's teardown (a
-        // material's texture input outlives its texture). Until the card views mend that, this
-        // window, its application and its server stay alive, paused and hidden, to the end of
-        // the run.
-        app->engine().setPaused(true);
-        window->quickWindow()->hide();
-        (void)window.release();
-        (void)app.release();
-        (void)server.release();
+        window.reset();
+        app.reset();
+        server.reset();
     }
 
     /// Where `card` shows in the window: its centre seen through the table's camera.
@@ -282,7 +277,7 @@ struct MatchPlayWindowTest : ::testing::Test {
     }
 };
 
-TEST_F(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
+TEST_P(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
 {
     WindowDriver driver(window->quickWindow());
     auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
@@ -336,6 +331,16 @@ TEST_F(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
     EXPECT_EQ(screen->state().stats.captionsCorrect, 3);
     EXPECT_TRUE(driver.find(QStringLiteral("Leave the match")));
 }
+
+// A mesh that bursts (its material samples the view's textures), particles with the view's
+// sprites, and the card's own burning sides.
+INSTANTIATE_TEST_SUITE_P(Match, MatchPlayWindowTest,
+    ::testing::Values(MatchAnimation::Confetti, MatchAnimation::Splode, MatchAnimation::BurnAway),
+    [](const ::testing::TestParamInfo<MatchAnimation>& param) {
+        QString name = matchAnimationName(static_cast<int>(param.param));
+        name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+        return name.toStdString();
+    });
 
 } // namespace
 } // namespace vellomar::testing
