@@ -112,11 +112,17 @@ TEST_F(CreationScreensTest, AWindowShowingCardsClosesCleanlyAndTheNextDrawsThemA
         ASSERT_TRUE(driver.click(QStringLiteral("Flip style"))) << "round " << round;
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Helicopter"))) << "round " << round;
         ASSERT_TRUE(driver.click(QStringLiteral("Helicopter")));
-        driver.settle(1800);
-        // The preview card fills the middle of the window: its dark back, not a white blank.
-        const QImage shot = driver.screenshot();
-        const QColor middle = shot.pixelColor(shot.width() / 2, shot.height() * 2 / 5);
-        EXPECT_LT(middle.lightness(), 200) << "round " << round << ": " << middle.name().toStdString();
+        // The preview card comes to fill the middle of the window: its dark back, not a white
+        // blank, however long a loaded machine takes to turn it.
+        QColor middle;
+        EXPECT_TRUE(driver.waitUntil(
+            [&] {
+                const QImage shot = driver.screenshot();
+                middle = shot.pixelColor(shot.width() / 2, shot.height() * 2 / 5);
+                return middle.lightness() < 200;
+            },
+            10000))
+            << "round " << round << ": " << middle.name().toStdString();
         window.reset();
         EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
     }
