@@ -61,9 +61,6 @@ public:
     /// Fetches the built-in card backs -18 to -50 that the session's table lacks.
     Task loadCardStyles(Callback runWhenDone, Dialog* connectionWarning);
 
-    /// The latest set load.
-    [[nodiscard]] const PictureSet& pictureSet() const { return *m_set; }
-
     /// A downloaded picture within the caps; null when it is larger or does not decode.
     static QImage decodePicture(std::string_view bytes);
 

@@ -193,7 +193,6 @@ private:
     Task createWatchedGame(std::vector<Picture> pictures);
     Task uploadPictures(std::vector<Picture> pictures);
     Task GoToVazaRezuScreen();
-    Task leaveForMain();
     [[nodiscard]] QList<QObject*> slotObjects() const;
 
     Session& m_session;

@@ -170,8 +170,6 @@ public:
 
     Showcase* showcase() const;
     Accounts* accounts() { return m_accounts; }
-    InviteLinks& inviteLinks() { return *m_inviteLinks; }
-    StartUp& startUp() { return *m_startUp; }
     MainSettings* settings() { return m_settings; }
     Invitations* invitations() { return m_invitations; }
     NewGameEntry* newGame() { return m_newGame; }

@@ -68,9 +68,6 @@ public:
     /// An error answer for the current game: the user goes back to the main screen after 1 s.
     void leaveAfterError();
 
-    /// Whether a timed roster request is still waiting for its answer.
-    [[nodiscard]] bool pollInFlight() const { return m_pollInFlight; }
-
 protected:
     void onStart() override;
     void onUpdate() override;
