@@ -113,8 +113,8 @@ View3D {
     // the middle of the animation that first needs it. Every effect's look plays there too, at
     // a moment when all its parts show: its shaders, pipelines, meshes and sprites are then
     // ready before it first plays. Software rendering compiles each shader for a good part of
-    // a frame, so the parts come in one a frame after the view's first: the screen appears at
-    // once and runs on while the rest is made, instead of freezing for all of it together.
+    // a frame, so the parts come in one at a time after the view's first frame: the table
+    // shows and runs on while the rest is made, instead of waiting for all of it together.
     Node {
         id: warmUp
         position: Qt.vector3d(camera.position.x, camera.position.y, camera.position.z - 5)
@@ -125,13 +125,16 @@ View3D {
         readonly property var looks: stageView.effectLooks.filter(look => !look.endsWith("Burst.qml"))
         readonly property int materialParts: 3
         readonly property int parts: materialParts + looks.length
-        // The parts in the scene so far, one more after each frame shown; the looks leave a
-        // few frames after the last came in, the materials' models stay.
+        // The parts in the scene so far, one more every few hundredths of a second, about a
+        // frame apart; the looks leave a little after the last came in, the materials' models
+        // stay.
         property int shown: 0
         readonly property bool warming: shown < parts + 3
-        Connections {
-            target: warmUp.warming ? stageView.Window.window : null
-            function onFrameSwapped() { warmUp.shown += 1 }
+        Timer {
+            interval: 40
+            repeat: true
+            running: warmUp.warming
+            onTriggered: warmUp.shown += 1
         }
         // A moment of each look when all its parts show, moving on a little with each frame
         // so that the particle systems emit: 'Splode's flash and blast ring are gone before
