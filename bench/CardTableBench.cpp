@@ -11,6 +11,7 @@
 #include "Figures.h"
 #include "engine/Engine.h"
 #include "presentation/art/CardArtLibrary.h"
+#include "presentation/art/PixelMemory.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
 #include "presentation/cards/CardStyles.h"
@@ -305,6 +306,7 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     keepToFourCores();
     qputenv("LP_NUM_THREADS", "4");
+    returnFreedPixelsToTheSystem(); // as the game's main does
     QGuiApplication app(argc, argv);
 
     QQuickView view;
@@ -329,12 +331,16 @@ int main(int argc, char* argv[])
     if (view.status() != QQuickView::Ready)
         return 1;
     Pump pump(table->engine());
-    wait(2);
+    // The table as it first shows, its shaders made and every effect warmed meanwhile: the
+    // longest frame of it, and how many frames it was spread over.
+    const Run shown = measure(clock, 2);
     const double tableMiB = residentMiB();
 
     // Effects are measured with the window drawing every frame: its rate is what it can hold.
     view.rootObject()->setProperty("drawEveryFrame", true);
     std::printf("card table, %d cards with %d pictures, %dx%d\n\n", kCards, kCards / 2, view.width(), view.height());
+    std::printf("as the table first shows: longest frame %.1f ms = %.2f budgets, %.0f frames in 2 s\n\n", shown.worstMs,
+        shown.worstMs / kBudgetMs, shown.fps * 2);
     // The table alone, drawn every frame: what every effect costs on top of.
     report(QStringLiteral("table, nothing moving"), measure(clock, 3));
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

@@ -464,13 +464,10 @@ void TurnLoop::restoreRefusedCard()
     m_state.openCardCount = std::max(0, m_state.openCardCount - 1);
     if (!cards.firstCard)
         cards.stopPlayerTimeout = false;
-    // Taps open once the fresh card has started: before that it could not turn.
-    m_state.preventCardClick = true;
-    const int turn = m_state.currentTurn;
-    invoke("reopenTaps", kFreshCardStarts, [this, turn] {
-        if (turn == m_state.currentTurn && m_state.isMyTurn && m_state.openCardCount < 2)
-            m_state.preventCardClick = false;
-    });
+    // The refused card clears the table's `cardTransforming` as it goes, at the end of this
+    // frame; its fresh copy takes taps once it has started.
+    if (m_state.isMyTurn && m_state.openCardCount < 2)
+        m_state.preventCardClick = false;
 }
 
 Task TurnLoop::canIGoYet(int turn)

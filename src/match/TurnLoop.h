@@ -38,7 +38,6 @@ public:
     /// Statuses from here up say nothing of the game (a server fault, or a gateway's): read again.
     static constexpr std::int64_t kServerErrors = 500;
     static constexpr Seconds kChatCloses = 0.5s;
-    static constexpr Seconds kFreshCardStarts = 0.1s;
     /// Flip answers in a row at one cursor before the turn state is read again.
     static constexpr int kRepeatLimit = 10;
     /// Poll seconds without an own turn after which the application quits.

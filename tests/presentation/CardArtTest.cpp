@@ -1,3 +1,4 @@
+#include "presentation/art/CardArtLibrary.h"
 #include "presentation/art/CardBackArt.h"
 #include "presentation/art/CardFaceArt.h"
 
@@ -124,6 +125,35 @@ TEST_F(CardArt, PhotoFillsTheFaceUnstretchedAndLeavesTheIndicesClear)
     EXPECT_NEAR((left + right) / 2.0, size.width() / 2.0, 3) << "cropped about the middle";
     // Filling a tall face from a wide picture keeps its full height: the spot grows with it.
     EXPECT_NEAR(bottom - top, 120.0 * (size.height() - 2 * 34 * 0.5) / 400, 6);
+}
+
+TEST_F(CardArt, TheLibraryKeepsAFaceOrPhotoOnlyWhileATextureShowsItAndBacksAlways)
+{
+    CardArtLibrary art;
+    QImage photo(800, 1200, QImage::Format_RGB32);
+    photo.fill(QColor(30, 120, 200));
+    art.registerPicture(QStringLiteral("p1"), photo);
+
+    for (const QString& key : {QStringLiteral("face:h11"), QStringLiteral("photo:p1"), QStringLiteral("label:7")}) {
+        SCOPED_TRACE(key.toStdString());
+        const CardArtLibrary::Pixels first = art.hold(key);
+        const CardArtLibrary::Pixels second = art.hold(key); // the other card of the pair
+        ASSERT_FALSE(first.rgba.isEmpty());
+        EXPECT_TRUE(first.rgba.isSharedWith(second.rgba)) << "one copy for every texture";
+        art.letGo(key);
+        EXPECT_TRUE(art.pixels(key).rgba.isSharedWith(first.rgba)) << "still shown by one texture";
+        art.letGo(key);
+        const CardArtLibrary::Pixels again = art.hold(key);
+        EXPECT_FALSE(again.rgba.isSharedWith(first.rgba)) << "drawn again once nothing showed it";
+        EXPECT_EQ(again.rgba, first.rgba);
+        art.letGo(key);
+    }
+
+    const CardArtLibrary::Pixels back = art.hold(QStringLiteral("back:-21"));
+    art.letGo(QStringLiteral("back:-21"));
+    EXPECT_TRUE(art.pixels(QStringLiteral("back:-21")).rgba.isSharedWith(back.rgba)) << "backs stay";
+    art.letGo(QStringLiteral("face:s3")); // never held: nothing happens
+    EXPECT_TRUE(art.hold(QStringLiteral("face:nothing")).rgba.isEmpty());
 }
 
 } // namespace

@@ -85,6 +85,30 @@ TEST_F(CardTapTest, TapOnACardDealtThisFrameWaitsUntilTheCardCanTurn)
     EXPECT_GT(runUntil(60, [&] { return fresh.card->flipped; }), 0) << "the tap taken turns the card";
 }
 
+TEST_F(CardTapTest, TheTurningFlagBelongsToTheCardOnItsWayAndGoesWithIt)
+{
+    CardObject tapped = matchCard({-2, 3, 0});
+    CardObject other = matchCard({2, 3, 0});
+    tapped.open->onMouseDown();
+    ASSERT_TRUE(table.state.cardTransforming);
+    table.state.isCardClicked = false; // as after the flip's answer, so that only the flag guards
+
+    // A card dealt while the first is on its way, as a refused flip's card comes back, starts
+    // without opening the taps.
+    matchCard({0, -3, 0});
+    EXPECT_TRUE(table.state.cardTransforming) << "a fresh card's start cleared another card's flag";
+    other.open->onMouseDown();
+    EXPECT_FALSE(other.card->clicked);
+
+    // The card on its way is taken away: the other cards may turn.
+    tapped.card->destroy();
+    frame(1.0 / 60);
+    frame(1.0 / 60);
+    EXPECT_FALSE(table.state.cardTransforming);
+    other.open->onMouseDown();
+    EXPECT_TRUE(other.card->clicked);
+}
+
 TEST_F(CardTapTest, HoldUnitFollowsTheGameSpeedAndTheWholeStepFormOfPreviews)
 {
     struct Case {

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 
 namespace vellomar {
 
@@ -19,6 +20,9 @@ namespace {
 constexpr int kSpriteSize = 128;
 const QSize kDemoPictureSize(523, 841);
 const QSize kPhoneScreenSize(330, 804);
+/// The art that is not kept once no texture shows it. Backs, sprites and screens are few and
+/// shown again and again: they stay.
+constexpr std::array kLetGoKinds {QLatin1String("face:"), QLatin1String("photo:"), QLatin1String("label:")};
 } // namespace
 
 CardArtLibrary::CardArtLibrary(QObject* parent)
@@ -31,10 +35,15 @@ CardArtLibrary::~CardArtLibrary() = default;
 void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
 {
     // Kept no larger than a card's layer needs: a phone's photo would hold many times the
-    // memory of the texture made from it.
-    const bool larger = picture.width() > kCardSize.width() && picture.height() > kCardSize.height();
-    m_pictures.insert(
-        key, larger ? picture.scaled(kCardSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation) : picture);
+    // memory of the texture made from it. The copy made of an opaque picture keeps three bytes
+    // a pixel; a small picture stays shared with its owner's.
+    QImage kept = picture;
+    if (picture.width() > kCardSize.width() && picture.height() > kCardSize.height()) {
+        kept = picture.scaled(kCardSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        if (!kept.hasAlphaChannel())
+            kept.convertTo(QImage::Format_RGB888);
+    }
+    m_pictures.insert(key, kept);
     forget(photoKey(key));
     forget(key);
 }
@@ -94,16 +103,36 @@ CardArtLibrary::Pixels CardArtLibrary::pixels(const QString& key)
         return {};
     if (const auto cached = m_pixels.constFind(key); cached != m_pixels.constEnd())
         return *cached;
-    const QImage drawn = image(key);
-    if (drawn.isNull())
+    QImage rgba = image(key);
+    if (rgba.isNull())
         return {};
-    // The renderer reads rows from the bottom up.
-    const QImage rgba = drawn.convertToFormat(QImage::Format_RGBA8888).mirrored();
+    // The renderer reads rows from the bottom up. Turned in place, so that the drawing and
+    // the bytes kept are the only two copies ever made.
+    rgba.convertTo(QImage::Format_RGBA8888);
+    rgba.mirror();
     Pixels made {.rgba = QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()),
         .size = rgba.size(),
         .transparent = rgba.hasAlphaChannel()};
     m_pixels.insert(key, made);
     return made;
+}
+
+CardArtLibrary::Pixels CardArtLibrary::hold(const QString& key)
+{
+    Pixels held = pixels(key);
+    if (!held.rgba.isEmpty())
+        m_holders[key] += 1;
+    return held;
+}
+
+void CardArtLibrary::letGo(const QString& key)
+{
+    const auto holders = m_holders.find(key);
+    if (holders == m_holders.end() || --*holders > 0)
+        return;
+    m_holders.erase(holders);
+    if (std::ranges::any_of(kLetGoKinds, [&key](QLatin1String kind) { return key.startsWith(kind); }))
+        m_pixels.remove(key);
 }
 
 QImage paintSprite(const QString& name, int size)

@@ -47,6 +47,11 @@ public:
 
     /// The pixels of `key`, drawn when first asked for; empty for a key that names nothing.
     [[nodiscard]] Pixels pixels(const QString& key);
+    /// The pixels of `key` for a texture that shows them until it lets go of the key. A face,
+    /// photo or number that no texture shows any more is not kept: a table whose pairs are
+    /// found gives back their memory, and a card that comes back draws its art again.
+    [[nodiscard]] Pixels hold(const QString& key);
+    void letGo(const QString& key);
     /// The image behind a key, drawn at `size`.
     [[nodiscard]] QImage image(const QString& key, QSize size = kCardSize);
 
@@ -70,6 +75,7 @@ private:
 
     QHash<QString, QImage> m_pictures;
     QHash<QString, Pixels> m_pixels;
+    QHash<QString, int> m_holders; ///< textures that show each key
 };
 
 /// The soft sprites of the effects' particles: a round glow, a spark with a hot core, a puff.

@@ -18,11 +18,20 @@ CardTextureData::CardTextureData(QQuick3DObject* parent)
     setTextureData(kClearPixel);
 }
 
+CardTextureData::~CardTextureData()
+{
+    if (m_library && !m_held.isEmpty())
+        m_library->letGo(m_held);
+}
+
 void CardTextureData::setLibrary(CardArtLibrary* library)
 {
     if (m_library == library)
         return;
     disconnect(m_watch);
+    if (m_library && !m_held.isEmpty())
+        m_library->letGo(m_held);
+    m_held.clear();
     m_library = library;
     if (m_library)
         m_watch = connect(m_library, &CardArtLibrary::artChanged, this, [this](const QString& key) {
@@ -44,8 +53,13 @@ void CardTextureData::setKey(const QString& key)
 
 void CardTextureData::reload()
 {
-    const CardArtLibrary::Pixels pixels = m_library ? m_library->pixels(m_key) : CardArtLibrary::Pixels {};
+    // The new key is held before the old one is let go, so that art drawn again for the same
+    // key is not thrown away in between.
+    const CardArtLibrary::Pixels pixels = m_library ? m_library->hold(m_key) : CardArtLibrary::Pixels {};
     const bool found = !pixels.rgba.isEmpty();
+    if (m_library && !m_held.isEmpty())
+        m_library->letGo(m_held);
+    m_held = found ? m_key : QString();
     if (found) {
         setSize(pixels.size);
         setHasTransparency(pixels.transparent);

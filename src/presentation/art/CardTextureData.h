@@ -22,6 +22,7 @@ class CardTextureData : public QQuick3DTextureData {
 
 public:
     explicit CardTextureData(QQuick3DObject* parent = nullptr);
+    ~CardTextureData() override;
 
     [[nodiscard]] CardArtLibrary* library() const { return m_library; }
     void setLibrary(CardArtLibrary* library);
@@ -41,6 +42,7 @@ private:
     QPointer<CardArtLibrary> m_library;
     QMetaObject::Connection m_watch;
     QString m_key;
+    QString m_held; ///< the key whose pixels this texture holds in the library, if any
     bool m_loaded = false;
 };
 

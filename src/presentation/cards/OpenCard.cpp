@@ -73,9 +73,18 @@ void OpenCard::onStart()
         const int speed = normalisedGameSpeed(m_session.game ? m_session.game->game_speed : 4);
         m_timeForCardFlipBack = 4.0F / float(speed) / 3.0F;
     }
-    if (ppScript)
-        ppScript->turnState().cardTransforming = false;
+    // The table's `cardTransforming` is left alone: it belongs to the card that set it, which
+    // clears it when it is back in place or goes. A card dealt while another is on its way (a
+    // refused flip's card coming back) would otherwise open the taps in the middle of a flip.
     placeCloseUpCamera();
+}
+
+void OpenCard::onDestroy()
+{
+    // A card taken away on its way up or back (a refused flip) lets the other cards turn.
+    if (m_holdsTransforming && ppScript)
+        ppScript->turnState().cardTransforming = false;
+    m_holdsTransforming = false;
 }
 
 void OpenCard::placeCloseUpCamera()
@@ -120,6 +129,7 @@ void OpenCard::onUpdate()
     if (m_fs.getMoveCardBack() && ppScript) {
         m_fs.hasRanMoveCardBack(false);
         ppScript->turnState().cardTransforming = false;
+        m_holdsTransforming = false;
         ppScript->turnState().cardInFront = false;
     }
 }
@@ -155,8 +165,10 @@ void OpenCard::preCardFlip()
         m_card.setLabel({});
     m_fs.setPreCardFlip(true);
     m_fs.setTransforming(true);
-    if (ppScript)
+    if (ppScript) {
         ppScript->turnState().cardTransforming = true;
+        m_holdsTransforming = true;
+    }
 }
 
 void OpenCard::flipAndShowCard()

@@ -45,6 +45,7 @@ public:
 protected:
     void onStart() override;
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
     void preCardFlip();
@@ -58,6 +59,8 @@ private:
     FlipScript& m_fs;
     float m_timeForCardFlipBack = 1.0F / 3.0F;
     bool m_holdingCard = false;
+    /// This card set the table's `cardTransforming` and has not cleared it yet.
+    bool m_holdsTransforming = false;
 };
 
 } // namespace vellomar

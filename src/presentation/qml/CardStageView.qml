@@ -109,45 +109,65 @@ View3D {
         "CardEffects/Tornado.qml", "CardEffects/Abducted.qml", "CardEffects/Burst.qml"
     ]
 
-    // The cards' own shaders, each drawn from the start too small to see, so that none has to
-    // be compiled in the middle of the animation that first needs it. Every effect's look plays
-    // there too, at a moment when all its parts show, for the first few frames: its shaders,
-    // pipelines, meshes and sprites are then ready before it first plays.
+    // The cards' own shaders, each drawn too small to see, so that none has to be compiled in
+    // the middle of the animation that first needs it. Every effect's look plays there too, at
+    // a moment when all its parts show: its shaders, pipelines, meshes and sprites are then
+    // ready before it first plays. Software rendering compiles each shader for a good part of
+    // a frame, so the parts come in one at a time after the view's first frame: the table
+    // shows and runs on while the rest is made, instead of waiting for all of it together.
     Node {
         id: warmUp
         position: Qt.vector3d(camera.position.x, camera.position.y, camera.position.z - 5)
         scale: Qt.vector3d(0.0002, 0.0002, 0.0002)
         readonly property var anyMap: stageView.texture("back:-18")
-        property bool warming: true
-        QtObject {
-            id: standIn
-            // Played on for a few frames of the window, which then has drawn every look.
-            property real age
-            NumberAnimation on age {
-                from: 0.5
-                to: 0.6
-                duration: 150
-                onFinished: warmUp.warming = false
-            }
-            property real lifetime: 1.5
-            property int seed: 1
-            property var transform: QtObject { property vector3d scale: Qt.vector3d(1, 1, 1) }
-            property string faceSource: "back:-18"
-            property string backSource: "back:-18"
-            property string pictureSource: ""
-            property real pictureAlpha: 0
+        // Not the burst's: it samples the view's textures through texture inputs, which must
+        // not go while those textures live on. The fragments' model warms its material.
+        readonly property var looks: stageView.effectLooks.filter(look => !look.endsWith("Burst.qml"))
+        readonly property int materialParts: 3
+        readonly property int parts: materialParts + looks.length
+        // The parts in the scene so far, one more every few hundredths of a second, about a
+        // frame apart; the looks leave a little after the last came in, the materials' models
+        // stay.
+        property int shown: 0
+        readonly property bool warming: shown < parts + 3
+        Timer {
+            interval: 40
+            repeat: true
+            running: warmUp.warming
+            onTriggered: warmUp.shown += 1
+        }
+        // A moment of each look when all its parts show, moving on a little with each frame
+        // so that the particle systems emit: 'Splode's flash and blast ring are gone before
+        // half a second.
+        function moment(look) {
+            return (look.endsWith("Splode.qml") ? 0.38 : 0.5) + 0.06 * warmUp.shown / warmUp.parts
         }
         Repeater3D {
-            // Not the burst's: it samples the view's textures through texture inputs, which
-            // must not go while those textures live on. The model above warms its material.
-            model: warmUp.warming ? stageView.effectLooks.filter(look => !look.endsWith("Burst.qml")) : []
+            model: warmUp.warming ? warmUp.looks.length : 0
             delegate: Loader3D {
                 id: look
-                required property string modelData
-                Component.onCompleted: look.setSource(look.modelData, { view: stageView, effect: standIn })
+                required property int index
+                readonly property string file: warmUp.looks[look.index]
+                readonly property bool due: look.index < warmUp.shown - warmUp.materialParts
+                onDueChanged: {
+                    if (look.due && !look.item)
+                        look.setSource(look.file, { view: stageView, effect: standIn })
+                }
+                QtObject {
+                    id: standIn
+                    readonly property real age: warmUp.moment(look.file)
+                    property real lifetime: 1.5
+                    property int seed: 1
+                    property var transform: QtObject { property vector3d scale: Qt.vector3d(1, 1, 1) }
+                    property string faceSource: "back:-18"
+                    property string backSource: "back:-18"
+                    property string pictureSource: ""
+                    property real pictureAlpha: 0
+                }
             }
         }
         Model {
+            visible: warmUp.shown >= 1
             geometry: sharedFragments
             materials: [
                 CardPiecesMaterial { map: warmUp.anyMap },
@@ -155,6 +175,7 @@ View3D {
             ]
         }
         Model {
+            visible: warmUp.shown >= 2
             geometry: sharedPlate
             materials: [
                 CardBurnMaterial { map: warmUp.anyMap },
@@ -163,6 +184,7 @@ View3D {
             ]
         }
         Model {
+            visible: warmUp.shown >= 3
             geometry: sharedPlate
             materials: [
                 CardSurfaceMaterial { map: warmUp.anyMap },

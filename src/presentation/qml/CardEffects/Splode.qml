@@ -14,15 +14,21 @@ Node {
     readonly property int screenBlend: 1
     readonly property real age: effect ? effect.age : 0
 
+    // The flash and the blast ring. Each is gone once its light has faded: a quad drawn at
+    // strength 0 still costs software rendering every pixel it covers, and the ring's grows.
+    readonly property real flash: Math.max(0, 1.4 - root.age * 3)
+    readonly property real blast: Math.max(0, 1 - root.age * 2.2)
     Model {
         source: "#Rectangle"
+        visible: root.flash > 0
         scale: Qt.vector3d(0.12 * Math.min(1, root.age * 8), 0.12 * Math.min(1, root.age * 8), 1)
-        materials: CardGlowMaterial { look: 4; tint: "#ff7a1a"; tint2: "#fff6d0"; strength: Math.max(0, 1.4 - root.age * 3) }
+        materials: CardGlowMaterial { look: 4; tint: "#ff7a1a"; tint2: "#fff6d0"; strength: root.flash }
     }
     Model {
         source: "#Rectangle"
+        visible: root.blast > 0
         scale: Qt.vector3d(0.04 + root.age * 0.16, 0.04 + root.age * 0.16, 1)
-        materials: CardGlowMaterial { look: 0; tint: "#ff9a30"; tint2: "#fff0b0"; strength: Math.max(0, 1 - root.age * 2.2) }
+        materials: CardGlowMaterial { look: 0; tint: "#ff9a30"; tint2: "#fff0b0"; strength: root.blast }
     }
     ParticleSystem3D {
         running: false
