@@ -45,6 +45,9 @@ TEST(Roster, WhileSeatsAreFreeEmptyTeamsShowTheirHeaders)
         (std::vector<std::string> {"[Team 1 0]", "[Team 2 0]", "[Team 3 5]", "a 5", "[Team 4 0]"}));
     EXPECT_EQ(shown({player("a", 0, 0), player("b", 2, 1)}, teamGame(4, 2)),
         (std::vector<std::string> {"[Team 1 0]", "[Team 2 1]", "b 1", "[Unassigned 0]", "a 0"}));
+    // A team with players further down gets its header above them, not above a leading team.
+    EXPECT_EQ(shown({player("a", 1, 1), player("b", 2, 5)}, teamGame(6, 2)),
+        (std::vector<std::string> {"[Team 2 5]", "b 5", "[Team 1 1]", "a 1"}));
 }
 
 TEST(Roster, ATeamNumberOutOfRangeCountsForNoTeamAndDoesNotThrow)

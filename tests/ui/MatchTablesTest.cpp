@@ -169,5 +169,33 @@ TEST_F(MatchTablesTest, TheLandscapeRevealShowsACardUpCloseWithItsCaption)
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(MatchTablesTest, TheWaitingRoomsRosterInvitesToJoinATeamAndShowsWhoIsAway)
+{
+    WarningGuard guard;
+    Session& session = app->session();
+    session.game->player_count = 6;
+    session.pd->team = 2;
+    session.pld->players[0].uploaded = true;
+    session.pld->players[2].uploaded = true;
+    session.pld->players[2].last_call_time = "2020-01-01T00:00:00.000Z"; // long gone
+    session.pld->players[3].ai_player = true;
+    session.pld->players[3].uploaded = true;
+    session.pld->declined = {"Bea"};
+    open(true);
+    WindowDriver driver(window->quickWindow());
+    VazaRezuScript* match = screen();
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(driver.waitUntil([&] { return match->playerListPanel()->isVisible(); }));
+    // The first two redraws have not yet heard the players call.
+    for (int redraw = 0; redraw < 3; ++redraw)
+        match->roster()->refresh();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Connection lost"))) << names(driver);
+    EXPECT_TRUE(driver.find(QStringLiteral("Team 1, Tap to join"))) << names(driver);
+    EXPECT_TRUE(driver.find(QStringLiteral("Bea")));
+    driver.settle(700); // part way through the pulse
+    driver.save(QStringLiteral("match-roster-waiting.png"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
 } // namespace vellomar::testing

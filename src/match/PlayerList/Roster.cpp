@@ -94,7 +94,7 @@ RosterView arrangeRoster(const std::vector<PlayerData>& players, const Game& gam
             // While seats are free, teams that nobody has joined yet still show as empty headers.
             if (static_cast<int>(players.size()) != game.player_count)
                 for (int team = 1; team < player.team && team <= game.team_count; ++team)
-                    if (!headed.contains(team))
+                    if (!headed.contains(team) && members[static_cast<std::size_t>(team)] == 0)
                         addHeader(team);
             if (!headed.contains(player.team))
                 addHeader(player.team);
