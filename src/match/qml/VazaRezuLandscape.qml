@@ -78,6 +78,6 @@ Item {
     MatchPanels {
         anchors.fill: parent
         controller: root.controller
-        listHeight: root.height * 0.5
+        listHeight: root.height * 0.4
     }
 }
