@@ -71,8 +71,10 @@ TEST_F(MainScreenWindowTest, TheMainScreenAndItsDialogs)
     driver.settle(900);
     driver.save(QStringLiteral("main-screen.png"));
 
-    // Leaving the settings unsaved puts back the theme that showed before, whichever it was.
+    // Leaving the settings unsaved puts back the theme that showed before, whichever it was;
+    // the one tried is another (wood, or cartoon where wood shows already).
     const QString themeBefore = app->theme().current().name;
+    const QString tried = themeBefore == QLatin1String("wood") ? QStringLiteral("Cartoon") : QStringLiteral("Wood");
     ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
     driver.settle(400);
@@ -81,9 +83,9 @@ TEST_F(MainScreenWindowTest, TheMainScreenAndItsDialogs)
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Save")));
     driver.settle(400);
     driver.save(QStringLiteral("main-settings.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("Theme Wood")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Theme ") + tried));
     driver.settle(400);
-    driver.save(QStringLiteral("main-settings-wood.png"));
+    driver.save(QStringLiteral("main-settings-%1.png").arg(tried.toLower()));
     ASSERT_TRUE(driver.click(QStringLiteral("Leave the settings")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Save Settings?"))) << names(driver);
     driver.settle(400);

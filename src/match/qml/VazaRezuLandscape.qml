@@ -66,6 +66,7 @@ Item {
                 Layout.fillWidth: true
                 name: qsTr("Players")
                 text: "\u{1F464}"
+                fontSize: 26
                 onClicked: { root.click(); root.controller.togglePlayerList() }
             }
             ChatButton {
