@@ -174,6 +174,8 @@ void WaitingRoom::prepareGameStart()
     m_phase = Phase::Starting;
     if (m_screen.hideRosterPanel)
         m_screen.hideRosterPanel();
+    // The roster shown during the match says nothing more of getting ready.
+    m_notReadyText.setText({});
     m_okListButton.setVisible(true);
     m_startGameButton.setVisible(false);
     m_inviteToGameButton.setVisible(false);

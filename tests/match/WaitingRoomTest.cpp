@@ -105,6 +105,7 @@ TEST_F(Waiting, AJoinerWaitsWithTheOkButtonUntilTheStartPollSaysGo)
     advance(4s);
     EXPECT_TRUE(room->okListButton()->isVisible());
     EXPECT_FALSE(room->startGameButton()->isVisible());
+    EXPECT_FALSE(room->notReadyText()->text().isEmpty());
     EXPECT_EQ(http.sentTo("/start"), 0);
 
     // The creator starts on the server.
@@ -113,6 +114,7 @@ TEST_F(Waiting, AJoinerWaitsWithTheOkButtonUntilTheStartPollSaysGo)
     advance(1.5s);
     EXPECT_TRUE(readyWithMyTurn.has_value());
     EXPECT_EQ(session.grid->grid.size(), 12U);
+    EXPECT_TRUE(room->notReadyText()->text().isEmpty()) << "the match's roster no longer waits for anyone";
 }
 
 TEST_F(Waiting, NotAllUploadedKeepsTheGameFromStarting)

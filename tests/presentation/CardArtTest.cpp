@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace vellomar {
@@ -92,6 +93,29 @@ TEST_F(CardArt, ThirtyThreeBacksDifferAndLookTheSameEitherWayUp)
             EXPECT_GT(differingShare(backs[i], backs[j]), 0.2) << ids[i] << " and " << ids[j];
     EXPECT_TRUE(paintCardBack(-17, kSize).isNull());
     EXPECT_TRUE(paintCardBack(-51, kSize).isNull());
+}
+
+// The two halves of a back meet across its middle: a plain stripe there reads as a misprint,
+// the more so on a card as large as the customise screen's preview.
+TEST_F(CardArt, NoBackHasAPlainStripeWhereItsHalvesMeet)
+{
+    const QSize size(350, 500);
+    for (const int id : builtInBackIds()) {
+        const QImage back = paintCardBack(id, size);
+        int plainRows = 0;
+        for (int y = size.height() / 2 - 8; y <= size.height() / 2 + 8; ++y) {
+            // Inside the inner frame: the panel less its margin, frame and a little more.
+            int darkest = 255;
+            int lightest = 0;
+            for (int x = 40; x < size.width() - 40; ++x) {
+                const int grey = qGray(back.pixel(x, y));
+                darkest = std::min(darkest, grey);
+                lightest = std::max(lightest, grey);
+            }
+            plainRows += lightest - darkest <= 6 ? 1 : 0;
+        }
+        EXPECT_EQ(plainRows, 0) << id;
+    }
 }
 
 TEST_F(CardArt, PhotoFillsTheFaceUnstretchedAndLeavesTheIndicesClear)

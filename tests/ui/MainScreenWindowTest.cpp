@@ -8,7 +8,11 @@
 #include "lobby/ReviewPrompt.h"
 #include "support/AppWindowTest.h"
 
+#include <QQuickItem>
+#include <QRectF>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vellomar::testing {
 namespace {
@@ -42,6 +46,10 @@ TEST_F(MainScreenWindowTest, TheMainScreenAndItsDialogs)
     driver.settle(900);
     driver.save(QStringLiteral("main-screen.png"));
 
+    // Leaving the settings unsaved puts back the theme that showed before, whichever it was;
+    // the one tried is another (wood, or cartoon where wood shows already).
+    const QString themeBefore = app->theme().current().name;
+    const QString tried = themeBefore == QLatin1String("wood") ? QStringLiteral("Cartoon") : QStringLiteral("Wood");
     ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
     driver.settle(400);
@@ -50,15 +58,15 @@ TEST_F(MainScreenWindowTest, TheMainScreenAndItsDialogs)
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Save")));
     driver.settle(400);
     driver.save(QStringLiteral("main-settings.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("Theme Wood")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Theme ") + tried));
     driver.settle(400);
-    driver.save(QStringLiteral("main-settings-wood.png"));
+    driver.save(QStringLiteral("main-settings-%1.png").arg(tried.toLower()));
     ASSERT_TRUE(driver.click(QStringLiteral("Leave the settings")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Save Settings?"))) << names(driver);
     driver.settle(400);
     driver.save(QStringLiteral("main-confirm.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("No")));
-    EXPECT_EQ(app->theme().current().name, QStringLiteral("stone"));
+    EXPECT_EQ(app->theme().current().name, themeBefore);
 
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Join Game")));
     driver.settle(500);
@@ -131,6 +139,55 @@ TEST_F(MainScreenWindowTest, TheMenuOpensTheStatisticsAndBackLeadsToTheMenu)
     driver.save(QStringLiteral("main-statistics.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Back")));
     EXPECT_TRUE(driver.waitFor(QStringLiteral("Settings")));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+/// The first item of the window that is of this class, or null.
+QQuickItem* findOfClass(QQuickItem* item, const char* className)
+{
+    if (item->inherits(className))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findOfClass(child, className))
+            return found;
+    return nullptr;
+}
+
+// Held sideways, the screen gives the turning card the left half of the window, and a dialog
+// grows with the screen as everything else does and stays wholly inside the window.
+TEST_F(MainScreenWindowTest, AWideWindowGivesTheCardHalfAndDialogsGrowWithTheScreen)
+{
+    WarningGuard guard;
+    app->engine().loadSceneNow(QStringLiteral("Loading"));
+    openWindow({1600, 900});
+    WindowDriver driver(window->quickWindow());
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    driver.settle(500);
+    const double scale = std::min(1600.0 / 960.0, 900.0 / 540.0);
+    QQuickItem* card = findOfClass(window->quickWindow()->contentItem(), "QQuick3DViewport");
+    ASSERT_TRUE(card);
+    const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    EXPECT_GE(cardRect.width(), 700.0);
+    EXPECT_GE(cardRect.height(), 800.0);
+    EXPECT_LE(cardRect.right(), 800.0) << "the card keeps to the left half";
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
+    driver.settle(500);
+    QQuickItem* settings = driver.find(QStringLiteral("Settings"));
+    const QRectF settingsRect = settings->mapRectToScene(QRectF(0, 0, settings->width(), settings->height()));
+    // As large as the screen draws its own buttons, or a little smaller where the dialog would
+    // not fit the window's height otherwise.
+    EXPECT_LE(settingsRect.height(), settings->height() * scale + 0.5);
+    EXPECT_GE(settingsRect.height(), settings->height() * scale * 0.85) << "the dialog grows with the screen";
+    // Its first and last controls lie wholly inside the window.
+    for (const char* name : {"Settings", "Close the menu"}) {
+        QQuickItem* control = driver.find(QString::fromLatin1(name));
+        ASSERT_TRUE(control) << name;
+        const QRectF rect = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        EXPECT_TRUE(QRectF(0, 0, 1600, 900).contains(rect)) << name << " is cut off";
+    }
+    driver.save(QStringLiteral("main-wide-menu.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

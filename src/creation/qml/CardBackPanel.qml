@@ -18,7 +18,7 @@ PanelDialog {
     GridView {
         id: grid
         width: parent.width
-        height: Math.min(560, (panel.parent ? panel.parent.height : 960) - 260)
+        height: Math.min(560, panel.roomHeight - 260)
         clip: true
         cellWidth: width / 2
         cellHeight: width / 2

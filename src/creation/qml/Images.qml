@@ -169,7 +169,7 @@ Item {
 
         Image {
             width: parent.width
-            height: Math.min(360, (captionPanel.parent ? captionPanel.parent.height : 960) - 380)
+            height: Math.min(360, captionPanel.roomHeight - 380)
             source: root.c.selectedImage.source
             fillMode: Image.PreserveAspectFit
             asynchronous: false

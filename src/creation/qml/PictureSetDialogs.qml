@@ -59,7 +59,7 @@ Item {
         ScrollList {
             id: rows
             width: parent.width
-            height: Math.min(contentHeight + 4, (listPanel.parent ? listPanel.parent.height : 960) - 300)
+            height: Math.min(contentHeight + 4, listPanel.roomHeight - 300)
             name: qsTr("Saved sets")
             model: dialogs.sets.rows
             emptyText: qsTr("No saved sets.")
@@ -137,7 +137,7 @@ Item {
         GridView {
             id: grid
             width: parent.width
-            height: Math.min(contentHeight, (gridPanel.parent ? gridPanel.parent.height : 960) - 330)
+            height: Math.min(contentHeight, gridPanel.roomHeight - 330)
             clip: true
             // The screen's shape decides the padding; it is shared by both sides.
             leftMargin: Math.min(dialogs.sets.gridPadding, width / 4) / 2

@@ -10,6 +10,10 @@ Item {
     readonly property var c: controller
     readonly property bool buttonsShown: c.gameButtons.visible
     readonly property bool leaving: c.newGame.anims.state === "Leave"
+    // A window held sideways gives the card the left half, and the title and buttons the right.
+    readonly property bool wide: width > height
+    readonly property real columnWidth: wide ? width / 2 : width
+    readonly property real columnLeft: wide ? width / 2 : 0
     focus: true
 
     function press(handler) {
@@ -44,8 +48,8 @@ Item {
         id: title
         anchors.top: parent.top
         anchors.topMargin: Theme.margin + Theme.target + 20
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 2 * Theme.margin
+        x: root.columnLeft + Theme.margin
+        width: root.columnWidth - 2 * Theme.margin
         spacing: 6
         opacity: root.c.background.visible && !root.leaving ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
@@ -78,12 +82,9 @@ Item {
     // The showcase card, turning between the title and the buttons.
     Item {
         id: stage
-        anchors.top: title.bottom
-        anchors.bottom: buttons.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.topMargin: Theme.gap
-        anchors.bottomMargin: Theme.gap
+        y: root.wide ? Theme.margin : title.y + title.height + Theme.gap
+        height: (root.wide ? root.height - Theme.margin : buttons.y - Theme.gap) - y
+        width: root.columnWidth
         opacity: root.c.showcase && root.c.showcase.shown && !root.leaving ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
 
@@ -98,8 +99,8 @@ Item {
         id: buttons
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin + 8
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 2 * Theme.margin, 420)
+        x: root.columnLeft + (root.columnWidth - width) / 2
+        width: Math.min(root.columnWidth - 2 * Theme.margin, 420)
         spacing: Theme.gap
         opacity: root.buttonsShown && !root.leaving ? 1 : 0
         visible: opacity > 0

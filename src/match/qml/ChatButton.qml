@@ -12,6 +12,7 @@ ActionButton {
     }
     name: qsTr("Chat")
     text: "\u{1F4AC}"
+    fontSize: 26 // a sign, drawn as large as the button's face allows
     onClicked: { button.click(); button.controller.toggleChatScreen() }
 
     Rectangle {

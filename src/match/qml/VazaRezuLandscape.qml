@@ -73,6 +73,7 @@ Item {
                 Layout.fillWidth: true
                 name: qsTr("Players")
                 text: "\u{1F464}"
+                fontSize: 26
                 onClicked: { root.click(); root.controller.togglePlayerList() }
             }
             ChatButton {
@@ -85,6 +86,6 @@ Item {
     MatchPanels {
         anchors.fill: parent
         controller: root.controller
-        listHeight: root.height * 0.5
+        listHeight: root.height * 0.4
     }
 }

@@ -68,6 +68,7 @@ Item {
         ActionButton {
             name: qsTr("Players")
             text: "\u{1F464}"
+            fontSize: 26
             Layout.preferredWidth: Theme.target * 1.3
             onClicked: { root.click(); root.controller.togglePlayerList() }
         }

@@ -129,20 +129,24 @@ void paintPattern(QPainter& p, Pattern pattern, const Palette& c, const QRectF& 
         break;
     }
     case Pattern::Chevrons: {
+        // Zigzags that cross their baseline halfway along each stroke, with one baseline through
+        // the centre: turned upside down the pattern is itself, so the two halves meet without
+        // a seam.
         const qreal step = 58;
+        const qreal run = step / 1.2;
+        const qreal rise = step / 4;
         p.setBrush(Qt::NoBrush);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c.deep);
-        p.drawRect(QRectF(panel.left(), mid.y() - 14, panel.width(), 28));
-        for (qreal y = mid.y() - 26; y > panel.top() - step * 2; y -= step) {
+        p.setPen(linePen(c, 12));
+        const int first = -int(std::ceil((mid.x() - panel.left()) / run)) - 2;
+        for (qreal y = mid.y(); y > panel.top() - step; y -= step) {
             QPainterPath zig;
-            zig.moveTo(panel.left() - step, y);
-            bool up = true;
-            for (qreal x = panel.left() - step; x < panel.right() + step; x += step / 1.2) {
-                zig.lineTo(x + step / 1.2, y + (up ? -step / 2 : 0));
-                up = !up;
+            for (int j = first; mid.x() + (j - 1) * run < panel.right() + run; ++j) {
+                const QPointF pt(mid.x() + (j + 0.5) * run, y + ((j & 1) == 0 ? -rise : rise));
+                if (j == first)
+                    zig.moveTo(pt);
+                else
+                    zig.lineTo(pt);
             }
-            p.setPen(linePen(c, 12));
             p.drawPath(zig);
         }
         break;
