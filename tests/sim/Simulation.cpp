@@ -6,6 +6,7 @@
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -179,8 +180,18 @@ private:
             fail("the server has no game");
             return;
         }
-        if (game->phase != server::Phase::Over)
+        // A match that nobody is left in cannot end; one that someone still plays must.
+        const bool anyoneIn = std::ranges::any_of(m_devices, [](const auto& device) { return device->inMatch(); });
+        if (game->phase != server::Phase::Over && anyoneIn)
             m_outcome.failures.push_back("every device shows the game over, and the server's game is not over");
+        // A player's application quits when it has had no turn for half an hour: only when
+        // nobody else is left to play.
+        for (auto& device : m_devices)
+            if (device->quit() && device->setup().plays)
+                for (auto& other : m_devices)
+                    if (other != device && other->setup().plays && other->inMatch())
+                        m_outcome.failures.push_back(
+                            device->name() + "'s application quit while " + other->name() + " played on");
         // Without faults every device showed every move the server recorded, in its order.
         std::vector<std::pair<int, int>> moves;
         for (const CardFlipData& flip : game->flips)
