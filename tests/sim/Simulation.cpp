@@ -3,6 +3,7 @@
 #include "SimDevice.h"
 #include "SimServer.h"
 #include "VirtualClock.h"
+#include "match/PlayerList/Messages.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
 
@@ -235,6 +236,21 @@ private:
             if (!m_scenario.faulty() && device->bot().shown() != moves)
                 m_outcome.failures.push_back(name + " showed " + std::to_string(device->bot().shown().size())
                     + " cards turning of the server's " + std::to_string(moves.size()) + " moves");
+            // Without faults every line another player sent to everyone shows here once, and the
+            // sender's own once, as sent.
+            if (!m_scenario.faulty() && screen.chat())
+                for (auto& sender : m_devices) {
+                    const QString& line = sender->bot().sentLine();
+                    if (line.isEmpty() || !device->setup().plays)
+                        continue;
+                    const bool own = sender == device;
+                    const auto& lines = screen.chat()->log()->lines();
+                    const auto times = std::ranges::count_if(
+                        lines, [&](const ChatLog::Line& l) { return l.text == line && l.outgoing == own; });
+                    if (times != 1)
+                        m_outcome.failures.push_back(
+                            name + " shows \"" + line.toStdString() + "\" " + std::to_string(times) + " times");
+                }
         }
     }
 
