@@ -209,6 +209,11 @@ QString MainScreen::userName() const
     return m_session.user ? QString::fromStdString(m_session.user->login_name) : QString();
 }
 
+bool MainScreen::newPlayer() const
+{
+    return m_session.user && (!m_session.userStats || m_session.userStats->games.empty());
+}
+
 void MainScreen::onCreate()
 {
     sortByFirstName = true;
@@ -351,6 +356,8 @@ Task MainScreen::ShowButtons()
     if (runningCreateName())
         co_return;
     m_socialSettingsPanel.show();
+    // The statistics are read by now: the view learns whether this is the first game.
+    emit accountChanged();
     m_gameButtons.show();
     if (m_versionAsked)
         co_return;

@@ -85,10 +85,7 @@ void CloseCard::onUpdate()
         }
         m_card.setBurnProgress(std::max(m_burnFloat, 0.0F));
     } else if (m_flyup) {
-        // It lifts off gently and speeds up, covering in its second the way that 60 units a
-        // second would: at a steady 60 it left the screen before anyone saw it go.
-        const float midway = std::min((m_flyUpVal + dt / 2) / CloseTimings::flyUpTime, 1.0F);
-        t.translate(QVector3D(0, 3 * CloseTimings::flyUpSpeed * midway * midway, 0) * dt);
+        t.translate(QVector3D(0, CloseTimings::flyUpSpeed, 0) * dt);
         m_flyUpVal += dt;
         if (m_flyUpVal > CloseTimings::flyUpTime) {
             m_readyToRemove = true;
