@@ -290,6 +290,7 @@ void SimDevice::boot()
                 return std::make_unique<SimNetwork>(
                     m_clock, m_server, m_scenario.faults, m_setup, scheduler, m_counts, m_errors, m_seed ^ 0x4e7);
             },
+            .quit = [this] { quitApp(); },
             .soundRenders = m_rendezvous.sounds});
     registerStandIns();
     QObject::connect(&m_app->engine(), &Engine::sceneLoaded, [this](Scene*) { m_bot.screenChanged(); });
@@ -395,6 +396,16 @@ void SimDevice::die()
     m_app.reset();
 }
 
+void SimDevice::quitApp()
+{
+    if (m_quit)
+        return;
+    m_quit = true;
+    ++m_life;
+    // The application asked from inside itself: it ends once its call has returned.
+    m_clock.after(0, [this] { m_app.reset(); });
+}
+
 VazaRezuScript* SimDevice::matchScreen() const
 {
     if (!m_app || !m_app->engine().activeScene())
@@ -408,6 +419,8 @@ std::string SimDevice::state() const
     out << m_setup.name << ": ";
     if (m_died)
         return out.str() + "dead";
+    if (m_quit)
+        return out.str() + "the application quit";
     if (!m_app)
         return out.str() + "not started";
     const Scene* scene = m_app->engine().activeScene();

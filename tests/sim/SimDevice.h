@@ -62,6 +62,8 @@ public:
     }
     [[nodiscard]] const Detours& detours() const { return m_detours; }
     [[nodiscard]] bool died() const { return m_died; }
+    /// The application ended itself (no turn of its own for half an hour).
+    [[nodiscard]] bool quit() const { return m_quit; }
     [[nodiscard]] bool landscape() const { return m_orientation.orientation() != DeviceOrientation::Portrait; }
     [[nodiscard]] Application* app() { return m_app.get(); }
     /// The match screen when it shows.
@@ -80,6 +82,7 @@ private:
     void pause(Micros length);
     void turn();
     void die();
+    void quitApp();
     void registerStandIns();
 
     const Scenario& m_scenario;
@@ -100,6 +103,7 @@ private:
 
     bool m_paused = false;
     bool m_died = false;
+    bool m_quit = false;
     Micros m_lastFrame = 0;
     std::uint64_t m_frames = 0;
     std::uint64_t m_life = 0; ///< bumped at a pause and a death: frames of the old life stop
