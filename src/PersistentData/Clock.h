@@ -15,6 +15,9 @@ using DateClock = std::function<DateTime()>;
 /// A date-time in the record form: ticks of 100 ns since 0001-01-01 in its own time zone.
 DateTime toDateTime(const QDateTime& when);
 
+/// The date-time that `toDateTime` gave `when` for.
+QDateTime toQDateTime(const DateTime& when);
+
 /// The local time now.
 DateTime localNow();
 

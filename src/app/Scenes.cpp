@@ -14,6 +14,7 @@
 #include "lobby/ContactsList.h"
 #include "lobby/CustomCardLoader.h"
 #include "lobby/DeepLinking.h"
+#include "lobby/FallingCards.h"
 #include "lobby/FriendLists.h"
 #include "lobby/FriendRequests.h"
 #include "lobby/GameInProgress.h"
@@ -38,6 +39,7 @@
 #include "presentation/audio/CardSounds.h"
 #include "presentation/audio/GameSounds.h"
 #include "presentation/audio/UISounds.h"
+#include "presentation/cards/RotateCard.h"
 #include "presentation/theme/ThemeHandler.h"
 
 #include <QCoreApplication>
@@ -245,6 +247,10 @@ void registerScenes(Application& app)
             .appVersion = QCoreApplication::applicationVersion(),
         });
         addPanels(app, scene, main, locator);
+        main.fallingCards = &scene.add<FallingCards>(app.cardArt(), [&main] { return main.runningCreateName(); });
+        auto& pointer = scene.add<PointMovement>();
+        pointer.moveDirection = PointerMoveDirection::DOWN;
+        main.pointer = &pointer;
         scene.setView(view("Lobby", "MainScreen.qml"), main);
     });
 

@@ -102,6 +102,17 @@ void WindowShell::back()
     m_app.engine().input().queueKey(Input::Key::Back);
 }
 
+QQuickItem* WindowShell::makeView(const QUrl& url, QObject* controller, QQuickItem* parent)
+{
+    return m_views ? m_views->make(url, controller, parent) : nullptr;
+}
+
+void WindowShell::retire(QQuickItem* view)
+{
+    if (m_views)
+        m_views->retire(view);
+}
+
 void WindowShell::onComponentAdded(Component* component)
 {
     if (qobject_cast<PopupBox*>(component)) {
@@ -131,6 +142,8 @@ Window::Window(Application& app)
         qFatal("The window's QML could not be loaded");
     m_window = qobject_cast<QQuickWindow*>(m_qml.rootObjects().constFirst());
     m_window->installEventFilter(this);
+    m_views = std::make_unique<ScreenViews>(*m_window);
+    m_shell.setViews(m_views.get());
 
     // Portrait, 9:16, as large as the screen allows.
     if (const QScreen* screen = m_window->screen()) {
@@ -151,12 +164,16 @@ Window::Window(Application& app)
 Window::~Window()
 {
     m_driver.stop();
-    // The screen's view goes first, while the window still draws: a 3D view torn down with
-    // the window itself would free its resources under the render thread.
+    // The screen's view leaves first and goes once the window has drawn without it; then the
+    // window stops drawing (hiding it waits for the render thread's frame). Deleting a 3D view
+    // that the render thread still draws frees materials and textures under it.
     emit m_shell.showScene(QString(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_views->flush();
     if (m_window)
         m_window->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_shell.setViews(nullptr);
+    m_views.reset();
     // The views go before the components they are bound to.
     m_qml.clearComponentCache();
     for (QObject* root : m_qml.rootObjects())

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/FrameDriver.h"
+#include "app/ScreenViews.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 #include <QVariantList>
 
 #include <memory>
@@ -43,6 +46,12 @@ public:
     Q_INVOKABLE void touch(double x, double y);
     /// The back key.
     Q_INVOKABLE void back();
+    /// The view of a screen, bound to its controller, in `parent`; and when it leaves, the
+    /// window deletes it once it no longer draws it.
+    Q_INVOKABLE QQuickItem* makeView(const QUrl& url, QObject* controller, QQuickItem* parent);
+    Q_INVOKABLE void retire(QQuickItem* view);
+    /// The window's views, once it has them.
+    void setViews(ScreenViews* views) { m_views = views; }
 
 signals:
     void popupsChanged();
@@ -57,6 +66,7 @@ private:
     void onComponentRemoved(Component* component);
 
     Application& m_app;
+    ScreenViews* m_views = nullptr;
     QList<QPointer<Component>> m_popups;
     bool m_drawn = false;
 };
@@ -73,6 +83,8 @@ public:
     [[nodiscard]] QQuickWindow* quickWindow() const { return m_window; }
     [[nodiscard]] WindowShell& shell() { return m_shell; }
     QQmlApplicationEngine& qml() { return m_qml; }
+    /// The views of screens that have left, until the window has drawn without them.
+    [[nodiscard]] const ScreenViews& screenViews() const { return *m_views; }
     /// Shows the window and starts the frame clock. Once the first frame is on screen, the
     /// game's sounds are made in the background: the first frame has the machine to itself.
     void show();
@@ -87,6 +99,7 @@ private:
     WindowShell m_shell;
     QQmlApplicationEngine m_qml;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<ScreenViews> m_views;
     FrameDriver m_driver;
     QMetaObject::Connection m_firstFrame;
 };

@@ -1,11 +1,6 @@
 #include "creation/CardBackGrid.h"
 
-#include "creation/Log.h"
-#include "presentation/art/CardArtLibrary.h"
-#include "presentation/art/CardBackArt.h"
 #include "session/Session.h"
-
-#include <algorithm>
 
 namespace vellomar {
 
@@ -14,13 +9,6 @@ CardBackGrid::CardBackGrid(Scene& scene, Session& session, CardArtLibrary& art)
     , m_session(session)
     , m_art(art)
 {
-}
-
-CardBackGrid::~CardBackGrid()
-{
-    // The toggles leave the group before it goes.
-    for (auto& tile : m_owned)
-        tile->toggle()->setGroup(nullptr);
 }
 
 void CardBackGrid::setGridWidth(double width)
@@ -43,27 +31,9 @@ void CardBackGrid::onUpdate()
 void CardBackGrid::build()
 {
     for (const auto& [id, sprite] : m_session.cardStyleSprites)
-        addTile(id);
-    if (!m_backList.empty())
+        m_tiles.addBack(id, m_session, m_art);
+    if (!m_tiles.backList().empty())
         emit tilesChanged();
-}
-
-void CardBackGrid::addTile(int styleId)
-{
-    const QImage* sprite = m_session.cardStyleSprites.find(styleId);
-    if (!sprite || sprite->isNull())
-        return;
-    if (std::any_of(m_backList.begin(), m_backList.end(), [&](const auto& entry) { return entry.first == styleId; }))
-        return;
-    if (!isBuiltInBack(styleId))
-        m_art.registerBack(styleId, *sprite);
-    auto tile = std::make_unique<CardBackTile>(styleId, false);
-    tile->toggle()->setGroup(&m_group);
-    if (m_session.game && m_session.game->card_style == styleId)
-        tile->toggle()->setIsOn(true);
-    m_shown.prepend(tile.get());
-    m_backList.emplace_back(styleId, tile.get());
-    m_owned.push_back(std::move(tile));
 }
 
 } // namespace vellomar

@@ -19,7 +19,6 @@ public:
     static constexpr double kCellExtraHeight = 30;
 
     CardBackGrid(Scene& scene, Session& session, CardArtLibrary& art);
-    ~CardBackGrid() override;
 
     /// The grid's width as laid out; the cells are half of it wide.
     Q_INVOKABLE void setGridWidth(double width);
@@ -27,7 +26,7 @@ public:
     [[nodiscard]] double cellHeight() const { return m_gridWidth / 2 + kCellExtraHeight; }
 
     /// Tiles by card-style id in the order added.
-    [[nodiscard]] const std::vector<std::pair<int, CardBackTile*>>& backList() const { return m_backList; }
+    [[nodiscard]] const std::vector<std::pair<int, CardBackTile*>>& backList() const { return m_tiles.backList(); }
 
 signals:
     void tilesChanged();
@@ -38,17 +37,13 @@ protected:
 
 private:
     void build();
-    void addTile(int styleId);
-    [[nodiscard]] QList<QObject*> tileObjects() const { return m_shown; }
+    [[nodiscard]] QList<QObject*> tileObjects() const { return m_tiles.shown(); }
 
     Session& m_session;
     CardArtLibrary& m_art;
     bool m_built = false;
     double m_gridWidth = 0;
-    ToggleGroup m_group;
-    std::vector<std::unique_ptr<CardBackTile>> m_owned;
-    std::vector<std::pair<int, CardBackTile*>> m_backList;
-    QList<QObject*> m_shown; ///< what the grid shows, first tile first
+    CardBackTiles m_tiles;
 };
 
 } // namespace vellomar

@@ -44,6 +44,18 @@ QImage paintServerChoice(QSize size)
     return back;
 }
 
+/// Registers the session's picture of back `styleId` with the card art; false when there is none.
+bool registerSessionBack(const Session& session, CardArtLibrary& art, int styleId)
+{
+    const QImage* sprite = session.cardStyleSprites.find(styleId);
+    if (!sprite || sprite->isNull())
+        return false;
+    // The built-in backs are painted by the card art itself at every size.
+    if (!isBuiltInBack(styleId))
+        art.registerBack(styleId, *sprite);
+    return true;
+}
+
 } // namespace
 
 CardBackTile::CardBackTile(int styleId, bool none)
@@ -57,20 +69,48 @@ CardBackTile::CardBackTile(int styleId, bool none)
         m_cardBack.setSource(CardBackPicker::backSource(styleId));
 }
 
+CardBackTiles::~CardBackTiles()
+{
+    // The toggles leave the group before it goes.
+    for (auto& tile : m_owned)
+        tile->toggle()->setGroup(nullptr);
+}
+
+bool CardBackTiles::addBack(int styleId, const Session& session, CardArtLibrary& art)
+{
+    const QImage* sprite = session.cardStyleSprites.find(styleId);
+    if (!sprite)
+        return false;
+    if (sprite->isNull()) {
+        qCDebug(lcCreation) << "Sprite is null";
+        return false;
+    }
+    if (std::any_of(m_backList.begin(), m_backList.end(), [&](const auto& entry) { return entry.first == styleId; })) {
+        qCDebug(lcCreation) << "Backlist contains " << styleId;
+        return false;
+    }
+    registerSessionBack(session, art, styleId);
+    CardBackTile& tile = placeFirst(std::make_unique<CardBackTile>(styleId, false));
+    if (session.game && session.game->card_style == styleId)
+        tile.toggle()->setIsOn(true);
+    m_backList.emplace_back(styleId, &tile);
+    return true;
+}
+
+CardBackTile& CardBackTiles::placeFirst(std::unique_ptr<CardBackTile> tile)
+{
+    CardBackTile& placed = *tile;
+    placed.toggle()->setGroup(&m_group);
+    m_owned.push_back(std::move(tile));
+    m_shown.prepend(&placed);
+    return placed;
+}
+
 CardBackPicker::CardBackPicker(Scene& scene, Session& session, CardArtLibrary& art)
     : Component(scene)
     , m_session(session)
     , m_art(art)
 {
-}
-
-CardBackPicker::~CardBackPicker()
-{
-    // The toggles leave the group before it goes.
-    for (auto& tile : m_owned)
-        tile->toggle()->setGroup(nullptr);
-    if (m_none)
-        m_none->toggle()->setGroup(nullptr);
 }
 
 QString CardBackPicker::backSource(int styleId)
@@ -85,13 +125,7 @@ bool CardBackPicker::stylesLoaded() const
 
 bool CardBackPicker::registerBack(int styleId)
 {
-    const QImage* sprite = m_session.cardStyleSprites.find(styleId);
-    if (!sprite || sprite->isNull())
-        return false;
-    // The built-in backs are painted by the card art itself at every size.
-    if (!isBuiltInBack(styleId))
-        m_art.registerBack(styleId, *sprite);
-    return true;
+    return registerSessionBack(m_session, m_art, styleId);
 }
 
 void CardBackPicker::onUpdate()
@@ -109,57 +143,26 @@ void CardBackPicker::build()
     for (const auto& [id, sprite] : m_session.cardStyleSprites) {
         if (taken++ == kMaxBacks)
             break;
-        addTile(id);
+        m_tiles.addBack(id, m_session, m_art);
     }
     const auto& user = m_session.user;
     if (user && !user->email.empty() && !user->password.empty()) {
-        m_none = std::make_unique<CardBackTile>(0, true);
-        m_none->toggle()->setGroup(&m_group);
+        m_none = &m_tiles.placeFirst(std::make_unique<CardBackTile>(0, true));
         if (m_session.game && m_session.game->card_style == 0)
             m_none->toggle()->setIsOn(true);
-        m_shown.prepend(m_none.get());
         loadCustom = true;
     }
     emit tilesChanged();
-}
-
-void CardBackPicker::addTile(int styleId)
-{
-    const QImage* sprite = m_session.cardStyleSprites.find(styleId);
-    if (!sprite)
-        return;
-    if (sprite->isNull()) {
-        qCDebug(lcCreation) << "Sprite is null";
-        return;
-    }
-    if (std::any_of(m_backList.begin(), m_backList.end(), [&](const auto& entry) { return entry.first == styleId; })) {
-        qCDebug(lcCreation) << "Backlist contains " << styleId;
-        return;
-    }
-    registerBack(styleId);
-    CardBackTile& tile = placeFirst(std::make_unique<CardBackTile>(styleId, false));
-    if (m_session.game && m_session.game->card_style == styleId)
-        tile.toggle()->setIsOn(true);
-    m_backList.emplace_back(styleId, &tile);
-}
-
-CardBackTile& CardBackPicker::placeFirst(std::unique_ptr<CardBackTile> tile)
-{
-    CardBackTile& placed = *tile;
-    placed.toggle()->setGroup(&m_group);
-    m_owned.push_back(std::move(tile));
-    m_shown.prepend(&placed);
-    return placed;
 }
 
 Task CardBackPicker::addCustomBacks()
 {
     loadCustom = false;
     if (m_session.styleLinkList) {
-        const std::size_t before = m_backList.size();
+        bool added = false;
         for (const StyleLink& link : m_session.styleLinkList->styleLinks)
-            addTile(link.id);
-        if (m_backList.size() != before)
+            added = m_tiles.addBack(link.id, m_session, m_art) || added;
+        if (added)
             emit tilesChanged();
     }
     co_await wait(kCustomBackPeriod);
@@ -175,15 +178,10 @@ QString CardBackPicker::serverBackSource(const std::optional<QImage>& lastServer
 
 int CardBackPicker::chosenStyle() const
 {
-    for (const auto& [id, tile] : m_backList)
+    for (const auto& [id, tile] : m_tiles.backList())
         if (tile->toggle()->isOn())
             return id;
     return 0;
-}
-
-QList<QObject*> CardBackPicker::tileObjects() const
-{
-    return m_shown;
 }
 
 } // namespace vellomar

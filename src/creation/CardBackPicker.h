@@ -37,6 +37,33 @@ private:
     bool m_none;
 };
 
+/// The tiles of a card-back grid, newest first, and the toggle group that holds the choice.
+class CardBackTiles {
+public:
+    CardBackTiles() = default;
+    ~CardBackTiles();
+    CardBackTiles(const CardBackTiles&) = delete;
+    CardBackTiles& operator=(const CardBackTiles&) = delete;
+
+    /// Puts a tile first for the back `styleId` of the session's table, registered with `art` and
+    /// switched on when it is the game's; false, and nothing added, when the back has no picture
+    /// or a tile already.
+    bool addBack(int styleId, const Session& session, CardArtLibrary& art);
+    /// Puts `tile` first, in the group; the "none" tile comes in this way.
+    CardBackTile& placeFirst(std::unique_ptr<CardBackTile> tile);
+
+    /// Tiles by card-style id in the order added; a tile placed by `placeFirst` is not among them.
+    [[nodiscard]] const std::vector<std::pair<int, CardBackTile*>>& backList() const { return m_backList; }
+    /// What the grid shows, first tile first.
+    [[nodiscard]] const QList<QObject*>& shown() const { return m_shown; }
+
+private:
+    ToggleGroup m_group;
+    std::vector<std::unique_ptr<CardBackTile>> m_owned;
+    std::vector<std::pair<int, CardBackTile*>> m_backList;
+    QList<QObject*> m_shown;
+};
+
 /// The card-back grid of the new-game screens: built once the session's card backs are loaded,
 /// newest tile first, with a "none" tile for e-mail accounts and the user's custom backs added
 /// every 3 s as their pictures arrive. The screen opens and closes the panel and reads the
@@ -52,7 +79,6 @@ public:
     static constexpr Seconds kCustomBackPeriod {3};
 
     CardBackPicker(Scene& scene, Session& session, CardArtLibrary& art);
-    ~CardBackPicker() override;
 
     /// The address of a back's picture for the screen's images.
     [[nodiscard]] static QString backSource(int styleId);
@@ -71,8 +97,8 @@ public:
     bool hasShownCardBacks = false;
     bool loadCustom = false;
     /// Tiles by card-style id in the order added; the "none" tile is not among them.
-    [[nodiscard]] const std::vector<std::pair<int, CardBackTile*>>& backList() const { return m_backList; }
-    [[nodiscard]] CardBackTile* noneTile() const { return m_none.get(); }
+    [[nodiscard]] const std::vector<std::pair<int, CardBackTile*>>& backList() const { return m_tiles.backList(); }
+    [[nodiscard]] CardBackTile* noneTile() const { return m_none; }
 
 signals:
     void tilesChanged();
@@ -82,18 +108,13 @@ protected:
 
 private:
     void build();
-    void addTile(int styleId);
-    CardBackTile& placeFirst(std::unique_ptr<CardBackTile> tile);
     Task addCustomBacks();
-    [[nodiscard]] QList<QObject*> tileObjects() const;
+    [[nodiscard]] QList<QObject*> tileObjects() const { return m_tiles.shown(); }
 
     Session& m_session;
     CardArtLibrary& m_art;
-    ToggleGroup m_group;
-    std::vector<std::unique_ptr<CardBackTile>> m_owned;
-    std::unique_ptr<CardBackTile> m_none;
-    std::vector<std::pair<int, CardBackTile*>> m_backList;
-    QList<QObject*> m_shown; ///< what the grid shows, first tile first
+    CardBackTiles m_tiles;
+    CardBackTile* m_none = nullptr; ///< among the tiles when the user has an e-mail account
 };
 
 } // namespace vellomar

@@ -51,15 +51,6 @@ std::vector<ToggleRow::Entry> turnTimeEntries()
     return {{10, QObject::tr("10 s")}, {20, QObject::tr("20 s")}, {30, QObject::tr("30 s")}, {0, QObject::tr("None")}};
 }
 
-/// How long each match animation plays on the preview before the card is reset.
-Seconds matchPreviewTime(int animation)
-{
-    static constexpr std::array<double, 13> kWaits {1, 1, 2, 2.5, 2, 2, 2, 3, 2, 3, 2, 2, 2};
-    if (animation < 0 || animation >= int(kWaits.size()))
-        return Seconds(0);
-    return Seconds(kWaits[std::size_t(animation)]);
-}
-
 } // namespace
 
 CustomizeGameScript::CustomizeGameScript(Scene& scene, Session& session, PrevGameDataLoader& prevGame,
@@ -310,14 +301,7 @@ Task CustomizeGameScript::matchPreview(int animation)
     if (!isEnabled() || !m_card.close)
         co_return;
     co_await wait(kPreviewDelay);
-    m_card.close->runRemoveAnim(animation);
-    if (animation == int(MatchAnimation::Confetti) || animation == int(MatchAnimation::Teleport))
-        m_card.card->transform().setPosition(kConfettiPlace);
-    co_await wait(matchPreviewTime(animation));
-    if (animation == int(MatchAnimation::BurnAway))
-        m_card.close->resetBurn();
-    if (animation == int(MatchAnimation::FadeAway))
-        m_card.close->resetFadeForPreview();
+    co_await m_card.close->previewMatch(animation, matchPreviewTime(animation));
     showCard(false);
     m_card.close->resetBurn();
     m_card.close->resetRemoveVars();
@@ -360,7 +344,7 @@ void CustomizeGameScript::openCardBacks()
         return;
     flyOut();
     m_cardBacks->cardBackPanel()->show();
-    qCDebug(lcCreation) << "Analytics event Customize Product";
+    logEvent("Customize Product");
 }
 
 void CustomizeGameScript::selectCardBack()

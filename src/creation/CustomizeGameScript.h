@@ -52,8 +52,6 @@ public:
     static constexpr Seconds kTurnBackDelay {1};
     static constexpr Seconds kHideAfterTurnBack {0.3};
     static constexpr Seconds kPlaceAfterMatch {1.2};
-    /// Where the first two match animations leave the card while their effect plays on.
-    static constexpr QVector3D kConfettiPlace {0, -24, -20};
     /// The preview camera: the card fills about a third of the screen's height.
     static constexpr QVector3D kCameraPosition {0, 0, -34};
 

@@ -32,11 +32,6 @@ namespace {
 constexpr const char* kWritePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 constexpr const char* kReadPermission = "android.permission.READ_EXTERNAL_STORAGE";
 
-void logEvent(const char* name)
-{
-    qCDebug(lcCreation) << "Analytics event" << name;
-}
-
 int roundHalfEven(float value)
 {
     return static_cast<int>(std::nearbyint(value)); // the default rounding mode ties to even

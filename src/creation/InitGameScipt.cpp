@@ -45,11 +45,6 @@ std::vector<int> listOf(auto values)
     return {std::begin(values), std::end(values)};
 }
 
-void logEvent(const char* name)
-{
-    qCDebug(lcCreation) << "Analytics event" << name;
-}
-
 } // namespace
 
 InitGameScipt::InitGameScipt(Scene& scene, Session& session, PrevGameDataLoader& prevGame, UserDataLoader& userData,

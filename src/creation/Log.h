@@ -3,3 +3,13 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCreation)
+
+namespace vellomar {
+
+/// Names an analytics event in the debug log; the game sends such events nowhere.
+inline void logEvent(const char* name)
+{
+    qCDebug(lcCreation) << "Analytics event" << name;
+}
+
+} // namespace vellomar

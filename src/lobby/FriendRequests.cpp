@@ -109,7 +109,7 @@ void AddFriend::findPlayer()
         m_friendsMessagePanel.show();
         return;
     }
-    qCDebug(lcLobby) << "Analytics event Contact";
+    logEvent("Contact");
     run(m_friends.makeFriendRequest(
         m_session.user->id, code,
         [this](std::int64_t status, bool error) { return doneSendingFriendRequest(status, error); },

@@ -26,13 +26,6 @@
 
 namespace vellomar {
 
-namespace {
-void logEvent(const char* name)
-{
-    qCDebug(lcLobby) << "Analytics event" << name;
-}
-} // namespace
-
 /// The main screen as its collaborators from the accounts and the links see it.
 class MainScreen::Hosts final : public AccountsHost, public InviteLinksHost {
 public:
@@ -209,6 +202,11 @@ QString MainScreen::userName() const
     return m_session.user ? QString::fromStdString(m_session.user->login_name) : QString();
 }
 
+bool MainScreen::newPlayer() const
+{
+    return m_session.user && (!m_session.userStats || m_session.userStats->games.empty());
+}
+
 void MainScreen::onCreate()
 {
     sortByFirstName = true;
@@ -351,6 +349,8 @@ Task MainScreen::ShowButtons()
     if (runningCreateName())
         co_return;
     m_socialSettingsPanel.show();
+    // The statistics are read by now: the view learns whether this is the first game.
+    emit accountChanged();
     m_gameButtons.show();
     if (m_versionAsked)
         co_return;

@@ -66,6 +66,9 @@ class MainScreen : public Component {
     Q_PROPERTY(vellomar::WebLinks* links READ links CONSTANT)
     Q_PROPERTY(QObject* sounds READ soundsObject CONSTANT)
     Q_PROPERTY(QObject* panels MEMBER panels CONSTANT)
+    Q_PROPERTY(QObject* fallingCards MEMBER fallingCards CONSTANT)
+    Q_PROPERTY(QObject* pointer MEMBER pointer CONSTANT)
+    Q_PROPERTY(bool newPlayer READ newPlayer NOTIFY accountChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
 
@@ -160,6 +163,10 @@ public:
     GameSearchList* gameSearchList = nullptr;
     /// The panels that open from this screen (`LobbyPanels`), for the view; set by the scene.
     QObject* panels = nullptr;
+    /// The decorations the scene adds for the view: the cards that fall behind the name entry
+    /// (`FallingCards`) and the pointer that hops over the first game's button (`PointMovement`).
+    QObject* fallingCards = nullptr;
+    QObject* pointer = nullptr;
 
     Showcase* showcase() const;
     Accounts* accounts() { return m_accounts; }
@@ -173,6 +180,8 @@ public:
     [[nodiscard]] QObject* soundsObject() const;
     [[nodiscard]] bool signedIn() const;
     [[nodiscard]] QString userName() const;
+    /// A user who has not played a match yet: the pointer shows the way to the first.
+    [[nodiscard]] bool newPlayer() const;
 
     /// The first-run name entry is open (the account dialogs keep the flag).
     [[nodiscard]] bool runningCreateName() const;

@@ -9,13 +9,6 @@
 
 namespace vellomar {
 
-namespace {
-void logEvent(const char* name)
-{
-    qCDebug(lcLobby) << "Analytics event" << name;
-}
-} // namespace
-
 MainSettings::MainSettings(Scene& scene, Session& session, UserDataLoader& userData, PlayerCom& players,
     UISounds& sounds, Dialog& connectionWarning)
     : Component(scene)

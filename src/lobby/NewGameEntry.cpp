@@ -14,11 +14,6 @@
 namespace vellomar {
 
 namespace {
-void logEvent(const char* name)
-{
-    qCDebug(lcLobby) << "Analytics event" << name;
-}
-
 void withTeams(Game& game)
 {
     game.team = game.team_count > 0;

@@ -71,7 +71,7 @@ void ReviewPrompt::writeReviewClick()
 
 void ReviewPrompt::submitReview()
 {
-    qCDebug(lcLobby) << "Analytics event Rate";
+    logEvent("Rate");
     m_negativeReviewPanel.close();
     QString text = m_negativeReviewTyped.text();
     if (text.size() > kLongestReview)

@@ -49,14 +49,14 @@ constexpr std::array<ItemLook, 13> kLooks {{
     {ItemID::ScifiTheme, "Sci-Fi Theme", "\U0001F680", "Stars and glowing edges"},
 }};
 
-/// How long a match animation plays on the preview, and when the card is reset.
-Seconds matchPreviewTime(int animation)
+/// How long the shop plays a match animation before it resets the card: as the new-game screen
+/// does, but the 'splode keeps the server's retry wait (2.5 s) and then 2 s more.
+Seconds shopMatchPreviewTime(int animation)
 {
-    constexpr double kFailDelay = 2.5; // the server's retry wait, which the 'splode preview keeps
-    static constexpr std::array<double, 13> kWaits {1, 1, 2, kFailDelay + 2, 2, 2, 2, 3, 2, 3, 2, 2, 2};
-    if (animation < 0 || animation >= int(kWaits.size()))
-        return Seconds(0);
-    return Seconds(kWaits[std::size_t(animation)]);
+    constexpr Seconds kFailDelay {2.5};
+    if (animation == int(MatchAnimation::Splode))
+        return kFailDelay + Seconds(2);
+    return matchPreviewTime(animation);
 }
 
 } // namespace
@@ -365,15 +365,8 @@ Task ShopScript::matchPreview(int animation)
     showCard(true);
     m_card.card->transform().setEulerAngles({0, 180, 0}); // face up, as a found pair lies
     co_await wait(kMatchDelay);
-    m_card.close->runRemoveAnim(animation);
     qCDebug(lcLobby) << animation;
-    if (animation == int(MatchAnimation::Confetti) || animation == int(MatchAnimation::Teleport))
-        m_card.card->transform().setPosition(kConfettiPlace);
-    co_await wait(matchPreviewTime(animation));
-    if (animation == int(MatchAnimation::BurnAway))
-        m_card.close->resetBurn();
-    if (animation == int(MatchAnimation::FadeAway))
-        m_card.close->resetFadeForPreview();
+    co_await m_card.close->previewMatch(animation, shopMatchPreviewTime(animation));
     setShopPanel(true);
     co_await wait(kMatchDelay);
     showCard(false);

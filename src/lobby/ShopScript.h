@@ -61,7 +61,6 @@ public:
     static constexpr int kPreviewSpeed = 4;
     static constexpr int kPreviewCardCount = 6;
     static constexpr QVector3D kCameraPosition {0, 0, -34};
-    static constexpr QVector3D kConfettiPlace {0, -24, -20};
 
     struct Services {
         Session& session;

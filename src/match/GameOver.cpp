@@ -33,8 +33,15 @@ GameOver::GameOver(Scene& scene, Services services)
     for (Widget* hidden : std::initializer_list<Widget*> {&m_quitGameButton, &m_restartGameButton, &m_cardsButton,
              &m_cards2Button, &m_confirmLeave, &m_captionPanel})
         hidden->setVisible(false);
+    // The table's banner and buttons show until a revealed card is up close or the player leaves.
+    m_turnWidget.show();
+    m_buttons.show();
     m_quitGameButton.onClick([this] { confirmExit(); });
     m_restartGameButton.onClick([this] { repeatSameGame(); });
+    // The standings' table button lays the finished table face up, in either orientation: the
+    // found pairs have left it, so there would be nothing to look at.
+    m_cardsButton.onClick([this] { revealCards(); });
+    m_cards2Button.onClick([this] { revealCards(); });
 }
 
 void GameOver::checkForGameOver()
@@ -157,7 +164,7 @@ void GameOver::revealCards()
 void GameOver::confirmExit()
 {
     if (m_state.gameIsOver) {
-        qCInfo(lcMatch) << "Analytics event: Complete Tutorial";
+        logEvent("Complete Tutorial");
         gotoMain();
         return;
     }
@@ -173,7 +180,7 @@ void GameOver::closeConfirmExit()
 
 void GameOver::confirmLeaveEarly()
 {
-    qCInfo(lcMatch) << "Analytics event: Schedule";
+    logEvent("Schedule");
 }
 
 void GameOver::gotoMain()
@@ -193,18 +200,29 @@ void GameOver::runGoToMain()
     run(leaveAndGo());
 }
 
+void GameOver::playLeave()
+{
+    m_turnWidget.close();
+    m_buttons.close();
+    if (m_screen.fireLeave)
+        m_screen.fireLeave();
+    if (!m_leavingShown) {
+        m_leavingShown = true;
+        emit leavingChanged();
+    }
+}
+
 Task GameOver::leaveAndGo()
 {
+    if (m_state.gameIsOver)
+        playLeave();
     if (m_session.pd && m_session.game) {
         Task leave = m_games.leaveGame(
             m_session.game->id, m_session.pd->id,
             [this](const std::string& answer, bool error) { return gameLeft(answer, error); }, m_connectionWarning);
         co_await leave;
     }
-    m_turnWidget.close();
-    m_buttons.close();
-    if (m_screen.fireLeave)
-        m_screen.fireLeave();
+    playLeave();
     co_await wait(kLeaveAnimation);
     Task go = Utils::goToScene(engine(), QString(SceneNames::StartScreen));
     co_await go;
@@ -216,6 +234,7 @@ bool GameOver::gameLeft(const std::string& answer, bool error)
         qCWarning(lcMatch) << "Leaving the game was refused:" << answer.c_str();
         return false;
     }
+    m_leftFinished = true;
     if (m_screen.clearPlayerData)
         m_screen.clearPlayerData();
     if (m_session.game) {
@@ -232,13 +251,16 @@ void GameOver::repeatSameGame()
     m_repeating = true;
     if (m_screen.hideRoster)
         m_screen.hideRoster();
-    run(repeat(*m_session.game));
+    // The finished game is kept as it was: leaving it clears the session's id, and a copy that
+    // failed is asked for again of the same game.
+    if (!m_finished)
+        m_finished = *m_session.game;
+    run(repeat(*m_finished));
 }
 
 Task GameOver::repeat(Game finished)
 {
-    // The finished game's id is kept: leaving clears the session's.
-    if (m_session.pd) {
+    if (m_session.pd && !m_leftFinished) {
         Task leave = m_games.leaveGame(
             finished.id, m_session.pd->id,
             [this](const std::string& answer, bool error) { return gameLeft(answer, error); }, m_connectionWarning);

@@ -31,6 +31,8 @@ class GameOver : public Component {
     WIDGET(Label, captionText)
     WIDGET(Dialog, buttons)
     WIDGET(Dialog, turnWidget)
+    /// The trigger "Leave": the screen's panels play their way out.
+    Q_PROPERTY(bool leaving READ leaving NOTIFY leavingChanged)
 
 public:
     static constexpr Seconds kStandingsAfter = 1s;
@@ -52,7 +54,7 @@ public:
         std::function<void()> showRoster;
         std::function<void()> hideRoster;
         std::function<void()> rosterGameOver; ///< the roster shows the final scores
-        std::function<void()> fireLeave; ///< the screen's panels play their way out
+        std::function<void()> fireLeave; ///< the screen's own panels go with the leave
         std::function<bool()> portrait;
         std::function<void(const UserStats&)> saveStats;
         std::function<void()> clearPlayerData;
@@ -81,7 +83,14 @@ public:
     /// The creator copies the finished game and everyone starts again.
     Q_INVOKABLE void repeatSameGame();
 
+    [[nodiscard]] bool leaving() const { return m_leavingShown; }
+
+signals:
+    void leavingChanged();
+
 private:
+    /// Closes the table's banner and buttons and fires "Leave".
+    void playLeave();
     Task showStandings();
     Task leaveAndGo();
     Task repeat(Game finished);
@@ -98,7 +107,10 @@ private:
     QPointer<Dialog> m_connectionWarning;
     bool m_cardsRevealed = false;
     bool m_leaving = false;
+    bool m_leavingShown = false;
     bool m_repeating = false;
+    std::optional<Game> m_finished; ///< the game that the repeat copies
+    bool m_leftFinished = false; ///< the server has taken this player's leave
 };
 
 } // namespace vellomar

@@ -6,24 +6,13 @@
 
 #include "DataStructs/Records.h"
 #include "presentation/cards/CardTable.h"
+#include "session/Session.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vellomar {
-
-/// The local player's figures of one match, recorded in the statistics at game over.
-struct MatchStats {
-    int turns = 0; ///< comparisons in the local player's turns
-    int matchesMade = 0; ///< pairs found in the local player's turns
-    int points = 0; ///< the found pairs' values and the caption bonuses
-    int pictureCount = 0; ///< pairs whose picture opened the caption panel, in anyone's turn
-    int matchesMadeWithCaption = 0; ///< caption verdicts on the local player's guesses
-    int captionsCorrect = 0;
-    bool withFriends = false; ///< a friend sat at the table
-    bool didWin = false;
-};
 
 struct MatchState {
     CardTurnState cards; ///< shared with the table's cards

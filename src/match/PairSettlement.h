@@ -60,6 +60,8 @@ public:
 
     /// The right caption of each face, by suit name and value ("HEART11").
     [[nodiscard]] const QHash<QString, QString>& correctCaptions() const { return m_correctCaptions; }
+    /// Goes on from what an earlier screen of the same match knew.
+    void setCorrectCaptions(QHash<QString, QString> captions) { m_correctCaptions = std::move(captions); }
     static QString captionKey(const CardData& cd);
     /// The extra points of a right caption for a pair of `points`.
     static int captionBonus(int points);

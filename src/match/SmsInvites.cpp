@@ -40,9 +40,9 @@ void SmsInvites::setPanels(const Panels& panels)
 
 void SmsInvites::sendMessage()
 {
-    // With nothing else to offer, the invite button sends the game's link at once.
+    // Without a card-back link there is nothing to choose: the game's link goes at once.
     const bool cardBack = !cardBackLink().isEmpty();
-    if (!cardBack && !m_contactsPanel && !m_friendInvitePanel) {
+    if (!cardBack) {
         sendGameInvite();
         return;
     }

@@ -40,7 +40,8 @@ public:
     /// The watcher's card-back link, once the server has answered the watch request.
     void setWatcherCardBackURL(QString url) { m_watcherCardBackURL = std::move(url); }
 
-    /// The invite button: the choice of the ways to invite; with none but the link, the link.
+    /// The invite button: with a card-back link, the choice of the ways to invite; without one,
+    /// the game's link at once.
     Q_INVOKABLE void sendMessage();
     Q_INVOKABLE void sendGameInvite();
     Q_INVOKABLE void sendCustomCardback();

@@ -1,5 +1,6 @@
 #include "match/VazaRezuScript.h"
 
+#include "PersistentData/Clock.h"
 #include "UtilsClasses/PopupBox.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Utils.h"
@@ -23,11 +24,20 @@ namespace {
 constexpr Seconds kRosterPanelAfter = 0.5s;
 constexpr Seconds kPanelSettles = 1s;
 constexpr Seconds kRosterRedraw = 5s;
+
+/// Who created the game is read from the game itself, unless the user came in as a joiner; the
+/// screen's collaborators are made knowing it.
+Session& decideCreator(Session& session)
+{
+    if (!session.isJoiner && session.game && session.user)
+        session.isCreator = session.game->creator == session.user->id;
+    return session;
+}
 } // namespace
 
 VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     : Component(scene)
-    , m_session(services.session)
+    , m_session(decideCreator(services.session))
     , m_games(services.games)
     , m_pictures(services.pictures)
     , m_loader(services.loader)
@@ -47,6 +57,7 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     m_gameOver = &scene.add<GameOver>(
         GameOver::Services {services.session, services.games, services.players, m_state, *m_table, *m_settlement});
     wireTurns(services);
+    goOnCounting();
     if (services.friends)
         readFriends(*services.friends);
     m_portrait = scene.name().contains(QStringLiteral("Portrait"), Qt::CaseInsensitive);
@@ -71,6 +82,12 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
             },
     });
     m_roster.teamClicked = [this](int team) { joinTeam(team); };
+    m_roster.alert = [this] {
+        if (m_sounds)
+            m_sounds->playSoundAlert();
+    };
+    if (services.now)
+        m_roster.clock = [now = services.now] { return toQDateTime(now()); };
     m_roster.playerClicked = [this](const PlayerData& player) {
         qCInfo(lcMatch) << "Player clicked:" << toJson(player).c_str();
         playerClicked(player);
@@ -78,7 +95,7 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
 
     // The first roster, with the screen's own callback. The request runs on the loader, which
     // outlives this screen: an answer that comes after the screen has gone is the loader's alone.
-    const int gameId = m_session.game ? m_session.game->id : 0;
+    const int gameId = m_gameId;
     m_loader.getPlayersFromServer(
         [this, self = QPointer(this), &loader = m_loader, gameId](const std::string& answer, bool error, std::int64_t) {
             const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
@@ -161,11 +178,25 @@ void VazaRezuScript::onUpdate()
     // A count the table does not know yet is tried again every frame.
     if (!m_table->cameraIsSet())
         m_table->setupCamera(m_portrait);
+    m_roster.step(static_cast<float>(deltaTime().count()));
 }
 
 void VazaRezuScript::onDestroy()
 {
     m_loader.clearMatchScreen();
+    // Kept for a screen made anew over this game; a repeat or another game starts afresh.
+    if (m_gameId > 0)
+        m_session.matchCounters = MatchCounters {m_gameId, m_state.stats, m_settlement->correctCaptions()};
+}
+
+void VazaRezuScript::goOnCounting()
+{
+    m_gameId = m_session.game ? m_session.game->id : 0;
+    const std::optional<MatchCounters>& counted = m_session.matchCounters;
+    if (!counted || m_gameId <= 0 || counted->game != m_gameId)
+        return;
+    m_state.stats = counted->stats;
+    m_settlement->setCorrectCaptions(counted->correctCaptions);
 }
 
 Task VazaRezuScript::showRosterPanelSoon()
@@ -194,6 +225,16 @@ void VazaRezuScript::showPlayerList()
     isPanelUp = true;
     m_roster.refresh();
     m_playerListPanel.show();
+    if (m_people.chat)
+        m_people.chat->panel()->raise(++m_frontOrder);
+}
+
+void VazaRezuScript::bringPanelsToFront()
+{
+    // Over the verdict's popup: a player reading the roster or the chat keeps reading.
+    m_playerListPanel.raise(++m_frontOrder);
+    if (m_people.chat)
+        m_people.chat->panel()->raise(++m_frontOrder);
 }
 
 void VazaRezuScript::hidePlayerList()
@@ -279,9 +320,15 @@ void VazaRezuScript::joinTeam(int team)
                 return false;
             }
             m_roster.refresh();
+            m_roster.stopPulsingTeams();
             return true;
         },
-        [this] { PopupBox::show(scene(), tr("That team is full. Choose another one.")); }, &m_connectionWarning));
+        [this] { teamIsFull(); }, &m_connectionWarning));
+}
+
+void VazaRezuScript::teamIsFull()
+{
+    PopupBox::show(scene(), tr("That team is full. Choose another one."));
 }
 
 void VazaRezuScript::toggleChatScreen()
@@ -344,6 +391,27 @@ void VazaRezuScript::newCardGame()
     m_table->clearCards();
     if (!m_session.game)
         return;
+    // A creator who only watches has no back of its own in the game: with no style chosen, the
+    // back comes from the watcher's link before the deal.
+    const bool watching = m_session.isCreator && !m_session.game->include_creator;
+    if (watching && m_session.game->card_style == 0) {
+        PlayerData watcher;
+        watcher.card_back_url = m_state.watcherCardBackURL;
+        watcher.game = m_session.game->id;
+        run(m_pictures.loadCardBack(
+            watcher,
+            [this] {
+                loadPicturesAndDeal();
+                return true;
+            },
+            &m_connectionWarning));
+        return;
+    }
+    loadPicturesAndDeal();
+}
+
+void VazaRezuScript::loadPicturesAndDeal()
+{
     if (!m_session.game->pics_required) {
         loadCardGrid(false);
         return;
@@ -417,7 +485,7 @@ void VazaRezuScript::wireTurns(const Services& services)
         .leave = [this] { m_gameOver->gotoMain(); },
         .chatVisible = [this] { return m_people.chat && m_people.chat->panel()->isVisible(); },
         .hideChat = [this] { hideMessagesScreen(); },
-        .rosterChanged = [this] { m_roster.refresh(); },
+        .rosterChanged = [this] { m_roster.refreshPlayersFromReconcile(); },
         .gameIsStarted = [this] { return m_waitingRoom->gameIsStarted(); },
         .quit = services.quit,
     });
@@ -434,7 +502,7 @@ void VazaRezuScript::wireTurns(const Services& services)
                 if (m_sounds)
                     m_sounds->playSoundGuessIncorrect();
             },
-        .bringPanelsToFront = [] {},
+        .bringPanelsToFront = [this] { bringPanelsToFront(); },
         .picture = [this](int id) { return m_table->pictureKey(id); },
         .picturesLoaded = [this] { return m_picturesLoaded; },
         .portrait = [this] { return m_portrait; },
@@ -453,7 +521,11 @@ void VazaRezuScript::wireTurns(const Services& services)
             },
         .showRoster = [this] { showPlayerList(); },
         .hideRoster = [this] { hidePlayerList(); },
-        .rosterGameOver = [this] { m_roster.refresh(); },
+        .rosterGameOver =
+            [this] {
+                m_roster.gameIsOver = true;
+                m_roster.refreshPlayersFromReconcile();
+            },
         .fireLeave = [this] { m_playerListPanel.close(); },
         .portrait = [this] { return m_portrait; },
         .saveStats = services.saveStats,

@@ -156,6 +156,8 @@ public:
 
     /// A team header of the roster: puts the user's player into that team ("Unassigned": none).
     void joinTeam(int team);
+    /// The server refused the join: the team has its share of the seats.
+    void teamIsFull();
 
     Q_INVOKABLE void toggleChatScreen();
     Q_INVOKABLE void showMessagesScreen();
@@ -182,6 +184,10 @@ protected:
 
 private:
     void loadCardGrid(bool usePics);
+    /// The roster, then the chat, above every other panel.
+    void bringPanelsToFront();
+    /// The pictures when the game has them and they are not loaded yet, then the deal.
+    void loadPicturesAndDeal();
     Task showRosterPanelSoon();
     void wireTurns(const Services& services);
     void readFriends(FriendCom& friends);
@@ -189,6 +195,8 @@ private:
     void setBanner(const QString& text) { m_playerTurn.setText(text); }
     /// Someone who reaches the scene neither seated nor watching is offered the seat again.
     void offerRejoinUnlessSeated();
+    /// A screen made anew over the same game goes on with what the last one counted.
+    void goOnCounting();
 
     Session& m_session;
     GameCom& m_games;
@@ -213,6 +221,8 @@ private:
     People m_people;
     std::optional<std::vector<PlayerData>> m_firstRoster; ///< as the scene's first answer listed it
     bool m_rejoinChecked = false;
+    int m_gameId = 0; ///< the game this screen was made for
+    int m_frontOrder = 0; ///< the stacking order last given to a panel brought to the front
 };
 
 } // namespace vellomar

@@ -7,6 +7,7 @@
 #include "DataStructs/Records.h"
 #include "session/InsertionOrderedMap.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -17,6 +18,26 @@
 class QObject;
 
 namespace vellomar {
+
+/// The local player's figures of one match, recorded in the statistics at game over.
+struct MatchStats {
+    int turns = 0; ///< comparisons in the local player's turns
+    int matchesMade = 0; ///< pairs found in the local player's turns
+    int points = 0; ///< the found pairs' values and the caption bonuses
+    int pictureCount = 0; ///< pairs whose picture opened the caption panel, in anyone's turn
+    int matchesMadeWithCaption = 0; ///< caption verdicts on the local player's guesses
+    int captionsCorrect = 0;
+    bool withFriends = false; ///< a friend sat at the table
+    bool didWin = false;
+};
+
+/// What a match screen has counted of its game so far. A screen made anew over the same game (a
+/// turned device) goes on from here, so that the match is counted once and whole.
+struct MatchCounters {
+    int game = 0;
+    MatchStats stats;
+    QHash<QString, QString> correctCaptions; ///< the right caption of each face found so far
+};
 
 /// What screens share, under the names the game uses for it.
 struct Session {
@@ -31,6 +52,7 @@ struct Session {
     /// The game whose end is in `userStats`: a match screen entered again after the end (a
     /// turned phone) records it once.
     int recordedGame = 0;
+    std::optional<MatchCounters> matchCounters;
     bool gameInviteFromSMS = false;
     /// Card-back textures and their sprites by card-back id: the built-in backs -18, -19, ...
     /// first, in their order, then the server's styles.

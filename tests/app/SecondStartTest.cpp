@@ -429,6 +429,15 @@ struct FirstEvening : ::testing::Test {
         const qint64 pid = serverPid();
         return pid > 0 && ::kill(pid_t(pid), 0) == 0;
     }
+    /// Whether the local server's process ends within a few seconds (a closing window stops it).
+    [[nodiscard]] bool serverStops() const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (serverRuns() && clock.elapsed() < 10000)
+            QThread::msleep(100);
+        return !serverRuns();
+    }
     static void close(QProcess& game)
     {
         game.terminate();
@@ -492,11 +501,7 @@ TEST_F(FirstEvening, FromAnEmptyHomeToAFinishedMatchAndASecondStartThatRemembers
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     }
     // The last window closed: no server is left behind.
-    QElapsedTimer clock;
-    clock.start();
-    while (serverRuns() && clock.elapsed() < 10000)
-        QThread::msleep(100);
-    EXPECT_FALSE(serverRuns());
+    EXPECT_TRUE(serverStops());
 
     // The second start knows the user: no name entry, straight to the game buttons.
     QProcess again;
@@ -510,6 +515,8 @@ TEST_F(FirstEvening, FromAnEmptyHomeToAFinishedMatchAndASecondStartThatRemembers
     EXPECT_TRUE(hand.waitFor(QStringLiteral("Playing as Robin"))) << hand.seen();
     hand.shot(shots + QStringLiteral("real-second-start.png"));
     close(again);
+    EXPECT_EQ(again.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(serverStops());
 }
 
 // Two players on one machine, each with a data folder of their own: both windows use the one
@@ -535,6 +542,7 @@ TEST_F(FirstEvening, TwoWindowsShareTheLocalServerUntilTheLastCloses)
     EXPECT_EQ(serverPid(), server) << "the second window found the first one's server";
 
     close(first);
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(serverRuns()) << "the second window still uses it";
     // The second player gets an account from the server and the main screen, with no
     // connection trouble.
@@ -550,11 +558,8 @@ TEST_F(FirstEvening, TwoWindowsShareTheLocalServerUntilTheLastCloses)
     EXPECT_EQ(second.state(), QProcess::Running);
 
     close(second);
-    QElapsedTimer clock;
-    clock.start();
-    while (serverRuns() && clock.elapsed() < 10000)
-        QThread::msleep(100);
-    EXPECT_FALSE(serverRuns()) << "the last window stopped the server";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(serverStops()) << "the last window stopped the server";
 }
 
 TEST(SingleInstanceName, DiffersByDataFolder)

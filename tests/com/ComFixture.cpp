@@ -1,6 +1,6 @@
 #include "ComFixture.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
 namespace {
 LogCapture* g_capture = nullptr; // the message handler of Qt is a plain function
@@ -37,4 +37,4 @@ bool LogCapture::mentions(const QString& text) const
     return count(text) > 0;
 }
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
 /// Requests wait until the test answers them, in the order they were sent.
 class FakeHttp final : public HttpClient {
@@ -210,4 +210,4 @@ struct Calls {
     }
 };
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

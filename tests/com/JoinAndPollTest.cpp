@@ -2,7 +2,7 @@
 
 #include "ComFixture.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct JoinGame : ComTest {
@@ -139,4 +139,4 @@ TEST_F(FriendPoll, AnHttpErrorEndsThePoll)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace vellomar {
+namespace vellomar::testing {
 namespace {
 
 /// Answers each complete request with what `respond` returns; an empty answer keeps silent.
@@ -30,8 +30,8 @@ public:
         if (tls) {
             auto secure = std::make_unique<QSslServer>();
             QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-            config.setLocalCertificate(QSslCertificate(QByteArray(test::kLocalhostCertificate)));
-            config.setPrivateKey(QSslKey(QByteArray(test::kLocalhostKey), QSsl::Ec));
+            config.setLocalCertificate(QSslCertificate(QByteArray(kLocalhostCertificate)));
+            config.setPrivateKey(QSslKey(QByteArray(kLocalhostKey), QSsl::Ec));
             secure->setSslConfiguration(config);
             server = std::move(secure);
         } else {
@@ -214,7 +214,7 @@ TEST_F(WithApplication, CertificatesAreVerifiedAgainstTheSystemAndTheNamedAuthor
     const QString authority = folder.filePath("authority.pem");
     QFile file(authority);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(test::kTestAuthority);
+    file.write(kTestAuthority);
     file.close();
 
     auto fetchWith = [&](QString extraCaFile) {
@@ -238,4 +238,4 @@ TEST_F(WithApplication, CertificatesAreVerifiedAgainstTheSystemAndTheNamedAuthor
 }
 
 } // namespace
-} // namespace vellomar
+} // namespace vellomar::testing

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
@@ -395,4 +395,4 @@ TEST_F(OperationTable, ReviewTextIsEscapedAsJson)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 std::string png(int width, int height)
@@ -191,4 +191,4 @@ TEST_F(PictureComTest, AnUploadReachesTheCallbackWithoutAFailure)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

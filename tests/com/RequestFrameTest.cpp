@@ -5,7 +5,7 @@
 
 #include <malloc.h>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 const std::string kGameAnswer = R"({"id":12,"name":"FACE","card_range":"FACE"})";
@@ -386,4 +386,4 @@ TEST_F(RequestFrameTest, NoPasswordSessionOrPushTokenReachesTheLog)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

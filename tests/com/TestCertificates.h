@@ -3,7 +3,7 @@
 // A private authority and a certificate it signed for this machine (localhost, 127.0.0.1), valid
 // for a century: the TLS tests serve with them. Test use only.
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
 inline constexpr const char* kTestAuthority = R"(-----BEGIN CERTIFICATE-----
 MIIBqjCCAVGgAwIBAgIUXVmSktZWCyCY7QzxcjCVvwo9cpkwCgYIKoZIzj0EAwIw
@@ -39,4 +39,4 @@ MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgufVrn23POr11Nb6M
 -----END PRIVATE KEY-----
 )";
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -1,8 +1,8 @@
 #pragma once
 
 // The picture screen as the game assembles it, in virtual time, against the real game server's
-// request function in this process. Until the lobby stands, users and seats are made through
-// the server directly and empty scenes stand in for the main screen.
+// request function in this process. Users and seats are made through the server directly, and
+// an empty scene takes the main screen's place.
 
 #include "CreationFixture.h"
 #include "Images/MediaPicker_Android.h"
@@ -13,64 +13,12 @@
 #include "engine/Pending.h"
 #include "platform/GalleryPayload.h"
 #include "server/ServerFixture.h"
+#include "support/InProcessServer.h"
 
 #include <QDir>
 #include <QPainter>
 
 namespace vellomar::testing {
-
-/// Hands each request to the server and its answer back on the next step. `fault` may answer in
-/// its place.
-class InProcessHttp final : public HttpClient {
-public:
-    InProcessHttp(Scheduler& scheduler, server::test::TestServer& server)
-        : m_scheduler(scheduler)
-        , m_server(server)
-    {
-    }
-
-    Pending<HttpReply> send(HttpRequest request) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        const std::string target = request.url.substr(request.url.find('/', request.url.find("//") + 2));
-        targets.push_back(request.method + " " + target);
-        bodies.push_back(request.body);
-        HttpReply reply;
-        if (std::optional<HttpReply> faulty = fault ? fault(target) : std::nullopt) {
-            reply = *faulty;
-        } else {
-            const server::Response response = m_server.send(request.method, target, request.body);
-            reply.status = response.status;
-            reply.body = response.body;
-        }
-        resolver.resolve(std::move(reply));
-        return std::move(pending);
-    }
-
-    /// The body of the last request sent to an address that holds `part`, or "".
-    [[nodiscard]] std::string lastBodyTo(const std::string& part) const
-    {
-        for (std::size_t i = targets.size(); i-- > 0;)
-            if (targets[i].find(part) != std::string::npos)
-                return bodies[i];
-        return {};
-    }
-
-    /// Requests sent to an address that holds `part`.
-    [[nodiscard]] int sentTo(const std::string& part) const
-    {
-        return int(std::count_if(
-            targets.begin(), targets.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; }));
-    }
-
-    std::vector<std::string> targets;
-    std::vector<std::string> bodies; ///< of each request, in step with `targets`
-    std::function<std::optional<HttpReply>(const std::string& target)> fault;
-
-private:
-    Scheduler& m_scheduler;
-    server::test::TestServer& m_server;
-};
 
 /// The phone's gallery picker as the bridge reaches it: it notes what it is asked for, and the
 /// test answers as the player's pick would.
@@ -106,7 +54,7 @@ private:
 class ImagesFixture : public CreationFixture {
 protected:
     server::test::TestServer server;
-    InProcessHttp* http = nullptr;
+    InProcessServer* http = nullptr;
     FakeGalleryRuntime* gallery = nullptr;
     QTemporaryDir photos;
 
@@ -118,7 +66,7 @@ protected:
             return runtime;
         };
         app = machine.makeApplication([this](Scheduler& scheduler) {
-            auto client = std::make_unique<InProcessHttp>(scheduler, server);
+            auto client = std::make_unique<InProcessServer>(scheduler, server);
             http = client.get();
             return client;
         });

@@ -186,7 +186,8 @@ int main(int argc, char* argv[])
         film.lay();
         film.first().flip->setAnimation(style);
         film.first().open->startRotate();
-        film.strip(flipStyleName(style), 7.0, 8)
+        // A frame every quarter second: a quick turn falls in at least one of them.
+        film.strip(flipStyleName(style), 4.0, 16)
             .save(folder.filePath(fileName(QStringLiteral("flip"), style, flipStyleName(style))));
     }
     for (int anim = 0; anim <= 12; ++anim) {
@@ -195,7 +196,7 @@ int main(int argc, char* argv[])
         film.first().open->startRotate();
         film.step(5.0);
         film.first().close->runRemoveAnim(anim);
-        film.strip(matchAnimationName(anim), 3.0, 6)
+        film.strip(matchAnimationName(anim), 3.0, 12)
             .save(folder.filePath(fileName(QStringLiteral("match"), anim, matchAnimationName(anim))));
     }
     view.setSource({}); // before the stage it shows goes

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
 /// The main screen as the collaborators see it: its dialogs, and a log of its calls.
 struct FakeMainScreen final : AccountsHost, InviteLinksHost {
@@ -100,4 +100,4 @@ struct LobbyTest : MatchTest {
     }
 };
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -4,7 +4,7 @@
 
 #include "AccountsFixture.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct Accounts_ : LobbyTest {
@@ -339,4 +339,4 @@ TEST_F(AccessPassword, TheBoxClosesOnTheRightPasswordOnly)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -8,7 +8,7 @@ namespace {
 
 class GameInfoTest : public LobbyFixture {
 protected:
-    test::FakeHttp* http = nullptr;
+    FakeHttp* http = nullptr;
     GameInfoScript* info = nullptr;
     Dialog searchInfo;
     Dialog searchList;
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         app = machine.makeApplication([this](Scheduler& scheduler) {
-            auto fake = std::make_unique<test::FakeHttp>(scheduler);
+            auto fake = std::make_unique<FakeHttp>(scheduler);
             http = fake.get();
             return fake;
         });

@@ -3,7 +3,7 @@
 #include "AccountsFixture.h"
 #include "lobby/DeepLinking.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 TEST(ReadLink, TakesAFriendCodeOrAWholeGameId)
@@ -113,4 +113,4 @@ TEST_F(Links, AFriendLinkSendsOneFriendRequest)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

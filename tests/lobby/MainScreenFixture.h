@@ -10,6 +10,7 @@
 #include "server/ServerFixture.h"
 #include "session/Session.h"
 #include "support/FakeMachine.h"
+#include "support/InProcessServer.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,54 +19,12 @@
 
 namespace vellomar::testing {
 
-/// Hands every request to the server and its answer back on the next step; `fault` answers in
-/// the server's place for the addresses it chooses.
-class StartServerHttp final : public HttpClient {
-public:
-    StartServerHttp(Scheduler& scheduler, server::test::TestServer& server)
-        : m_scheduler(scheduler)
-        , m_server(server)
-    {
-    }
-
-    Pending<HttpReply> send(HttpRequest request) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        const std::string target = request.url.substr(request.url.find('/', request.url.find("//") + 2));
-        targets.push_back(request.method + " " + target);
-        std::optional<HttpReply> reply = fault ? fault(target) : std::nullopt;
-        if (!reply) {
-            if (engine)
-                m_server.now = server::test::kStart + static_cast<server::Millis>(engine->time() / 1ms);
-            const server::Response response = m_server.send(request.method, target, request.body);
-            reply = HttpReply {.status = response.status, .body = response.body};
-        }
-        resolver.resolve(std::move(*reply));
-        return std::move(pending);
-    }
-
-    /// How many requests went to addresses that contain `part`.
-    [[nodiscard]] int sentTo(const std::string& part) const
-    {
-        return int(std::count_if(
-            targets.begin(), targets.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; }));
-    }
-
-    Engine* engine = nullptr;
-    std::vector<std::string> targets;
-    std::function<std::optional<HttpReply>(const std::string& target)> fault;
-
-private:
-    Scheduler& m_scheduler;
-    server::test::TestServer& m_server;
-};
-
 class MainScreenFixture : public ::testing::Test {
 public:
     server::test::TestServer server;
     FakeMachine machine;
     QTemporaryDir cache;
-    StartServerHttp* http = nullptr;
+    InProcessServer* http = nullptr;
     std::unique_ptr<Application> app;
     int quits = 0;
 
@@ -73,11 +32,11 @@ public:
     {
         machine.quit = [this] { ++quits; };
         app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            auto made = std::make_unique<StartServerHttp>(scheduler, server);
+            auto made = std::make_unique<InProcessServer>(scheduler, server);
             http = made.get();
             return made;
         });
-        http->engine = &app->engine();
+        http->clock = [engine = &app->engine()] { return engine->time(); };
         app->setCacheFolder(cache.path());
         for (const char* name : {"ImagesPortrait", "SearchGamesPortrait", "ShopScene", "WebView"})
             if (!app->engine().hasScene(QString::fromLatin1(name)))

@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 /// A push client whose tokens the test hands out.
@@ -201,4 +201,4 @@ TEST(LocalPushToken, IsRandomKeptPerDataFolderAndHandedOverOnSubscription)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -12,14 +12,14 @@ namespace {
 
 class ShopTest : public LobbyFixture {
 protected:
-    test::FakeHttp* http = nullptr;
+    FakeHttp* http = nullptr;
     ShopScript* shop = nullptr;
     ThemeHandler* th = nullptr;
 
     void SetUp() override
     {
         app = machine.makeApplication([this](Scheduler& scheduler) {
-            auto fake = std::make_unique<test::FakeHttp>(scheduler);
+            auto fake = std::make_unique<FakeHttp>(scheduler);
             http = fake.get();
             return fake;
         });

@@ -9,34 +9,10 @@
 #include "lobby/GameScrollList.h"
 #include "lobby/LobbyFixture.h"
 #include "server/ServerFixture.h"
+#include "support/InProcessServer.h"
 
 namespace vellomar::testing {
 namespace {
-
-/// The network of a client: every request goes straight to the test's server.
-class ServerInProcess final : public HttpClient {
-public:
-    ServerInProcess(Scheduler& scheduler, server::test::TestServer& server)
-        : m_scheduler(scheduler)
-        , m_server(server)
-    {
-    }
-    Pending<HttpReply> send(HttpRequest request) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        const std::size_t path = request.url.find('/', request.url.find("//") + 2);
-        const server::Response answer = m_server.send(request.method, request.url.substr(path), request.body);
-        HttpReply reply;
-        reply.status = answer.status;
-        reply.body = answer.body;
-        resolver.resolve(std::move(reply));
-        return std::move(pending);
-    }
-
-private:
-    Scheduler& m_scheduler;
-    server::test::TestServer& m_server;
-};
 
 /// One player's run of the game.
 struct Client {
@@ -46,7 +22,7 @@ struct Client {
     Client(server::test::TestServer& server, const UserData& user)
     {
         app = machine.makeApplication([&server](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            return std::make_unique<ServerInProcess>(scheduler, server);
+            return std::make_unique<InProcessServer>(scheduler, server);
         });
         for (const char* name : {"StartScreenPortrait", "ImagesPortrait", "VazaRezuPortrait"})
             app->engine().registerScene(QString::fromLatin1(name), [](Scene&) {});
@@ -216,13 +192,13 @@ TEST_F(SocialFlowTest, AnInvitationIsDeclinedAndTheGameIsFoundAndJoinedBySearch)
 /// The search over a network that the test answers.
 class SearchTest : public LobbyFixture {
 protected:
-    test::FakeHttp* http = nullptr;
+    FakeHttp* http = nullptr;
     GameScrollList* search = nullptr;
 
     void SetUp() override
     {
         app = machine.makeApplication([this](Scheduler& scheduler) {
-            auto fake = std::make_unique<test::FakeHttp>(scheduler);
+            auto fake = std::make_unique<FakeHttp>(scheduler);
             http = fake.get();
             return fake;
         });

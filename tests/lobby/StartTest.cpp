@@ -1,7 +1,9 @@
+#include "lobby/FallingCards.h"
 #include "lobby/Invitations.h"
 #include "lobby/MainScreenFixture.h"
 #include "lobby/Showcase.h"
 #include "presentation/art/CardBackArt.h"
+#include "presentation/cards/RotateCard.h"
 
 namespace vellomar::testing {
 namespace {
@@ -11,9 +13,9 @@ using StartUpTest = MainScreenFixture;
 /// Waits on the main screen until its game buttons show; false after `limit`.
 bool buttonsShowWithin(MainScreenFixture& f, MainScreen& main, Seconds limit)
 {
-    const Seconds end = f.http->engine->time() + limit;
-    while (!main.gameButtons()->isVisible() && f.http->engine->time() < end)
-        f.http->engine->step(Seconds(1.0 / 60));
+    const Seconds end = f.engine().time() + limit;
+    while (!main.gameButtons()->isVisible() && f.engine().time() < end)
+        f.engine().step(Seconds(1.0 / 60));
     return main.gameButtons()->isVisible();
 }
 
@@ -96,6 +98,44 @@ void expectNameEntry(MainScreenFixture& f, MainScreen& main)
     EXPECT_FALSE(main.accounts()->welcomeText()->isVisible());
     EXPECT_TRUE(main.accounts()->userNameSelModal()->isVisible());
     EXPECT_FALSE(main.gameButtons()->isVisible());
+}
+
+// The first run: cards tumble behind the welcome and the name entry and are gone with it; then a
+// pointer hops down onto the first game's button until a match is played.
+TEST_F(StartUpTest, CardsFallBehindTheNameEntryAndAPointerShowsTheWayToTheFirstGame)
+{
+    MainScreen& main = start();
+    expectNameEntry(*this, main);
+    auto* falling = qobject_cast<FallingCards*>(main.fallingCards);
+    ASSERT_TRUE(falling);
+    EXPECT_TRUE(falling->shown());
+    int dropped = 0;
+    for (const CardFall* fall : falling->cards())
+        dropped += fall->falling() && fall->velocity().y() < 0 ? 1 : 0;
+    EXPECT_GE(dropped, FallingCards::kCount / 2) << "within two respawn times most cards are on their way down";
+
+    main.accounts()->termsOfUseToggle()->setIsOn(true);
+    main.accounts()->playerName()->setText(QStringLiteral("Ann"));
+    main.accounts()->savePlayerData();
+    ASSERT_TRUE(buttonsShowWithin(*this, main, 4s));
+    step(0.1s);
+    EXPECT_FALSE(falling->shown());
+    EXPECT_TRUE(main.newPlayer());
+
+    auto* pointer = qobject_cast<PointMovement*>(main.pointer);
+    ASSERT_TRUE(pointer);
+    float highest = 1e9F, lowest = -1e9F;
+    for (int frame = 0; frame < 60; ++frame) {
+        step(Seconds(1.0 / 60));
+        highest = std::min(highest, pointer->transform()->position().y());
+        lowest = std::max(lowest, pointer->transform()->position().y());
+    }
+    // A hop starts again on the first frame past its end, a little beyond 5.
+    EXPECT_NEAR(highest, 5, 2.5) << "it hops between 5 and 30 units down";
+    EXPECT_NEAR(lowest, 30, 0.5);
+
+    session().userStats = UserStats {.games = {GameStats {}}};
+    EXPECT_FALSE(main.newPlayer()) << "after the first match the pointer goes";
 }
 
 TEST_F(StartUpTest, AUserTheServerHasNotFoundIsDroppedForTheNameEntry)

@@ -4,7 +4,7 @@
 #include "com/ChatCom.h"
 #include "match/PlayerList/Messages.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct Chat : MatchTest {
@@ -15,11 +15,7 @@ struct Chat : MatchTest {
 
     Chat()
     {
-        Game settings;
-        settings.name = "Friday";
-        settings.card_count = 12;
-        settings.card_range = CardSelection::RANDOM;
-        settings.player_count = 4;
+        Game settings = fridayGame(4);
         settings.team = true;
         settings.team_count = 2;
         settings.card_style = -18;
@@ -225,4 +221,4 @@ TEST_F(Chat, TheRecipientListChoosesAPlayerOrATeamForThePanel)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -13,7 +13,7 @@
 #include "platform/UrlOpener.h"
 #include "presentation/art/CardArtLibrary.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct People : MatchTest {
@@ -46,11 +46,7 @@ struct People : MatchTest {
 
     Game twoSeats(bool pictures = false)
     {
-        Game settings;
-        settings.name = "Friday";
-        settings.card_count = 12;
-        settings.card_range = CardSelection::RANDOM;
-        settings.player_count = 2;
+        Game settings = fridayGame(2);
         settings.card_style = -18;
         settings.game_speed = 4;
         settings.pics_required = pictures;
@@ -154,11 +150,7 @@ TEST_F(People, SomeoneWhoLeftIsOfferedTheSeatAgainAndRejoinsThroughThePictureScr
 
 TEST_F(People, RejoinInAGameWhereOnlyTheCreatorGivesPicturesGoesStraightToTheMatch)
 {
-    Game settings;
-    settings.name = "Friday";
-    settings.card_count = 12;
-    settings.card_range = CardSelection::RANDOM;
-    settings.player_count = 2;
+    Game settings = fridayGame(2);
     settings.pics_required = true;
     settings.only_creator_uploads = true;
     const Game game = createAndJoin(settings);
@@ -191,11 +183,7 @@ TEST_F(People, SeatedPlayersAndTheWatcherAreNotAsked)
 TEST_F(People, ACreatorWhoOnlyWatchesGetsAWatcherWhoseCardBackLinkCanBeSent)
 {
     const UserData creator = server.createUser("Ann");
-    Game settings;
-    settings.name = "Friday";
-    settings.card_count = 12;
-    settings.card_range = CardSelection::RANDOM;
-    settings.player_count = 2;
+    Game settings = fridayGame(2);
     settings.include_creator = false;
     session.user = creator;
     session.game = server.createGame(creator, settings);
@@ -264,4 +252,4 @@ TEST_F(People, ATeamHeaderPutsThePlayerInThatTeamUnlessItIsFull)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -9,7 +9,7 @@
 
 #include <QUrl>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 TEST(FriendCandidates, AreTheHumanPlayersWhoAreNeitherFriendsNorTheUser)
@@ -35,11 +35,7 @@ struct Leaving : MatchTest {
 
     Leaving()
     {
-        Game settings;
-        settings.name = "Friday";
-        settings.card_count = 12;
-        settings.card_range = CardSelection::RANDOM;
-        settings.player_count = 3;
+        Game settings = fridayGame(3);
         game = createAndJoin(settings);
         carl = server.createUser("Carl");
         dora = server.createUser("Dora");
@@ -170,7 +166,16 @@ TEST_F(TextMessages, TheInviteButtonOffersTheCardBackOnlyWhenThereIsOne)
     EXPECT_TRUE(opener.opened.empty());
     sms->sendSMSPanel()->close();
 
+    // A player whose game has no card back of its own has nothing to choose.
+    session.pd->card_back_url.clear();
+    sms->sendMessage();
+    EXPECT_FALSE(sms->sendSMSPanel()->isVisible());
+    ASSERT_EQ(opener.opened.size(), 1U) << "straight to the game invitation";
+    EXPECT_TRUE(opener.opened[0].contains(QStringLiteral("VELLOMAR")));
+    opener.opened.clear();
+
     // A joiner of a game whose creator only watches has no watcher link of its own.
+    session.pd->card_back_url = "https://backs.test/b/9";
     session.game->include_creator = false;
     sms->sendMessage();
     EXPECT_FALSE(sms->sendSMSPanel()->isVisible());
@@ -185,4 +190,4 @@ TEST_F(TextMessages, TheInviteButtonOffersTheCardBackOnlyWhenThereIsOne)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -16,7 +16,7 @@
 
 #include <deque>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
 /// Hands every request to the server and its answer back on the next step. With `hold` set,
 /// answers wait until `release` (as over a slow network).
@@ -109,6 +109,18 @@ struct MatchTest : ::testing::Test {
             engine.step(1.0s / 60);
     }
 
+    /// The tests' plain game: "Friday", of `seats` seats and `cards` cards dealt at random; the
+    /// rest as a new record has it.
+    static Game fridayGame(int seats, int cards = 12)
+    {
+        Game game;
+        game.name = "Friday";
+        game.card_count = cards;
+        game.card_range = CardSelection::RANDOM;
+        game.player_count = seats;
+        return game;
+    }
+
     /// A game of `players` seats made by a new user, who joins it; the session is that user's.
     Game createAndJoin(Game settings, const std::string& creatorName = "Ann")
     {
@@ -124,4 +136,4 @@ struct MatchTest : ::testing::Test {
     }
 };
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -5,7 +5,7 @@
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct MatchScreen : MatchTest {
@@ -25,11 +25,7 @@ struct MatchScreen : MatchTest {
 
     static Game settings(int seats, int cards)
     {
-        Game game;
-        game.name = "Friday";
-        game.card_count = cards;
-        game.card_range = CardSelection::RANDOM;
-        game.player_count = seats;
+        Game game = fridayGame(seats, cards);
         game.card_style = -19;
         game.game_speed = 3;
         return game;
@@ -148,4 +144,4 @@ TEST_F(MatchScreen, AFirstRosterThatAnswersAfterTheScreenHasGoneIsTheLoadersAlon
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -12,7 +12,7 @@
 #include <QBuffer>
 #include <QImage>
 
-namespace vellomar::test {
+namespace vellomar::testing {
 
 struct PlayTest : MatchTest {
     CardArtLibrary art;
@@ -45,11 +45,7 @@ struct PlayTest : MatchTest {
 
     static Game settings(int seats, int cards)
     {
-        Game game;
-        game.name = "Friday";
-        game.card_count = cards;
-        game.card_range = CardSelection::RANDOM;
-        game.player_count = seats;
+        Game game = fridayGame(seats, cards);
         game.card_style = -18;
         game.game_speed = 4;
         return game;
@@ -139,4 +135,4 @@ struct PlayTest : MatchTest {
     }
 };
 
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -5,7 +5,7 @@
 #include "MatchFixture.h"
 #include "UtilsClasses/SceneNames.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct ChatLog final : MatchChat {
@@ -38,11 +38,7 @@ struct Loader : MatchTest {
 
     Game twoSeats()
     {
-        Game settings;
-        settings.name = "Friday";
-        settings.card_count = 12;
-        settings.card_range = CardSelection::RANDOM;
-        settings.player_count = 2;
+        Game settings = fridayGame(2);
         settings.card_style = -18;
         settings.game_speed = 4;
         return createAndJoin(settings);
@@ -208,4 +204,4 @@ TEST_F(Loader, TheServersRefusalReturnsToTheMainScreenAfterOneSecondAndAServerFa
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

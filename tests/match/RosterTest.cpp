@@ -123,5 +123,189 @@ TEST(Roster, ATapOnATeamHeaderJoinsThatTeamAndTheUnassignedHeaderJoinsNone)
     EXPECT_EQ(joined, (std::vector<int> {1, 2})) << "the rows: Team 1, Team 2, b, Unassigned, a";
 }
 
+TEST(Roster, TheHeadersPulseBetweenTheirLabelAndTheTapHint)
+{
+    TeamPulse pulse;
+    pulse.step(0.1F); // the label starts lit and begins to fade
+    EXPECT_FALSE(pulse.tapDim);
+    EXPECT_FLOAT_EQ(pulse.teamText, 1);
+    pulse.step(0.5F);
+    EXPECT_FLOAT_EQ(pulse.teamText, 0.5F) << "fades at 1 a second";
+    EXPECT_FLOAT_EQ(pulse.scoreText, pulse.teamText);
+    pulse.step(0.6F);
+    EXPECT_TRUE(pulse.animTapText) << "the tap hint's turn";
+    EXPECT_TRUE(pulse.tapDim);
+    EXPECT_FLOAT_EQ(pulse.teamText + pulse.tapText, 0);
+    pulse.step(0.25F);
+    EXPECT_FLOAT_EQ(pulse.tapText, 0.5F) << "brightens at 2 a second";
+    pulse.step(0.3F);
+    EXPECT_FLOAT_EQ(pulse.tapText, 1);
+    EXPECT_FALSE(pulse.tapDim);
+    EXPECT_FLOAT_EQ(pulse.teamText, 0);
+    pulse.step(1.1F);
+    EXPECT_FALSE(pulse.animTapText) << "back to the label";
+}
+
+struct RosterModelTest : ::testing::Test {
+    Session session;
+    RosterModel roster {session};
+    int alerts = 0;
+
+    RosterModelTest()
+    {
+        session.game = teamGame(4, 2);
+        session.pld = PlayerListData {};
+        session.pd = PlayerData {.id = 1, .name = "me", .team = 1};
+        roster.alert = [this] { ++alerts; };
+    }
+    void seat(std::vector<PlayerData> players) { session.pld->players = std::move(players); }
+    /// The pulsing headers' labels.
+    [[nodiscard]] std::vector<std::string> pulsing() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < roster.rowCount(); ++i)
+            if (roster.data(roster.index(i), RosterModel::PulsingRole).toBool())
+                names.push_back(roster.data(roster.index(i), RosterModel::NameRole).toString().toStdString());
+        return names;
+    }
+    [[nodiscard]] std::vector<std::string> silent() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < roster.rowCount(); ++i)
+            if (roster.data(roster.index(i), RosterModel::ConnectionRole).toBool())
+                names.push_back(roster.data(roster.index(i), RosterModel::NameRole).toString().toStdString());
+        return names;
+    }
+};
+
+TEST_F(RosterModelTest, OnlyTeamsTheUserMayStillJoinPulseUntilTheUserJoinsOne)
+{
+    PlayerData own = *session.pd;
+    seat({own, player("b", 2, 0), player("c", 2, 0), player("d", 0, 0)});
+    roster.refresh();
+    EXPECT_TRUE(pulsing().empty()) << "the own team, a full team and the unassigned never pulse";
+
+    seat({own, player("b", 2, 0), player("d", 0, 0)});
+    roster.refresh();
+    EXPECT_EQ(pulsing(), (std::vector<std::string> {"Team 2"}));
+    const float before = roster.pulse().teamText + roster.pulse().tapText;
+    roster.step(0.3F);
+    roster.step(0.3F);
+    EXPECT_NE(roster.pulse().teamText + roster.pulse().tapText, before);
+    QModelIndex header;
+    for (int i = 0; i < roster.rowCount() && !header.isValid(); ++i)
+        if (roster.data(roster.index(i), RosterModel::PulsingRole).toBool())
+            header = roster.index(i);
+    EXPECT_FLOAT_EQ(roster.data(header, RosterModel::TeamAlphaRole).toFloat(), roster.pulse().teamText);
+
+    roster.stopPulsingTeams();
+    EXPECT_TRUE(pulsing().empty());
+    EXPECT_FLOAT_EQ(roster.data(header, RosterModel::TeamAlphaRole).toFloat(), 1);
+    EXPECT_FLOAT_EQ(roster.data(header, RosterModel::TapAlphaRole).toFloat(), 0);
+    roster.refresh();
+    EXPECT_TRUE(pulsing().empty()) << "not after a join either";
+}
+
+TEST_F(RosterModelTest, NoHeaderPulsesForAWatcherOrOnceTheGameHasStarted)
+{
+    seat({player("b", 2, 0)});
+    session.pd.reset();
+    roster.refresh();
+    EXPECT_TRUE(pulsing().empty());
+    session.pd = PlayerData {.id = 1, .team = 1};
+    roster.waitingForStart = false;
+    roster.refresh();
+    EXPECT_TRUE(pulsing().empty()) << "teams are fixed once the game has started";
+}
+
+TEST_F(RosterModelTest, AnArrivalPlaysTheAlertWhileTheGameWaitsForItsStart)
+{
+    seat({player("a", 1, 0)});
+    roster.refresh();
+    EXPECT_EQ(alerts, 1) << "the first redraw finds players";
+    roster.refresh();
+    EXPECT_EQ(alerts, 1);
+    seat({player("a", 1, 0), player("b", 2, 0)});
+    roster.refresh();
+    EXPECT_EQ(alerts, 2);
+    seat({player("a", 1, 0), player("b", 2, 0), player("c", 2, 0)});
+    roster.refreshPlayersFromReconcile();
+    roster.refresh();
+    EXPECT_EQ(alerts, 2) << "a turn or grid answer counts the players without the alert";
+    seat({player("a", 1, 0)});
+    roster.refresh();
+    roster.waitingForStart = false;
+    seat({player("a", 1, 0), player("b", 2, 0)});
+    roster.refresh();
+    EXPECT_EQ(alerts, 2) << "no alert once the game has started";
+}
+
+TEST(Roster, TheConnectionIconCountsTheWholeSpanSinceTheLastCall)
+{
+    const QDateTime now = QDateTime::fromString(QStringLiteral("2026-12-30T12:00:00.000Z"), Qt::ISODateWithMs);
+    const struct {
+        const char* lastCall;
+        bool lost;
+    } cases[] = {
+        {"2026-12-30T11:59:55.000Z", false},
+        {"2026-12-30T11:59:50.000Z", false},
+        {"2026-12-30T11:59:49.000Z", true},
+        {"2026-12-30T11:58:55.000Z", true}, // 65 s: its seconds part alone would say 5
+        {"2026-12-30T09:00:00.000Z", true},
+        {"", false},
+        {"yesterday", false},
+    };
+    for (const auto& c : cases) {
+        PlayerData p;
+        p.last_call_time = c.lastCall;
+        EXPECT_EQ(connectionLost(p, now), c.lost) << c.lastCall;
+    }
+}
+
+TEST_F(RosterModelTest, RowsShowTheConnectionIconFromTheThirdRedrawForUploadedPeople)
+{
+    session.game = Game {.player_count = 4};
+    roster.clock = [] { return QDateTime::fromString(QStringLiteral("2026-12-30T12:00:30Z"), Qt::ISODate); };
+    PlayerData gone = player("gone", 0, 0);
+    gone.last_call_time = "2026-12-30T12:00:00Z";
+    PlayerData here = player("here", 0, 0);
+    here.last_call_time = "2026-12-30T12:00:29Z";
+    PlayerData computer = gone;
+    computer.name = "computer";
+    computer.ai_player = true;
+    PlayerData uploading = player("uploading", 0, 0, false);
+    uploading.last_call_time = gone.last_call_time;
+    seat({gone, here, computer, uploading});
+    roster.refresh();
+    roster.refresh();
+    EXPECT_TRUE(silent().empty()) << "the first two redraws have not seen the players call yet";
+    roster.refresh();
+    EXPECT_EQ(silent(), (std::vector<std::string> {"gone"}));
+    roster.gameIsOver = true;
+    roster.refresh();
+    EXPECT_TRUE(silent().empty()) << "the final standings";
+}
+
+TEST_F(RosterModelTest, DeclinedInvitationsShowAsUnavailableUntilTheStart)
+{
+    seat({player("a", 1, 0)});
+    session.pld->declined = {"Bea"};
+    roster.refresh();
+    const int last = roster.rowCount() - 1;
+    EXPECT_EQ(roster.data(roster.index(last), RosterModel::KindRole).toString().toStdString(), "declined");
+    EXPECT_EQ(roster.data(roster.index(last), RosterModel::NameRole).toString().toStdString(), "Bea");
+    EXPECT_EQ(roster.data(roster.index(last), RosterModel::MarkRole).toString().toStdString(), "unavailable");
+    EXPECT_EQ(roster.countText().toStdString(), "1/4") << "nobody who declined counts";
+    bool tapped = false;
+    roster.playerClicked = [&](const PlayerData&) { tapped = true; };
+    roster.teamClicked = [&](int) { tapped = true; };
+    roster.tap(last);
+    EXPECT_FALSE(tapped);
+    roster.waitingForStart = false;
+    roster.refresh();
+    EXPECT_NE(
+        roster.data(roster.index(roster.rowCount() - 1), RosterModel::KindRole).toString().toStdString(), "declined");
+}
+
 } // namespace
 } // namespace vellomar

@@ -5,7 +5,7 @@
 #include "match/PairSettlement.h"
 #include "presentation/cards/CloseCard.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct Turns : PlayTest {
@@ -86,6 +86,44 @@ TEST_F(Turns, AMatchScreenEnteredAgainAfterTheEndRecordsTheMatchOnce)
     EXPECT_EQ(statsSaved, 1);
     ASSERT_TRUE(session.userStats);
     EXPECT_EQ(session.userStats->games.size(), 1U);
+}
+
+TEST_F(Turns, ATurnedDeviceGoesOnCountingTheSameMatch)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    auto [a, b] = pick(true);
+    playTurn(a, b);
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && screen->canClickCard(); }));
+    const MatchStats before = screen->state().stats;
+    ASSERT_EQ(before.matchesMade, 1);
+
+    engine.loadScene("VazaRezuPortrait");
+    advance(0.1s);
+    ASSERT_TRUE(advanceUntil([&] { return screen && screen->canClickCard(); }, 30s));
+    EXPECT_EQ(screen->state().stats.matchesMade, 1);
+    EXPECT_EQ(screen->state().stats.points, before.points);
+    playAllPairs();
+    ASSERT_TRUE(screen->state().gameIsOver);
+    EXPECT_EQ(screen->state().stats.matchesMade, 3) << "the whole match, across both screens";
+    EXPECT_EQ(screen->state().stats.turns, 3);
+    EXPECT_EQ(statsSaved, 1);
+}
+
+TEST_F(Turns, OnlyAScreenOfTheSameGameTakesOverTheCounters)
+{
+    const Game game = createAndJoin(settings(1, 6));
+    const QHash<QString, QString> captions {{QStringLiteral("HEART11"), QStringLiteral("Fox")}};
+    session.matchCounters = MatchCounters {game.id, MatchStats {.points = 9}, captions};
+    engine.loadSceneNow("VazaRezuPortrait");
+    EXPECT_EQ(screen->state().stats.points, 9);
+    EXPECT_EQ(screen->settlement().correctCaptions(), captions);
+
+    // The screen that goes keeps its counters for its own game, not for the next one.
+    session.game->id += 1000;
+    engine.loadSceneNow("VazaRezuPortrait");
+    EXPECT_EQ(screen->state().stats.points, 0) << "another game, a repeat say, starts afresh";
+    EXPECT_TRUE(screen->settlement().correctCaptions().isEmpty());
 }
 
 TEST_F(Turns, AgainstAComputerEveryFlipIsReplayedAndTheTablesAgreeAtTheEnd)
@@ -253,6 +291,32 @@ TEST_F(Turns, TheCreatorRepeatsAFinishedGameAndArrivesInTheCopyWithItsSeat)
     EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Waiting to Start");
 }
 
+TEST_F(Turns, AFailedCopyIsAskedForAgainOfTheFinishedGame)
+{
+    createAndJoin(settings(1, 6));
+    session.settingsUser = UserSettings {.repeatGame = true};
+    enterAndStart();
+    playAllPairs();
+    ASSERT_TRUE(screen->state().gameIsOver);
+    advance(1.5s);
+    const std::string copy = "/game/" + std::to_string(session.game->id) + "/copy/";
+    failOnce("/copy/", 500);
+    const QPointer<VazaRezuScript> old = screen;
+    screen->gameOver()->repeatSameGame();
+    ASSERT_TRUE(advanceUntil([&] { return http.sentTo("/copy/") == 1 && screen->playerListPanel()->isVisible(); }));
+    EXPECT_EQ(screen, old) << "the player stays on the game over";
+    EXPECT_EQ(session.game->id, 0) << "the finished game was left";
+
+    const int leaves = http.sentTo("/remove/");
+    screen->gameOver()->repeatSameGame();
+    ASSERT_TRUE(advanceUntil([&] { return screen != old && screen; }, 20s));
+    EXPECT_EQ(http.sentTo(copy), 2) << "the second copy is of the finished game, not of game 0";
+    EXPECT_EQ(http.sentTo("/game/0/"), 0);
+    EXPECT_EQ(http.sentTo("/remove/"), leaves) << "the game is left once";
+    ASSERT_TRUE(session.pd);
+    EXPECT_EQ(session.pd->game, session.game->id);
+}
+
 TEST_F(Turns, LeavingAFinishedMatchLeavesTheGameAndReturnsToTheMainScreen)
 {
     createAndJoin(settings(1, 6));
@@ -386,6 +450,10 @@ TEST_F(Captions, AWrongCaptionTurnsThePairBackAndARightOneAfterARefusedSendScore
     enterWithPictures();
     auto [c, d] = pick(true);
     const int value = c->cardData.value;
+    // The cards go with their pair: what the end checks is read now.
+    const QString key = PairSettlement::captionKey(c->cardData);
+    const int col = c->col;
+    const int row = c->row;
     const std::string right = captionOf.at(c->cardData.picture_id);
     const std::string wrong = right == "sea" ? "sun" : "sea";
     guess(c, d, wrong);
@@ -416,9 +484,8 @@ TEST_F(Captions, AWrongCaptionTurnsThePairBackAndARightOneAfterARefusedSendScore
     EXPECT_EQ(stats.captionsCorrect, 1);
     EXPECT_EQ(stats.points, 2 * value + bonus);
     EXPECT_EQ(stats.pictureCount, 2);
-    EXPECT_FALSE(cardAt(c->col, c->row)) << "the pair left the table";
-    EXPECT_EQ(
-        screen->settlement().correctCaptions().value(PairSettlement::captionKey(c->cardData)).toStdString(), right);
+    EXPECT_FALSE(cardAt(col, row)) << "the pair left the table";
+    EXPECT_EQ(screen->settlement().correctCaptions().value(key).toStdString(), right);
 }
 
 TEST_F(Captions, ANewTurnWhileThePairWaitsForItsCaptionDropsTheSettlement)
@@ -463,6 +530,60 @@ TEST_F(Turns, ACreatorWhoWatchesFollowsTheComputersToTheEnd)
     EXPECT_TRUE(tableCards().empty());
 }
 
+TEST_F(Turns, ACreatorWhoWatchesWithNoStyleChosenLoadsTheBackBeforeTheDeal)
+{
+    const UserData ann = server.createUser("Ann");
+    Game game = settings(2, 6);
+    game.include_creator = false;
+    game.card_style = 0;
+    game.creator = ann.id;
+    session.user = ann;
+    session.game = server.createGame(ann, game);
+    // The watcher's link is empty for a game without a style: the back is one of the table's.
+    QImage back(8, 12, QImage::Format_RGB32);
+    back.fill(QColor(20, 90, 160));
+    for (int id = -18; id > -18 - 33; --id)
+        session.cardStyleSprites.insertOrAssign(id, back);
+    enterAndStart();
+    EXPECT_TRUE(session.isCreator) << "decided from the game's creator";
+    EXPECT_EQ(session.cardBack, back);
+    EXPECT_EQ(tableCards().size(), 6U);
+}
+
+TEST_F(Turns, AFlipAnswerOfATurnThatIsOverMovesNoCursor)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    auto [a, b] = pick(false);
+    http.hold = true;
+    tap(a);
+    ASSERT_TRUE(advanceUntil([&] { return http.sentTo("/turn/0/") > 0; }));
+    MatchState& st = screen->state();
+    ASSERT_EQ(st.currentCardSelection, 1);
+    st.currentTurn += 1; // as when the next turn's read answered first
+    http.hold = false;
+    while (http.held() > 0)
+        http.release();
+    advance(0.1s);
+    EXPECT_EQ(st.currentCardSelection, 1) << "the old turn's flip answer steps nothing";
+}
+
+TEST_F(Turns, WithNoCurrentPlayerOrNoRosterNobodyHasTheTurn)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    TurnLoop& turns = screen->turnLoop();
+    turns.turnSwitched(std::nullopt);
+    EXPECT_FALSE(screen->state().isMyTurn);
+    EXPECT_FALSE(screen->canClickCard());
+    EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Next turn…");
+    session.pld.reset();
+    EXPECT_FALSE(turns.getCurrentPlayer(0));
+    EXPECT_FALSE(turns.currentPlayerIsMe());
+    turns.turnSwitched(turns.getCurrentPlayer(turns.whosTurn()));
+    EXPECT_FALSE(screen->state().isMyTurn);
+}
+
 TEST(CaptionBonus, FollowsTheCardValue)
 {
     const std::vector<std::pair<int, int>> cases {{14, 11}, {13, 10}, {12, 10}, {11, 10}, {5, 5}, {1, 1}};
@@ -473,4 +594,4 @@ TEST(CaptionBonus, FollowsTheCardValue)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

@@ -7,7 +7,7 @@
 #include "UtilsClasses/SceneNames.h"
 #include "match/PlayerList/PlayerListLoader.h"
 
-namespace vellomar::test {
+namespace vellomar::testing {
 namespace {
 
 struct Waiting : MatchTest {
@@ -35,11 +35,7 @@ struct Waiting : MatchTest {
 
     static Game settings(int seats)
     {
-        Game game;
-        game.name = "Friday";
-        game.card_count = 12;
-        game.card_range = CardSelection::RANDOM;
-        game.player_count = seats;
+        Game game = fridayGame(seats);
         game.card_style = -18;
         game.game_speed = 0;
         return game;
@@ -166,4 +162,4 @@ TEST_F(Waiting, AServerFaultOnTheStartsRosterAsksAgain)
 }
 
 } // namespace
-} // namespace vellomar::test
+} // namespace vellomar::testing

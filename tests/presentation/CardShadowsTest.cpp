@@ -3,6 +3,8 @@
 #include "CardFixture.h"
 #include "presentation/effects/TentacleBeads.h"
 
+#include <algorithm>
+
 namespace vellomar::testing {
 namespace {
 
@@ -79,14 +81,26 @@ TEST_F(CardShadowsTest, TheMeshChangesOnlyWhenAShadowDoes)
     EXPECT_EQ(shadows.revision(), revision + 1);
 }
 
-TEST(TentacleBeads, ArmsReachUpFromBelowHoldThenSinkAway)
+TEST(TentacleBeads, ArmsReachUpFromBelowHoldThenDrawBackWhereTheyCameFrom)
 {
     auto tip = [](float age) { return TentacleBeads::bead(0, TentacleBeads::kBeadsPerArm - 1, age, 3); };
     EXPECT_EQ(tip(0).radius, 0) << "nothing has grown yet";
     EXPECT_GT(TentacleBeads::bead(0, 0, 0.05F, 3).radius, 0) << "the roots come first";
     EXPECT_GT(tip(0.5F).radius, 0);
     EXPECT_GT(tip(0.5F).position.y(), TentacleBeads::bead(0, 0, 0.5F, 3).position.y()) << "the tips reach up";
-    EXPECT_LT(tip(1.8F).position.y(), tip(0.55F).position.y() - 5) << "and sink away with their catch";
+    // The reach of an arm: the highest of its beads that shows.
+    auto top = [](float age) {
+        float highest = -1e9F;
+        for (int bead = 0; bead < TentacleBeads::kBeadsPerArm; ++bead)
+            if (const TentacleBeads::Bead b = TentacleBeads::bead(0, bead, age, 3); b.radius > 0)
+                highest = std::max(highest, b.position.y());
+        return highest;
+    };
+    EXPECT_LT(top(1.2F), top(0.55F) - 2) << "they draw back with their catch";
+    EXPECT_GT(top(1.2F), TentacleBeads::bead(0, 0, 0.55F, 3).position.y() - 2)
+        << "over their own card, not down across the cards below";
+    for (int bead = 0; bead < TentacleBeads::kBeadsPerArm; ++bead)
+        EXPECT_EQ(TentacleBeads::bead(0, bead, 1.85F, 3).radius, 0) << "gone once drawn back, bead " << bead;
     // The beads thin towards the tip and darken nowhere to black.
     EXPECT_LT(tip(0.5F).radius, TentacleBeads::bead(0, 0, 0.5F, 3).radius);
     EXPECT_GT(tip(0.5F).color.valueF(), 0.3);

@@ -164,6 +164,18 @@ TEST_F(TurnTest, ALeaversTurnsArePassedOver)
     EXPECT_EQ(server.post(path("/remove/" + std::to_string(first) + "/"), "{}").status, 200);
 }
 
+TEST_F(TurnTest, TheRosterSaysWhenEachPlayerLastCalled)
+{
+    server.now = kStart + 61'250; // 2027-01-15T08:01:01.250Z
+    roster(anaSeat.id);
+    server.now += 5'000;
+    const auto players = fromJson<PlayerListData>(roster(benSeat.id).body).players;
+    ASSERT_EQ(players.size(), 2U);
+    for (const PlayerData& p : players)
+        EXPECT_EQ(p.last_call_time, p.id == anaSeat.id ? "2027-01-15T08:01:01.250Z" : "2027-01-15T08:01:06.250Z");
+    EXPECT_EQ(turnState(anaSeat.id).players.at(0).last_call_time.empty(), false) << "the turn answer says it too";
+}
+
 class CaptionTest : public StartedMatch {
 protected:
     void SetUp() override

@@ -11,9 +11,12 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vellomar::testing {
@@ -40,6 +43,39 @@ public:
 
 private:
     Scheduler& m_scheduler;
+    std::vector<Resolver<HttpReply>> m_waiting;
+};
+
+/// A server that answers a request whose address holds one of `answers`' paths (the first that
+/// does) with status 200 and that path's body; every other request waits for ever.
+class CannedNetwork final : public HttpClient {
+public:
+    using Answers = std::vector<std::pair<std::string, std::string>>;
+
+    CannedNetwork(Scheduler& scheduler, Answers answers)
+        : m_scheduler(scheduler)
+        , m_answers(std::move(answers))
+    {
+    }
+    Pending<HttpReply> send(HttpRequest request) override
+    {
+        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
+        const auto answer = std::find_if(m_answers.begin(), m_answers.end(),
+            [&](const auto& canned) { return request.url.find(canned.first) != std::string::npos; });
+        if (answer != m_answers.end())
+            resolver.resolve(HttpReply {.status = 200, .body = answer->second});
+        else
+            m_waiting.push_back(std::move(resolver));
+        return std::move(pending);
+    }
+
+    /// What the main screen asks while it shows: the version, the inbox (empty) and the friend
+    /// requests (none).
+    static Answers mainScreen() { return {{"/version/", "\"1.4\""}, {"/inbox/", "[]"}, {"/request/", "[]"}}; }
+
+private:
+    Scheduler& m_scheduler;
+    Answers m_answers;
     std::vector<Resolver<HttpReply>> m_waiting;
 };
 

@@ -4,6 +4,8 @@
 #include "presentation/art/CardBackArt.h"
 #include "support/AppWindowTest.h"
 
+#include <QPointer>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,6 +120,33 @@ TEST_F(CreationScreensTest, AWindowShowingCardsClosesCleanlyAndTheNextDrawsThemA
         window.reset();
         EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A screen that leaves while its card turns is hidden at once and deleted once the window has
+// drawn a frame without it: the render thread may still be drawing its 3D scene.
+TEST_F(CreationScreensTest, AScreenThatLeavesGoesOnceTheWindowHasDrawnWithoutIt)
+{
+    WarningGuard guard;
+    WindowDriver driver = show("CustomizeGamePortrait");
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+    driver.settle(1000);
+    ASSERT_TRUE(driver.click(QStringLiteral("Flip style")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Helicopter")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Helicopter")));
+    driver.settle(600);
+    auto* screen = window->quickWindow()->findChild<QQuickItem*>(QStringLiteral("screen"));
+    ASSERT_TRUE(screen && !screen->childItems().isEmpty());
+    const QPointer<QQuickItem> left = screen->childItems().constFirst();
+
+    app->engine().loadSceneNow(QStringLiteral("CreateGamePortrait"));
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(left->isVisible());
+    EXPECT_EQ(window->screenViews().waiting(), 1);
+    ASSERT_TRUE(driver.waitUntil([&] { return left.isNull(); }, 5000)) << "the view that left is deleted";
+    EXPECT_EQ(window->screenViews().waiting(), 0);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+    EXPECT_EQ(screen->childItems().size(), 1);
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -14,39 +14,17 @@
 namespace vellomar::testing {
 namespace {
 
-/// A server that knows the user's seat in game 31, which is under way; it answers what the main
-/// screen asks while it shows, and nothing else.
-class SeatServer final : public HttpClient {
-public:
-    explicit SeatServer(Scheduler& scheduler)
-        : m_scheduler(scheduler)
-    {
-    }
-    Pending<HttpReply> send(HttpRequest request) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        const auto has = [&](const char* part) { return request.url.find(part) != std::string::npos; };
-        if (has("/version/"))
-            resolver.resolve(HttpReply {.status = 200, .body = "\"1.4\""});
-        else if (has("/inbox/") || has("/request/"))
-            resolver.resolve(HttpReply {.status = 200, .body = "[]"});
-        else if (has("/player/12/"))
-            resolver.resolve(HttpReply {.status = 200, .body = R"({"id":77,"user":12,"game":31,"name":"Ann"})"});
-        else if (has("/game/31/wait/"))
-            resolver.resolve(HttpReply {.status = 200, .body = R"({"result":2})"});
-        else if (has("/game/31/"))
-            resolver.resolve(HttpReply {.status = 200,
-                .body = R"({"id":31,"name":"Pairs at the lake","creator_name":"Grandma Ruth","card_count":24,)"
-                        R"("player_count":4,"players_in":4,"active":1})"});
-        else
-            m_waiting.push_back(std::move(resolver));
-        return std::move(pending);
-    }
-
-private:
-    Scheduler& m_scheduler;
-    std::vector<Resolver<HttpReply>> m_waiting;
-};
+/// What the main screen asks, and the user's seat in game 31, which is under way.
+CannedNetwork::Answers seatInGame31()
+{
+    CannedNetwork::Answers answers = CannedNetwork::mainScreen();
+    answers.emplace_back("/player/12/", R"({"id":77,"user":12,"game":31,"name":"Ann"})");
+    answers.emplace_back("/game/31/wait/", R"({"result":2})");
+    answers.emplace_back("/game/31/",
+        R"({"id":31,"name":"Pairs at the lake","creator_name":"Grandma Ruth","card_count":24,)"
+        R"("player_count":4,"players_in":4,"active":1})");
+    return answers;
+}
 
 struct MainLobbyPanelsTest : AppWindowTest {
     QTemporaryDir book;
@@ -62,7 +40,7 @@ struct MainLobbyPanelsTest : AppWindowTest {
         file.close();
         machine.configure = [path](Settings& settings) { settings.contactsFile = path; };
         app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            return std::make_unique<SeatServer>(scheduler);
+            return std::make_unique<CannedNetwork>(scheduler, seatInGame31());
         });
         UserData user;
         user.id = 12;

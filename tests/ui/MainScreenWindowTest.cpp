@@ -13,37 +13,12 @@
 namespace vellomar::testing {
 namespace {
 
-/// A server that answers what the main screen asks while it shows: its version, an empty inbox
-/// and no friend requests. Anything else waits for ever, as over a dead line.
-class QuietServer final : public HttpClient {
-public:
-    explicit QuietServer(Scheduler& scheduler)
-        : m_scheduler(scheduler)
-    {
-    }
-    Pending<HttpReply> send(HttpRequest request) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        if (request.url.find("/version/") != std::string::npos)
-            resolver.resolve(HttpReply {.status = 200, .body = "\"1.4\""});
-        else if (request.url.find("/inbox/") != std::string::npos || request.url.find("/request/") != std::string::npos)
-            resolver.resolve(HttpReply {.status = 200, .body = "[]"});
-        else
-            m_waiting.push_back(std::move(resolver));
-        return std::move(pending);
-    }
-
-private:
-    Scheduler& m_scheduler;
-    std::vector<Resolver<HttpReply>> m_waiting;
-};
-
 /// The main screen in the real window, with a user of a long name who has no e-mail account.
 struct MainScreenWindowTest : AppWindowTest {
     void SetUp() override
     {
         app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            return std::make_unique<QuietServer>(scheduler);
+            return std::make_unique<CannedNetwork>(scheduler, CannedNetwork::mainScreen());
         });
         UserData user;
         user.id = 12;
@@ -180,8 +155,9 @@ TEST_F(MainScreenWindowTest, TheFirstRunWelcomesAndTheLocalServerProblemIsShown)
 
     window.reset();
     app.reset();
-    app = machine.makeApplication(
-        [](Scheduler& scheduler) -> std::unique_ptr<HttpClient> { return std::make_unique<QuietServer>(scheduler); });
+    app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+        return std::make_unique<CannedNetwork>(scheduler, CannedNetwork::mainScreen());
+    });
     app->setStartupProblem(QStringLiteral("The game's own server would not start: vellomar-server was not found."));
     WindowDriver failed = show();
     ASSERT_TRUE(failed.waitFor(app->startupProblem(), 3000)) << names(failed);

@@ -40,7 +40,8 @@ struct MatchInvitesTest : AppWindowTest {
         game.include_creator = true;
         session.game = game;
         session.isCreator = true;
-        session.pd = PlayerData {.id = 11, .user = 1, .game = 4, .name = "Ann"};
+        session.pd = PlayerData {
+            .id = 11, .user = 1, .game = 4, .name = "Ann", .card_back_url = "https://vellomar.example/back/7"};
         openWindow();
         app->engine().loadSceneNow(QStringLiteral("VazaRezuPortrait"));
     }
@@ -56,7 +57,7 @@ TEST_F(MatchInvitesTest, TheInviteButtonLeadsToFriendsAndContacts)
     screen()->sms()->sendMessage();
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Invite Contacts"))) << driver.names().join(u',').toStdString();
     EXPECT_TRUE(driver.find(QStringLiteral("Invite Friends")));
-    EXPECT_FALSE(driver.find(QStringLiteral("Send my card back"))) << "the player has no card-back link";
+    EXPECT_TRUE(driver.find(QStringLiteral("Send my card back"))) << "the game gave the player a card back";
     driver.settle(400);
     driver.save(QStringLiteral("match-invite-choice.png"));
 

@@ -14,9 +14,11 @@
 #include "platform/desktop/WindowOrientation.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
+#include "presentation/cards/CardStyles.h"
 #include "presentation/cards/OpenCard.h"
 #include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
+#include "ui/MatchWindowTest.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -27,40 +29,6 @@
 
 namespace vellomar::testing {
 namespace {
-
-/// The match screen over a server that never answers: it shows what the session holds.
-struct MatchWindowTest : AppWindowTest {
-    void SetUp() override
-    {
-        app = machine.makeApplication(FakeMachine::silentNetwork());
-        Session& session = app->session();
-        session.user = UserData {.id = 1, .login_name = "Ann"};
-        Game game {.id = 4, .name = "Friday night", .card_count = 24, .player_count = 4, .team = true, .team_count = 2};
-        game.creator = 2;
-        session.game = game;
-        session.pd = PlayerData {.id = 11, .user = 1, .game = 4};
-        session.pld = PlayerListData {.players = {
-                                          PlayerData {.id = 11, .score = 32, .name = "Player one", .team = 2},
-                                          PlayerData {.id = 12, .score = 14, .name = "Computer 1", .team = 2},
-                                          PlayerData {.id = 13, .score = 18, .name = "Player two", .team = 1},
-                                          PlayerData {.id = 14, .score = 9, .name = "Computer 2", .team = 1},
-                                      }};
-        CardGrid grid;
-        for (int i = 0; i < 24; ++i)
-            grid.grid.push_back(CardData {.id = i + 1,
-                .row = i / 4,
-                .col = i % 4,
-                .value = 1 + (i / 2) % 13,
-                .suit = static_cast<Suit>(1 + (i / 2) % 4)});
-        session.grid = grid;
-    }
-    /// Shows the match held upright or sideways.
-    void open(bool portrait)
-    {
-        openWindow(portrait ? QSize(540, 960) : QSize(960, 540));
-        app->engine().loadSceneNow(portrait ? QStringLiteral("VazaRezuPortrait") : QStringLiteral("VazaRezuLandscape"));
-    }
-};
 
 TEST_F(MatchWindowTest, TheRosterShowsTeamsAndScoresOverTheWaitingTable)
 {
@@ -243,7 +211,9 @@ Bytes jpeg(QColor colour)
     return Bytes(buffer.data().begin(), buffer.data().end());
 }
 
-struct MatchPlayWindowTest : ::testing::Test {
+/// A match played to its end, its pairs leaving the table with the animation of the parameter,
+/// and the window closed at once after it, with the application and the server.
+struct MatchPlayWindowTest : ::testing::TestWithParam<MatchAnimation> {
     std::unique_ptr<server::test::TestServer> server = std::make_unique<server::test::TestServer>();
     FakeMachine machine;
     std::unique_ptr<Application> app;
@@ -265,9 +235,7 @@ struct MatchPlayWindowTest : ::testing::Test {
         settings.descriptions = true;
         settings.card_style = -20;
         settings.game_speed = 4;
-        // Pairs fly up: the effect views of the other animations still crash when the window
-        // closes, which the card views' own fix does not reach yet.
-        settings.match_animation = 11;
+        settings.match_animation = static_cast<int>(GetParam());
         const Game game = server->createGame(ann, settings);
         const PlayerData seat = server->join(game.id, ann);
         std::vector<Picture> list;
@@ -290,15 +258,9 @@ struct MatchPlayWindowTest : ::testing::Test {
     }
     void TearDown() override
     {
-        // A window that has shown a dealt table still crashes in the 3D renderer's teardown (a
-        // material's texture input outlives its texture). Until the card views mend that, this
-        // window, its application and its server stay alive, paused and hidden, to the end of
-        // the run.
-        app->engine().setPaused(true);
-        window->quickWindow()->hide();
-        (void)window.release();
-        (void)app.release();
-        (void)server.release();
+        window.reset();
+        app.reset();
+        server.reset();
     }
 
     /// Where `card` shows in the window: its centre seen through the table's camera.
@@ -315,7 +277,7 @@ struct MatchPlayWindowTest : ::testing::Test {
     }
 };
 
-TEST_F(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
+TEST_P(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
 {
     WindowDriver driver(window->quickWindow());
     auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
@@ -369,6 +331,16 @@ TEST_F(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
     EXPECT_EQ(screen->state().stats.captionsCorrect, 3);
     EXPECT_TRUE(driver.find(QStringLiteral("Leave the match")));
 }
+
+// A mesh that bursts (its material samples the view's textures), particles with the view's
+// sprites, and the card's own burning sides.
+INSTANTIATE_TEST_SUITE_P(Match, MatchPlayWindowTest,
+    ::testing::Values(MatchAnimation::Confetti, MatchAnimation::Splode, MatchAnimation::BurnAway),
+    [](const ::testing::TestParamInfo<MatchAnimation>& param) {
+        QString name = matchAnimationName(static_cast<int>(param.param));
+        name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+        return name.toStdString();
+    });
 
 } // namespace
 } // namespace vellomar::testing

@@ -31,12 +31,12 @@ Window {
     Connections {
         target: window.shell
         function onShowScene(url, controller) {
-            screen.setSource(url, { controller: controller })
+            screen.show(url, controller)
         }
         // A leaving screen's view goes before its controller, so that nothing of it outlives
         // what it shows, and a screen loaded again gets a view of its own.
         function onSceneChanged() {
-            screen.source = ""
+            screen.retire()
         }
     }
 
@@ -53,10 +53,32 @@ Window {
             onPressed: (mouse) => window.shell.touch(mouse.x * window.canvasScale, mouse.y * window.canvasScale)
         }
 
-        Loader {
+        // The scene's view. One that leaves is handed to the shell, which deletes it once the
+        // window has drawn a frame without it: the render thread may be drawing it still.
+        FocusScope {
             id: screen
+            objectName: "screen"
             anchors.fill: parent
             focus: true
+            property Item view: null
+
+            function show(url, controller) {
+                screen.retire()
+                if (url === "")
+                    return
+                const made = window.shell.makeView(url, controller, screen)
+                if (!made)
+                    return
+                made.anchors.fill = screen
+                made.focus = true
+                screen.view = made
+            }
+            function retire() {
+                if (!screen.view)
+                    return
+                window.shell.retire(screen.view)
+                screen.view = null
+            }
         }
 
         // The popups of the scene. A repeater makes items only: each popup sits in one.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Vellomar.Presentation
 
 // The main screen: the game's name, the spinning showcase card, the game buttons and the way to
@@ -17,6 +18,14 @@ Item {
     }
 
     Backdrop {}
+
+    // Cards tumbling down behind the welcome and the name entry.
+    CardStageView {
+        anchors.fill: parent
+        visible: root.c.fallingCards ? root.c.fallingCards.shown : false
+        stage: root.c.fallingCards ? root.c.fallingCards.stage : null
+        enabled: false // the cards take no touches
+    }
 
     // The account: who is signed in, or the offer to make an account.
     ActionButton {
@@ -132,6 +141,35 @@ Item {
                 text: qsTr("Menu")
                 onClicked: root.press(root.c.userMenuClick)
             }
+        }
+    }
+
+    // The way to a first game: until one is played, a pointer hops down onto its button, clear
+    // of the showcase card.
+    Shape {
+        readonly property var hop: root.c.pointer
+        x: buttons.x + buttons.width * 0.9 - width / 2
+        y: buttons.y - height - 30 + (hop ? hop.transform.position.y : 0)
+        width: 42
+        height: 56
+        visible: root.c.newPlayer && root.buttonsShown && !root.leaving
+        opacity: buttons.opacity
+        layer.enabled: true
+        layer.samples: 4
+        Accessible.ignored: true
+        ShapePath {
+            fillColor: Theme.accent
+            strokeColor: Qt.darker(Theme.accent, 2.4)
+            strokeWidth: 2.5
+            joinStyle: ShapePath.RoundJoin
+            startX: 13; startY: 2
+            PathLine { x: 29; y: 2 }
+            PathLine { x: 29; y: 31 }
+            PathLine { x: 40; y: 31 }
+            PathLine { x: 21; y: 54 }
+            PathLine { x: 2; y: 31 }
+            PathLine { x: 13; y: 31 }
+            PathLine { x: 13; y: 2 }
         }
     }
 

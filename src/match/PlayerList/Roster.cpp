@@ -117,6 +117,35 @@ RosterView arrangeRoster(const std::vector<PlayerData>& players, const Game& gam
     return view;
 }
 
+bool connectionLost(const PlayerData& player, const QDateTime& now)
+{
+    if (player.last_call_time.empty() || !now.isValid())
+        return false;
+    const QDateTime lastCall = QDateTime::fromString(QString::fromStdString(player.last_call_time), Qt::ISODateWithMs);
+    // The whole span counts, minutes and hours too: a player gone for a minute is gone.
+    return lastCall.isValid() && lastCall.msecsTo(now) > kSilentConnectionMs;
+}
+
+void TeamPulse::step(float seconds)
+{
+    float& moving = animTapText ? tapText : teamText;
+    moving += tapDim ? kRise * seconds : -kFall * seconds;
+    if (moving >= 1) {
+        moving = 1;
+        tapDim = false;
+        if (animTapText)
+            teamText = 0;
+        else
+            tapText = 0;
+    } else if (moving <= 0) {
+        tapText = teamText = 0;
+        tapDim = true;
+        animTapText = !animTapText;
+    }
+    // The score goes with the team's label.
+    scoreText = teamText;
+}
+
 bool isOkToStartGame(const std::vector<PlayerData>& players)
 {
     return std::all_of(players.begin(), players.end(), [](const PlayerData& p) { return p.uploaded; });

@@ -7,6 +7,7 @@
 #include "DataStructs/Records.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 
 #include <vector>
@@ -30,7 +31,7 @@ std::vector<int> applyTeamScores(std::vector<PlayerData>& players, const Game& g
 
 /// One line of the roster panel: a team header or a player row.
 struct RosterLine {
-    enum class Kind { TeamHeader, Player };
+    enum class Kind { TeamHeader, Player, Declined };
     Kind kind = Kind::Player;
     int team = 0;
     QColor color;
@@ -40,6 +41,8 @@ struct RosterLine {
     int playerIndex = -1; ///< into the arranged list, for rows
     bool teamFull = false; ///< headers: the team holds its share of the seats
     bool noFlash = false; ///< headers: "Unassigned" never pulses
+    bool pulsing = false; ///< headers: a team the user may still join, inviting a tap
+    bool connectionLost = false; ///< rows: the player has not called the server for a while
 };
 
 struct RosterView {
@@ -51,6 +54,29 @@ struct RosterView {
 /// `showTeams` off (the friend-request candidates) there are no headers.
 RosterView arrangeRoster(const std::vector<PlayerData>& players, const Game& game, const std::vector<int>& teamScores,
     bool showTeams, bool waitingForStart);
+
+/// How long a player may stay silent before the row shows the connection icon.
+inline constexpr qint64 kSilentConnectionMs = 10'000;
+
+/// Whether `player`'s last call to the server lies more than `kSilentConnectionMs` before `now`;
+/// false when the server gave no time.
+bool connectionLost(const PlayerData& player, const QDateTime& now);
+
+/// The pulse of the team headers that invite a tap: the team's label and score fade out, the tap
+/// hint fades in and out, and the label comes back. Every pulsing header shows the same phase,
+/// which therefore lives on across redraws.
+struct TeamPulse {
+    static constexpr float kRise = 2; ///< alpha per second while brightening
+    static constexpr float kFall = 1; ///< alpha per second while dimming
+
+    bool animTapText = false; ///< the tap hint's phase; else the label's
+    bool tapDim = true; ///< brightening; else dimming
+    float tapText = 0;
+    float teamText = 1;
+    float scoreText = 1;
+
+    void step(float seconds);
+};
 
 /// Whether every listed player has uploaded their pictures: the creator may start.
 bool isOkToStartGame(const std::vector<PlayerData>& players);

@@ -7,6 +7,7 @@
 #include "match/PlayerList/Roster.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
 
 #include <functional>
 
@@ -19,19 +20,47 @@ class RosterModel : public QAbstractListModel {
     Q_PROPERTY(QString countText READ countText NOTIFY countTextChanged)
 
 public:
-    enum Role { KindRole = Qt::UserRole + 1, NameRole, ScoreRole, MarkRole, ColorRole, TeamRole, SelectedRole };
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        NameRole,
+        ScoreRole,
+        MarkRole,
+        ColorRole,
+        TeamRole,
+        SelectedRole,
+        ConnectionRole,
+        PulsingRole,
+        TapAlphaRole,
+        TeamAlphaRole,
+        ScoreAlphaRole,
+    };
 
     explicit RosterModel(Session& session, QObject* parent = nullptr);
 
-    /// Redraws from the session's roster; nothing without one. `showTeams` off lists the
+    /// Redraws from the session's roster answer; nothing without one. While the game waits for
+    /// its start, a roster that has grown plays `alert`. `showTeams` off lists the
     /// friend-request candidates, where a tap only selects.
     void refresh();
+    /// Redraws after a grid or turn answer replaced the roster: nobody has arrived.
+    void refreshPlayersFromReconcile();
+    /// The user joined a team from this panel: no header invites a tap any more.
+    void stopPulsingTeams();
+    /// Moves the pulse of the headers that invite a tap on by a frame.
+    void step(float seconds);
     /// Shows `players` in place of the session's roster, for good: the friend-request
     /// candidates, which the roster poll must not replace.
     void setPlayers(std::vector<PlayerData> players);
     bool showTeams = true;
-    /// Cleared when the game starts: scores show and the ready marks go.
+    /// Cleared when the game starts: scores show, the ready marks go, and teams are fixed.
     bool waitingForStart = true;
+    /// Set at game over: the final standings show no connection icons.
+    bool gameIsOver = false;
+    /// A player arrived in the waiting room.
+    std::function<void()> alert;
+    /// The time now, for the connection icons; unset shows none.
+    std::function<QDateTime()> clock;
+    [[nodiscard]] bool hasJoinedTeam() const { return m_hasJoinedTeam; }
+    [[nodiscard]] const TeamPulse& pulse() const { return m_pulse; }
 
     [[nodiscard]] const QString& countText() const { return m_view.countText; }
     [[nodiscard]] const std::vector<PlayerData>& players() const { return m_players; }
@@ -51,10 +80,19 @@ signals:
     void countTextChanged();
 
 private:
+    void redraw();
+    void markTeamsAndConnections();
+
     Session& m_session;
     std::vector<PlayerData> m_players;
     RosterView m_view;
     bool m_ownList = false;
+    TeamPulse m_pulse;
+    bool m_hasJoinedTeam = false;
+    std::size_t m_playerCountVar = 0; ///< players listed at the last redraw
+    // The first two redraws show no connection icons: the players' calls were not yet seen.
+    bool m_firstRefresh = true;
+    bool m_secondRefresh = false;
 };
 
 } // namespace vellomar

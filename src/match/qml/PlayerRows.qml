@@ -4,7 +4,10 @@ import QtQuick
 import Vellomar.Presentation
 
 // Rows of a roster model: coloured team headers and player rows with their scores and marks. A
-// tap goes to the model, which decides what it means (kick, chat, or selecting a candidate).
+// header of a team that the user may still join pulses between its label and a tap hint; a row
+// whose player has gone quiet shows the connection icon; a turned-down invitation shows greyed.
+// A tap goes to the model, which decides what it means (kick, chat, joining a team, or
+// selecting a candidate).
 ScrollList {
     id: rows
 
@@ -17,10 +20,16 @@ ScrollList {
         required property string mark
         required property color rowColor
         required property bool selected
+        required property bool connectionLost
+        required property bool pulsing
+        required property real tapAlpha
+        required property real teamAlpha
+        required property real scoreAlpha
+        readonly property bool declined: kind === "declined"
         width: ListView.view.width
         height: Theme.target
         radius: Theme.corner / 2
-        color: Qt.darker(rowColor, kind === "team" ? 1.35 : (selected ? 1.15 : 1.75))
+        color: Qt.darker(rowColor, kind === "team" ? 1.35 : (selected ? 1.15 : (declined ? 2.6 : 1.75)))
         border.color: selected ? Theme.accent : "transparent"
         border.width: 2
         Rectangle {
@@ -28,27 +37,74 @@ ScrollList {
             height: parent.height
             radius: 2
             color: line.rowColor
-            visible: line.kind === "player"
+            visible: line.kind !== "team"
+            opacity: line.declined ? 0.4 : 1
         }
         Text {
             anchors.left: parent.left
             anchors.leftMargin: line.kind === "team" ? 14 : 24
-            anchors.right: scoreText.left
+            anchors.right: connection.visible ? connection.left : scoreText.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            opacity: line.kind === "team" ? line.teamAlpha : 1
             text: line.name + (line.mark.length ? "  " + line.mark : "")
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: line.selected ? "#1d1a14" : "white"
+            color: line.selected ? "#1d1a14" : (line.declined ? "#b9b9b9" : "white")
             font.family: Theme.bodyFont
             font.pixelSize: Theme.bodySize
             font.bold: line.kind === "team"
+            font.italic: line.declined
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: line.pulsing
+            opacity: line.tapAlpha
+            text: qsTr("Tap to join")
+            color: "white"
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.bodySize
+            font.bold: true
+        }
+        // A player who has not called the server for a while: the link is broken.
+        Item {
+            id: connection
+            anchors.right: scoreText.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: 18
+            visible: line.connectionLost
+            Accessible.role: Accessible.Indicator
+            Accessible.name: qsTr("Connection lost")
+            Repeater {
+                model: 3
+                Rectangle {
+                    required property int index
+                    x: index * 7
+                    y: connection.height - height
+                    width: 5
+                    height: 6 + index * 6
+                    radius: 1
+                    color: "white"
+                    opacity: 0.45
+                }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 26
+                height: 3
+                radius: 1.5
+                rotation: -40
+                color: "#ff5a4f"
+            }
         }
         Text {
             id: scoreText
             anchors.right: parent.right
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
+            opacity: line.kind === "team" ? line.scoreAlpha : 1
             text: line.selected ? "\u2713" : line.score
             textFormat: Text.PlainText
             color: line.selected ? "#1d1a14" : "white"
@@ -60,6 +116,6 @@ ScrollList {
             onTapped: rows.model.tap(line.index)
         }
         Accessible.role: Accessible.ListItem
-        Accessible.name: line.name
+        Accessible.name: line.pulsing ? line.name + ", " + qsTr("Tap to join") : line.name
     }
 }

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Vellomar.Presentation
 
 // The dialogs of the turns, the same in both orientations: the caption panel of a found pair,
-// the verdict popup, and the question before leaving a match under way.
+// the verdict popup, the question before leaving a match under way, and at game over the
+// caption of the revealed card that is up close.
 Item {
     id: panels
     required property var controller
@@ -157,4 +158,40 @@ Item {
         }
     }
 
+    // The caption of a revealed card while it is up close. It leaves the table free: a tap on
+    // the card puts it back.
+    Panel {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        height: captionColumn.implicitHeight + 2 * Theme.gap
+        visible: panels.over.captionPanel.visible
+        Accessible.role: Accessible.Pane
+        Accessible.name: qsTr("Caption")
+        Column {
+            id: captionColumn
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.margins: Theme.margin
+            spacing: 4
+            Heading {
+                width: parent.width
+                level: 3
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                visible: panels.over.captionText.text.length > 0
+                text: "\u201C" + panels.over.captionText.text + "\u201D"
+            }
+            Body {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                dim: true
+                text: panels.over.captionText.text.length > 0 ? qsTr("Tap the card to put it back.")
+                                                              : qsTr("Nobody named this picture. Tap the card to put it back.")
+            }
+        }
+    }
 }

@@ -10,6 +10,8 @@ import Vellomar.Presentation
 Item {
     id: root
     required property var controller
+    // The trigger "Leave": the table and its buttons fade away before the main screen comes.
+    readonly property bool leaving: controller.gameOver.leaving
     // Every button of the match clicks in the user's theme.
     function click() {
         if (root.controller.buttonSounds)
@@ -21,6 +23,8 @@ Item {
     CardStageView {
         id: table
         anchors.fill: parent
+        opacity: root.leaving ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InCubic } }
         stage: root.controller.stage
         Accessible.name: qsTr("Table")
         Accessible.role: Accessible.Pane
@@ -43,6 +47,9 @@ Item {
         anchors.margins: Theme.margin
         width: 190
         spacing: Theme.gap
+        opacity: root.controller.gameOver.buttons.visible && !root.leaving ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
 
         Body {
             Layout.fillWidth: true

@@ -9,6 +9,8 @@ import Vellomar.Presentation
 Item {
     id: root
     required property var controller
+    // The trigger "Leave": the table and its buttons fade away before the main screen comes.
+    readonly property bool leaving: controller.gameOver.leaving
     // Every button of the match clicks in the user's theme.
     function click() {
         if (root.controller.buttonSounds)
@@ -20,6 +22,8 @@ Item {
     CardStageView {
         id: table
         anchors.fill: parent
+        opacity: root.leaving ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InCubic } }
         anchors.bottomMargin: bar.height + Theme.margin
         stage: root.controller.stage
         Accessible.name: qsTr("Table")
@@ -45,8 +49,11 @@ Item {
         maximumLineCount: 1
         text: root.controller.gameName.text
         dim: true
+        opacity: root.leaving ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 400 } }
     }
 
+    // While a revealed card is up close its caption takes the bar's place.
     RowLayout {
         id: bar
         anchors.left: parent.left
@@ -54,6 +61,9 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
         spacing: Theme.gap
+        opacity: root.controller.gameOver.buttons.visible && !root.leaving ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
 
         ActionButton {
             name: qsTr("Players")

@@ -252,6 +252,17 @@ void paintPattern(QPainter& p, Pattern pattern, const Palette& c, const QRectF& 
     }
 }
 
+/// A disc of the deep colour with a rim of the line's, at the medallion's centre; the painter is
+/// left to fill in the line's colour with no pen, for what goes on the disc.
+void rimmedDisc(QPainter& p, const Palette& c, QPointF mid, qreal radius, qreal rim)
+{
+    p.setPen(linePen(c, rim));
+    p.setBrush(c.deep);
+    p.drawEllipse(mid, radius, radius);
+    p.setBrush(c.line);
+    p.setPen(Qt::NoPen);
+}
+
 /// The ornament in the panel's centre, over the pattern.
 void paintMedallion(QPainter& p, Pattern pattern, const Palette& c, QPointF mid)
 {
@@ -267,29 +278,17 @@ void paintMedallion(QPainter& p, Pattern pattern, const Palette& c, QPointF mid)
         p.drawEllipse(mid, 200, 200);
         break;
     case Pattern::Stars:
-        p.setPen(linePen(c, 5));
-        p.setBrush(c.deep);
-        p.drawEllipse(mid, 130, 130);
-        p.setBrush(c.line);
-        p.setPen(Qt::NoPen);
+        rimmedDisc(p, c, mid, 130, 5);
         star(p, mid, 110, 44, 8);
         break;
     case Pattern::Sunburst:
-        p.setPen(linePen(c, 6));
-        p.setBrush(c.deep);
-        p.drawEllipse(mid, 120, 120);
-        p.setBrush(c.line);
-        p.setPen(Qt::NoPen);
+        rimmedDisc(p, c, mid, 120, 6);
         star(p, mid, 96, 60, 12);
         p.setBrush(c.deep);
         p.drawEllipse(mid, 40, 40);
         break;
     case Pattern::Ripples:
-        p.setPen(linePen(c, 8));
-        p.setBrush(c.deep);
-        p.drawEllipse(mid, 70, 70);
-        p.setBrush(c.line);
-        p.setPen(Qt::NoPen);
+        rimmedDisc(p, c, mid, 70, 8);
         p.drawEllipse(mid, 28, 28);
         break;
     case Pattern::Honeycomb:

@@ -36,8 +36,18 @@ struct CloseTimings {
 
 /// Out of view above the table, where a card goes while its effect plays on.
 const QVector3D kOffTable {0, 20, 0};
+/// Below the preview screens' view, where their confetti and teleport play.
+const QVector3D kPreviewBelowView {0, -24, -20};
 
 } // namespace
+
+Seconds matchPreviewTime(int anim)
+{
+    static constexpr std::array<double, 13> kWaits {1, 1, 2, 2.5, 2, 2, 2, 3, 2, 3, 2, 2, 2};
+    if (anim < 0 || anim >= int(kWaits.size()))
+        return Seconds(0);
+    return Seconds(kWaits[std::size_t(anim)]);
+}
 
 CloseCard::CloseCard(Scene& scene, Session& session, Card& card, OpenCard& open)
     : Component(scene)
@@ -85,10 +95,7 @@ void CloseCard::onUpdate()
         }
         m_card.setBurnProgress(std::max(m_burnFloat, 0.0F));
     } else if (m_flyup) {
-        // It lifts off gently and speeds up, covering in its second the way that 60 units a
-        // second would: at a steady 60 it left the screen before anyone saw it go.
-        const float midway = std::min((m_flyUpVal + dt / 2) / CloseTimings::flyUpTime, 1.0F);
-        t.translate(QVector3D(0, 3 * CloseTimings::flyUpSpeed * midway * midway, 0) * dt);
+        t.translate(QVector3D(0, CloseTimings::flyUpSpeed, 0) * dt);
         m_flyUpVal += dt;
         if (m_flyUpVal > CloseTimings::flyUpTime) {
             m_readyToRemove = true;
@@ -335,6 +342,18 @@ void CloseCard::finishRemoveCard()
         m_card.destroy();
     }
     m_readyToRemove = false;
+}
+
+Task CloseCard::previewMatch(int anim, Seconds playFor)
+{
+    runRemoveAnim(anim);
+    if (anim == int(MatchAnimation::Confetti) || anim == int(MatchAnimation::Teleport))
+        m_card.transform().setPosition(kPreviewBelowView);
+    co_await wait(playFor);
+    if (anim == int(MatchAnimation::BurnAway))
+        resetBurn();
+    if (anim == int(MatchAnimation::FadeAway))
+        resetFadeForPreview();
 }
 
 void CloseCard::resetRemoveVars()

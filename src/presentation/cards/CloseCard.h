@@ -14,6 +14,10 @@ class OpenCard;
 struct Session;
 enum class CardEffectKind;
 
+/// How long a preview screen plays match animation `anim` before it resets the card; none for an
+/// animation that is not one of the thirteen.
+[[nodiscard]] Seconds matchPreviewTime(int anim);
+
 /// Turns a face-up card face down after a miss, and plays the match animation that takes the
 /// cards of a found pair off the table.
 class CloseCard : public Component {
@@ -30,6 +34,10 @@ public:
     void removeCard(int anim);
     /// Plays match animation `anim` with its sound; nothing on an inactive card.
     void runRemoveAnim(int anim);
+    /// A preview screen's whole showing of match animation `anim`: plays it for `playFor`, the
+    /// confetti and the teleport below the view, then undoes the burn or the fade. The screen
+    /// hides the card and resets the rest (`resetRemoveVars`, its place and scale) itself.
+    Task previewMatch(int anim, Seconds playFor);
     /// The preview screens' resets before they show the card again.
     void resetRemoveVars();
     void resetBurn();

@@ -366,36 +366,17 @@ void FlipScript::enlargeWhileTurning(float dt, bool fromTop)
 
 void FlipScript::explodeThenFlyUp(float dt)
 {
-    switch (m_animPhase) {
-    case 0:
-        if (!m_doneOnce) {
-            m_doneOnce = true;
-            if (closer)
-                closer->burstMesh();
-            m_card.transform().setPosition(closeUpPoint() - QVector3D(0, FlipTimings::riseDepth, 0));
-            run(flyCardInAfterExplode());
-        }
-        break;
-    case 1:
-        enlarge(dt, FlipTimings::riseRate);
-        m_y = 180;
-        break;
-    case 2:
-        spinCardAround();
-        m_y += 2 * dt * m_speed;
-        break;
-    default:
-        postCardFlip(false);
-        break;
+    if (m_animPhase > 0) {
+        riseThenSpin(dt);
+        return;
     }
-}
-
-Task FlipScript::flyCardInAfterExplode()
-{
-    co_await wait(FlipTimings::burstDelay);
-    ++m_animPhase;
-    co_await wait(FlipTimings::burstRise);
-    ++m_animPhase;
+    if (m_doneOnce)
+        return;
+    m_doneOnce = true;
+    if (closer)
+        closer->burstMesh();
+    m_card.transform().setPosition(closeUpPoint() - QVector3D(0, FlipTimings::riseDepth, 0));
+    run(riseAfter(FlipTimings::burstDelay, FlipTimings::burstRise, nullptr));
 }
 
 void FlipScript::helicopterFlip(float dt)
@@ -427,23 +408,30 @@ void FlipScript::helicopterFlip(float dt)
 
 void FlipScript::teleporter(float dt)
 {
+    if (m_animPhase > 0) {
+        if (m_animPhase > 2)
+            m_teleporterStarted = false; // the flip ends on this step
+        riseThenSpin(dt);
+        return;
+    }
+    if (m_teleporterStarted)
+        return;
+    m_teleporterStarted = true;
+    QPointer<CardEffect> effect;
+    if (mainCamera) {
+        auto& made = scene().add<CardEffect>(
+            *mainCamera, CardEffectKind::Teleport, FlipTimings::teleportDelay + FlipTimings::teleportRise);
+        made.transform()->setEulerAngles(m_card.transform().eulerAngles());
+        made.transform()->setPosition(m_card.transform().position() + QVector3D(0, 0, FlipTimings::teleporterOffset));
+        effect = &made;
+    }
+    m_card.transform().setPosition(closeUpPoint() - QVector3D(0, FlipTimings::riseDepth, 0));
+    run(riseAfter(FlipTimings::teleportDelay, FlipTimings::teleportRise, effect));
+}
+
+void FlipScript::riseThenSpin(float dt)
+{
     switch (m_animPhase) {
-    case 0:
-        if (!m_teleporterStarted) {
-            m_teleporterStarted = true;
-            QPointer<CardEffect> effect;
-            if (mainCamera) {
-                auto& made = scene().add<CardEffect>(
-                    *mainCamera, CardEffectKind::Teleport, FlipTimings::teleportDelay + FlipTimings::teleportRise);
-                made.transform()->setEulerAngles(m_card.transform().eulerAngles());
-                made.transform()->setPosition(
-                    m_card.transform().position() + QVector3D(0, 0, FlipTimings::teleporterOffset));
-                effect = &made;
-            }
-            m_card.transform().setPosition(closeUpPoint() - QVector3D(0, FlipTimings::riseDepth, 0));
-            run(removeExplosionAndFlyCardIn(effect));
-        }
-        break;
     case 1:
         enlarge(dt, FlipTimings::riseRate);
         m_y = 180;
@@ -454,16 +442,15 @@ void FlipScript::teleporter(float dt)
         break;
     default:
         postCardFlip(false);
-        m_teleporterStarted = false;
         break;
     }
 }
 
-Task FlipScript::removeExplosionAndFlyCardIn(QPointer<CardEffect> effect)
+Task FlipScript::riseAfter(Seconds gone, Seconds rise, QPointer<CardEffect> effect)
 {
-    co_await wait(FlipTimings::teleportDelay);
+    co_await wait(gone);
     ++m_animPhase;
-    co_await wait(FlipTimings::teleportRise);
+    co_await wait(rise);
     ++m_animPhase;
     if (effect)
         effect->destroy();

@@ -90,6 +90,7 @@ private:
     void explodeThenFlyUp(float dt);
     void helicopterFlip(float dt);
     void teleporter(float dt);
+    void riseThenSpin(float dt);
     void crumbleApart(float dt, bool vaporize);
     void moveCardBack(float dt);
     void flyCardIn(float dt);
@@ -104,8 +105,9 @@ private:
     [[nodiscard]] QVector3D closeUpPoint() const;
     void playFlipSound();
 
-    Task flyCardInAfterExplode();
-    Task removeExplosionAndFlyCardIn(QPointer<CardEffect> effect);
+    /// The explosion's and the teleporter's card, hidden below the close-up point: it stays
+    /// `gone`, rises for `rise` (phase 1), then spins face up (phase 2); `effect` goes with it.
+    Task riseAfter(Seconds gone, Seconds rise, QPointer<CardEffect> effect);
     Task makeCardReappear(bool vaporize);
     Task finishAndGoToPost();
 

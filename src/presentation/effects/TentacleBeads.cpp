@@ -12,9 +12,9 @@ namespace {
 /// The arms' motion, in table units and seconds.
 struct Reach {
     static constexpr float reachTime = 0.5F; ///< they reach up for half a second ...
-    static constexpr float sinkAfter = 0.6F; ///< ... hold, then sink away
+    static constexpr float sinkAfter = 0.6F; ///< ... hold, then draw back down where they came from
     static constexpr float sinkTime = 1.2F;
-    static constexpr float sinkDepth = 9;
+    static constexpr float sinkDepth = 1.5F; ///< how far their roots go down as they draw back
     static constexpr float length = 7.5F;
     static constexpr float spacing = 0.9F;
     static constexpr float floor = -2.8F; ///< where they come up from
@@ -54,7 +54,11 @@ TentacleBeads::Bead TentacleBeads::bead(int arm, int index, float age, int seed)
     const float phase = float(arm) * 1.7F + float(seed % 7);
     // Along the arm: up from below, curling in at its tip.
     const float s = float(index) / float(kBeadsPerArm - 1);
-    const float grown = std::min(1.0F, reach * 1.25F - s * 0.25F);
+    // They grow from the root to the tip and draw back from the tip to the root, staying over
+    // the card they took rather than sweeping across the cards below.
+    const float growing = std::clamp(reach * 1.25F - s * 0.25F, 0.0F, 1.0F);
+    const float drawnBack = std::clamp(sink * 1.25F - (1 - s) * 0.25F, 0.0F, 1.0F);
+    const float grown = growing * (1 - drawnBack);
     const float curl = s * s * (2.6F + std::sin(age * 5 + phase) * 0.5F) * side;
     const float length = Reach::length * grown;
     Bead b;

@@ -26,6 +26,7 @@ Node {
             property bool enabled: false
             property real progress: 0
             property int particleEffect: 0
+            property vector3d destination
         }
         property string faceSource
         property string backSource

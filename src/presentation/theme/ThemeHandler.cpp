@@ -121,7 +121,7 @@ void ThemeHandler::setSprite(const QString& tag, const QString& sprite)
 
 void ThemeHandler::updateTheme(const Theme& theme)
 {
-    qCInfo(lcTheme) << "Update theme" << theme.name;
+    qCInfo(lcTheme) << "Update theme";
     m_look.setCurrent(theme);
     setSprite(QStringLiteral("Background"), theme.background);
     setSprite(QStringLiteral("ScrollWindow"), theme.scrollWindow);

@@ -4,6 +4,9 @@
 #include "server/rules/Match.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 
 namespace vellomar::server {
 
@@ -45,6 +48,31 @@ void settled(RouteContext& context, ServerGame& g, Phase before)
     Routes::changed(context, g);
     if (before != Phase::Over && g.phase == Phase::Over)
         Routes::awardFinished(context, g);
+}
+
+/// `at` (milliseconds since 1970 UTC) as an ISO 8601 date-time text in UTC.
+std::string isoUtc(Millis at)
+{
+    using namespace std::chrono;
+    const sys_time<milliseconds> when {milliseconds {at}};
+    const sys_days day = floor<days>(when);
+    const year_month_day date {day};
+    const hh_mm_ss time {when - day};
+    std::array<char, 32> text {};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+        static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+        static_cast<int>(time.subseconds().count()));
+    return text.data();
+}
+
+/// Each player's last call to the server, so that the devices can show who has gone quiet;
+/// empty for a player never heard from (a computer player).
+void stampLastCalls(std::vector<PlayerData>& players, const Presence& seen)
+{
+    for (PlayerData& player : players)
+        if (const Millis at = seen.lastPollOf(player.id); at > 0)
+            player.last_call_time = isoUtc(at);
 }
 
 PlayerData senderOf(const ServerGame& g, std::int32_t from)
@@ -201,6 +229,7 @@ Response Routes::roster(RouteContext& context)
 
     PlayerListData answer;
     answer.players = rules::roster(g);
+    stampLastCalls(answer.players, seen);
     answer.declined = g.declined;
     if (device != 0) {
         std::int64_t lastId = 0;
@@ -244,6 +273,7 @@ Response Routes::turnState(RouteContext& context)
     answer.current_turn = g.game.current_turn;
     answer.current_player = g.phase == Phase::Started ? g.turn.mover : 0;
     answer.players = rules::roster(g);
+    stampLastCalls(answer.players, presence(context, g.game.id));
     answer.grid = g.grid;
     return reply::record(answer);
 }

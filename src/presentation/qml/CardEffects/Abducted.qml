@@ -10,7 +10,8 @@ Node {
     property var effect
     property var view
     readonly property real age: effect ? effect.age : 0
-    // In from the top left, hovering, then off to the top right.
+    // In from the top left, hovering just over the card's top edge (so that it shows over the
+    // top row of a full table too), then off to the top right.
     readonly property real arrive: Math.min(1, age / 0.6)
     readonly property real leave: Math.max(0, (age - 2.3) / 0.7)
     readonly property real beam: Math.min(1, Math.max(0, (age - 0.5) / 0.25)) * (1 - Math.min(1, Math.max(0, (age - 2.1) / 0.3)))
@@ -19,7 +20,7 @@ Node {
     Node {
         id: saucer
         position: Qt.vector3d(-9 * (1 - root.ease) + 12 * root.leave * root.leave,
-                              7.2 - 4 * root.ease + 8 * root.leave * root.leave + Math.sin(root.age * 5) * 0.15, 0)
+                              6.4 - 4 * root.ease + 8 * root.leave * root.leave + Math.sin(root.age * 5) * 0.15, 0)
         eulerRotation: Qt.vector3d(12, root.age * 140, 8 * Math.sin(root.age * 3))
 
         Model {

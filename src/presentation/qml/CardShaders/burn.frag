@@ -42,7 +42,9 @@ void MAIN()
     float ragged = cardFbm(vUV * vec2(5.0, 7.0));
     float sweep = 0.55 * (1.0 - vUV.y) + 0.45 * vUV.x;
     float k = 0.5 * ragged + 0.5 * sweep;
-    float front = progress * 1.2 - 0.1;
+    // The front sweeps the whole range of k over the second, so that the card starts to burn
+    // at once and the last of it goes at the end: k lies between about 0.08 and 0.9.
+    float front = 0.06 + 0.86 * progress;
     float d = front - k;
     if (d < 0.0)
         discard;

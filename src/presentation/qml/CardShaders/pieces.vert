@@ -31,7 +31,11 @@ void MAIN()
     vec3 local = centre + rotateAbout(VERTEX - centre, axis, apart * (2.0 + rnd * 5.0)) * (1.0 - apart * (vapour ? 0.85 : 0.3));
     vec4 world = MODEL_MATRIX * vec4(local, 1.0);
     vec3 spread = vec3((tag.x - 0.5) * 2.0 + (rnd - 0.5), (tag.y - 0.5) + (fract(rnd * 13.7) - 0.5), fract(rnd * 5.3) - 0.5);
-    if (vapour) {
+    if (vapour && dot(destination, destination) > 0.0) {
+        // Vapour that spreads and rises as it drifts to the scatter's destination.
+        vec3 cloud = destination + spread * 6.0 + vec3(0.0, 3.0, 0.0);
+        world.xyz = mix(world.xyz, cloud, apart);
+    } else if (vapour) {
         // Rising vapour that drifts towards the viewer and spreads.
         vec3 towards = normalize(CAMERA_POSITION - world.xyz);
         world.xyz += (towards * 5.0 + vec3(0.0, 4.5, 0.0) + spread * 5.0) * apart;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/Pending.h"
+#include "engine/Time.h"
+#include "platform/Http.h"
+#include "server/ServerFixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vellomar::testing {
+
+/// A client's network that is the game server's request function in this process: each request
+/// goes to the test's server and its answer comes back on the next step. Every request is noted;
+/// `fault` may answer in the server's place for the addresses it chooses, and `clock`, when set,
+/// moves the server's time on with the test's (else it stands where the test puts it).
+class InProcessServer final : public HttpClient {
+public:
+    InProcessServer(Scheduler& scheduler, server::test::TestServer& server)
+        : m_scheduler(scheduler)
+        , m_server(server)
+    {
+    }
+
+    Pending<HttpReply> send(HttpRequest request) override
+    {
+        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
+        const std::string target = request.url.substr(request.url.find('/', request.url.find("//") + 2));
+        targets.push_back(request.method + " " + target);
+        bodies.push_back(request.body);
+        std::optional<HttpReply> reply = fault ? fault(target) : std::nullopt;
+        if (!reply) {
+            if (clock)
+                m_server.now = server::test::kStart + static_cast<server::Millis>(clock() / 1ms);
+            const server::Response response = m_server.send(request.method, target, request.body);
+            reply = HttpReply {.status = response.status, .body = response.body};
+        }
+        resolver.resolve(std::move(*reply));
+        return std::move(pending);
+    }
+
+    /// How many requests went to addresses that hold `part`.
+    [[nodiscard]] int sentTo(const std::string& part) const
+    {
+        return int(std::count_if(
+            targets.begin(), targets.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; }));
+    }
+    /// The body of the last request sent to an address that holds `part`, or "".
+    [[nodiscard]] std::string lastBodyTo(const std::string& part) const
+    {
+        for (std::size_t i = targets.size(); i-- > 0;)
+            if (targets[i].find(part) != std::string::npos)
+                return bodies[i];
+        return {};
+    }
+
+    std::vector<std::string> targets; ///< method and path of each request, in order
+    std::vector<std::string> bodies; ///< of each request, in step with `targets`
+    std::function<std::optional<HttpReply>(const std::string& target)> fault;
+    std::function<Seconds()> clock; ///< the time since the server's start
+
+private:
+    Scheduler& m_scheduler;
+    server::test::TestServer& m_server;
+};
+
+} // namespace vellomar::testing
