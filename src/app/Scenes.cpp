@@ -292,7 +292,8 @@ void registerScenes(Application& app)
                         }
                     },
                 .clearPlayerData = [&app] { app.files().playerData.clearPlayerData(); },
-                .quit = [] { QCoreApplication::quit(); },
+                // The idle quit ends the run the way the run's owner asked for.
+                .quit = app.services().quit,
                 .now = [] { return localNow(); },
             });
             // The lobby's invitation panels, reached from the waiting room's invite button.

@@ -48,7 +48,9 @@ public:
     /// The callback has the status: a turn read answered by something between (5xx) is no verdict.
     Task getTurn(Game game, int playerID, int watcherID, StatusCallback runWhenDone, Dialog* connectionWarning);
     Task canIGoYet(Game game, int turn, Callback runWhenDone, Dialog* connectionWarning);
-    Task flipCard(Game game, int turn, int card, int col, int row, Callback runWhenDone, Dialog* connectionWarning);
+    /// The callback has the status: a flip answered by something between (5xx) was not taken.
+    Task flipCard(
+        Game game, int turn, int card, int col, int row, StatusCallback runWhenDone, Dialog* connectionWarning);
     /// The awaited player ran out of time (417): `playerTimedOut(false)` in place of the callback.
     Task waitForCardToTurn(Game game, int turn, int card, bool skipPlayer, Callback runWhenDone,
         std::function<void(bool)> playerTimedOut, Dialog* connectionWarning);

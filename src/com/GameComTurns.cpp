@@ -74,7 +74,8 @@ Task GameCom::canIGoYet(Game game, int turn, Callback runWhenDone, Dialog* conne
         connectionWarning);
 }
 
-Task GameCom::flipCard(Game game, int turn, int card, int col, int row, Callback runWhenDone, Dialog* connectionWarning)
+Task GameCom::flipCard(
+    Game game, int turn, int card, int col, int row, StatusCallback runWhenDone, Dialog* connectionWarning)
 {
     // The player is read afresh for every attempt.
     auto url = [this, gameID = game.id, turn] {
@@ -83,7 +84,7 @@ Task GameCom::flipCard(Game game, int turn, int card, int col, int row, Callback
     const std::string body = "{\"col\":" + id(col) + ", \"row\":" + id(row) + ", \"selection\": " + id(card) + "}";
     return m_frame.run({.warning = "FlipCard",
                            .request = [url, body] { return post(url(), body); },
-                           .done = standard(std::move(runWhenDone)),
+                           .done = withStatus(std::move(runWhenDone)),
                            .failureText = [url](const Answer& answer) { return url() + " " + answer.text; },
                            .trailingFrame = true},
         connectionWarning);

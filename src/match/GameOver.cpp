@@ -48,6 +48,10 @@ void GameOver::checkForGameOver()
 {
     if (!m_session.grid || m_session.grid->grid.empty() || m_state.gameIsOver || !m_session.game)
         return;
+    // A player on the way out has left the match before its end: an answer that comes in the
+    // meantime shows no end and records nothing.
+    if (m_leaving)
+        return;
     if (!m_state.readyToPlay && !m_cardsRevealed)
         return;
     if (std::ranges::any_of(m_session.grid->grid, [](const CardData& cd) { return !cd.match_found; }))

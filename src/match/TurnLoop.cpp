@@ -163,25 +163,42 @@ void TurnLoop::flipCardCall(Card& card)
     if (!m_session.game)
         return;
     m_state.isCardFlipping = true;
-    const int turn = m_state.currentTurn;
-    QPointer<Card> flipped = &card;
+    postFlip(&card, m_state.currentTurn, m_state.currentCardSelection, card.col, card.row);
+}
+
+void TurnLoop::postFlip(QPointer<Card> card, int turn, int selection, int col, int row)
+{
+    if (!m_session.game)
+        return;
     run(m_games.flipCard(
-        *m_session.game, turn, m_state.currentCardSelection, card.col, card.row,
-        [this, turn, flipped](const std::string& answer, bool error) {
+        *m_session.game, turn, selection, col, row,
+        [this, card, turn, selection, col, row](const std::string& answer, bool error, std::int64_t status) {
             // An answer of a turn that is over belongs to nobody.
-            if (turn != m_state.currentTurn)
+            if (turn != m_state.currentTurn || m_state.gameIsOver)
                 return true;
+            // A server fault or a gateway's took nothing: the card shows here, so the same flip
+            // goes again, which the server takes once however often it comes.
+            if (error && status >= kServerErrors) {
+                qCWarning(lcMatch) << "The flip did not reach the game; sending it again:" << answer.c_str();
+                invoke("flipAgain", kReadAgain, [this, card, turn, selection, col, row] {
+                    if (turn == m_state.currentTurn && !m_state.gameIsOver)
+                        postFlip(card, turn, selection, col, row);
+                });
+                return true;
+            }
             m_state.isCardFlipping = false;
             if (error) {
                 qCWarning(lcMatch) << "The flip was refused:" << answer.c_str();
                 // No other card until the table is the server's again: a tap meanwhile would be
                 // this device's second card and the server's first.
                 m_state.preventCardClick = true;
-                m_refusedFlip = flipped;
+                m_refusedFlip = card;
                 reconcileTurn();
                 return true;
             }
-            if (m_state.currentCardSelection == 1)
+            // The first card taken: the cursor moves to the second, once. A second card's answer
+            // after its pair was settled here leaves the cursor where the settlement put it.
+            if (selection == 1 && m_state.currentCardSelection == 1)
                 incTurn();
             return true;
         },
@@ -385,6 +402,7 @@ bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
     }
 
     cancelInvoke("readTurnAgain");
+    cancelInvoke("flipAgain");
     m_turnKnown = true;
     m_turnEnded = false;
     m_skipOwed = false;
@@ -462,8 +480,11 @@ void TurnLoop::restoreRefusedCard()
         cards.secondCard = nullptr;
     m_table.restoreCard(card->cardData);
     m_state.openCardCount = std::max(0, m_state.openCardCount - 1);
-    if (!cards.firstCard)
+    // Without a first card the timer runs again: the refused card no longer turns.
+    if (!cards.firstCard) {
         cards.stopPlayerTimeout = false;
+        cards.firstCardClicked = false;
+    }
     // Taps open once the fresh card has started: before that it could not turn.
     m_state.preventCardClick = true;
     const int turn = m_state.currentTurn;

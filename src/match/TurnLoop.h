@@ -103,6 +103,7 @@ private:
     void ownTurnFrame();
     void otherTurnFrame();
     [[nodiscard]] bool isRotatingFirstCard();
+    void postFlip(QPointer<Card> card, int turn, int selection, int col, int row);
     void cardTurned(int turn, const std::string& answer, bool error);
     void playerTimedOut(bool byThisDevice);
     void sendSkip();

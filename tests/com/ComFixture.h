@@ -208,6 +208,13 @@ struct Calls {
             return true;
         };
     }
+    StatusCallback statusCallback()
+    {
+        return [this](const std::string& answer, bool error, std::int64_t) {
+            got.emplace_back(answer, error);
+            return true;
+        };
+    }
 };
 
 } // namespace vellomar::testing

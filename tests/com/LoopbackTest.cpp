@@ -143,7 +143,9 @@ TEST_F(Loopback, AnOperationRoundTripsOverARealSocket)
     };
     Task first = games.getGame(game, record, nullptr);
     ASSERT_TRUE(runUntil([&] { return first.done(); }));
-    Task second = games.flipCard(game, 4, 1, 2, 3, record, nullptr);
+    Task second = games.flipCard(
+        game, 4, 1, 2, 3, [&record](const std::string& text, bool error, std::int64_t) { return record(text, error); },
+        nullptr);
     ASSERT_TRUE(runUntil([&] { return second.done(); }));
 
     ASSERT_EQ(got.size(), 2U);

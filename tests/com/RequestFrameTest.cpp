@@ -283,7 +283,7 @@ TEST_F(RequestFrameTest, NoFailureOperationsHandTheErrorToTheCallbackAndEndNorma
 TEST_F(RequestFrameTest, FailureTextsNameWhatFailed)
 {
     session.pd = PlayerData {.id = 9};
-    Task flip = games.flipCard(game, 4, 1, 2, 3, calls.callback(), &warning);
+    Task flip = games.flipCard(game, 4, 1, 2, 3, calls.statusCallback(), &warning);
     Task login = sponsor.login("a@b.c", "pw", calls.callback(), &warning);
     http.answer(409, "not your turn");
     http.answer(401, "wrong password");
@@ -295,7 +295,7 @@ TEST_F(RequestFrameTest, FailureTextsNameWhatFailed)
 TEST_F(RequestFrameTest, ARepetitionReadsThePlayerAfresh)
 {
     session.pd = PlayerData {.id = 9};
-    screen->run(games.flipCard(game, 4, 1, 2, 3, calls.callback(), &warning));
+    screen->run(games.flipCard(game, 4, 1, 2, 3, calls.statusCallback(), &warning));
     http.networkError();
     session.pd = PlayerData {.id = 10};
     advance(2.6s);

@@ -203,5 +203,35 @@ TEST_F(Loader, TheServersRefusalReturnsToTheMainScreenAfterOneSecondAndAServerFa
     EXPECT_TRUE(loader && !loader->isDestroyed());
 }
 
+TEST_F(Loader, ARefusalOfASeatGivenUpSinceLeavesThePlayerSeatedAnewInTheMatch)
+{
+    twoSeats();
+    const int given = session.pd->id;
+    http.fault = [given](const std::string& target) -> std::optional<HttpReply> {
+        if (target.find("/players/" + std::to_string(given) + "/") != std::string::npos)
+            return HttpReply {.status = 410, .body = "You were removed from this game."};
+        return std::nullopt;
+    };
+    // The refusal of the old seat comes back after the player has taken a new one.
+    http.hold = true;
+    advance(5.1s);
+    ASSERT_EQ(http.held(), 1U);
+    session.pd->id = given + 1000;
+    http.hold = false;
+    http.release();
+    advance(2s);
+    EXPECT_EQ(shown.toStdString(), "Match");
+
+    // Heard while the old seat was held, the way out does not take the new seat along.
+    session.pd->id = given;
+    const int polls = http.sentTo("/players/");
+    while (http.sentTo("/players/") == polls)
+        advance(0.1s);
+    advance(0.1s);
+    session.pd->id = given + 1000;
+    advance(2s);
+    EXPECT_EQ(shown.toStdString(), "Match");
+}
+
 } // namespace
 } // namespace vellomar::testing

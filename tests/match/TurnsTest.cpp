@@ -213,6 +213,30 @@ TEST_F(Turns, ARefusedFlipTurnsItsCardBackAndOpensTheTapsAgain)
     EXPECT_EQ(screen->state().stats.matchesMade, 1);
 }
 
+TEST_F(Turns, AFlipThatAServerFaultLostGoesAgainAndItsPairIsFoundHereAndOnTheServer)
+{
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    const std::string flips = "/player/" + std::to_string(session.pd->id) + "/turn/0/";
+    const std::pair<Card*, Card*> pair = pick(true);
+    Card* c = pair.first;
+    Card* d = pair.second;
+    tap(c);
+    ASSERT_TRUE(advanceUntil([&] {
+        const MatchState& st = screen->state();
+        return st.currentCardSelection == 2 && st.cards.firstCard == c && !st.cards.cardTransforming;
+    }));
+    // The second card shows and its pair leaves the table here at once; the server never saw it.
+    failOnce(flips, 500);
+    tap(d);
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && screen->canClickCard(); }, 30s))
+        << "banner " << screen->playerTurn()->text().toStdString();
+    EXPECT_EQ(http.sentTo(flips), 3) << "the lost second card went again, once";
+    EXPECT_EQ(screen->state().stats.matchesMade, 1);
+    EXPECT_EQ(tableCards().size(), 4U);
+    EXPECT_EQ(std::ranges::count_if(session.grid->grid, [](const CardData& cd) { return cd.match_found; }), 2);
+}
+
 TEST_F(Turns, ANewTurnBringsBackACardThatOnlyThisDeviceTookAway)
 {
     Game game = settings(1, 6);

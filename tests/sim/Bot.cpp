@@ -2,6 +2,7 @@
 
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
+#include "match/PlayerList/Messages.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
@@ -29,6 +30,7 @@ Bot::Bot(const Scenario& scenario, const DeviceSetup& setup, std::uint64_t seed,
     , m_setup(setup)
     , m_random(seed)
     , m_captionOf(std::move(captionOf))
+    , m_chatRandom(seed ^ 0xc4a7)
 {
 }
 
@@ -101,6 +103,8 @@ void Bot::act(VazaRezuScript& screen, const Session& session, Micros now)
         return;
     if (handleCaptionPanel(screen))
         return;
+    if (chat(screen))
+        return;
     tapCards(screen);
 }
 
@@ -128,6 +132,37 @@ bool Bot::handleCaptionPanel(VazaRezuScript& screen)
     ++m_presses;
     caption.matchDropdownClick();
     caption.captionOnClick(pick);
+    return true;
+}
+
+bool Bot::chat(VazaRezuScript& screen)
+{
+    // Only in matches without faults: a request more would move every fault that follows.
+    Messages* messages = screen.chat();
+    if (m_scenario.faulty() || !m_setup.plays || !messages || !m_sentLine.isEmpty())
+        return false;
+    const bool open = messages->panel()->isVisible();
+    if (m_typed.isEmpty()) {
+        // Now and then, while another player moves, a word to everyone.
+        if (open || screen.playerTurn()->text().startsWith(QStringLiteral("Your Turn"))
+            || std::uniform_real_distribution<double>(0, 1)(m_chatRandom) >= 0.05)
+            return false;
+        m_typed = QStringLiteral("Good luck from %1").arg(QString::fromStdString(m_setup.name));
+        ++m_presses;
+        screen.toggleChatScreen();
+        return true;
+    }
+    // The panel closes by itself when the person's turn comes; the line is written again then.
+    if (!open) {
+        ++m_presses;
+        screen.toggleChatScreen();
+        return true;
+    }
+    ++m_presses;
+    messages->textToSend()->setText(m_typed);
+    messages->sendMessage();
+    m_sentLine = m_typed;
+    screen.toggleChatScreen();
     return true;
 }
 

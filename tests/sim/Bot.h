@@ -8,6 +8,7 @@
 #include "Scenario.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] const std::vector<std::pair<int, int>>& shown() const { return m_shown; }
     [[nodiscard]] int taps() const { return m_taps; }
     [[nodiscard]] int presses() const { return m_presses; }
+    /// The chat line this person sent to everyone, once it went; empty before.
+    [[nodiscard]] const QString& sentLine() const { return m_sentLine; }
 
     /// A new screen: what was on the old table is gone from view.
     void screenChanged();
@@ -51,6 +54,7 @@ private:
     [[nodiscard]] bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
     bool handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micros now);
     bool handleCaptionPanel(VazaRezuScript& screen);
+    bool chat(VazaRezuScript& screen);
     void tapCards(VazaRezuScript& screen);
     [[nodiscard]] Card* chooseCard(const std::vector<Card*>& faceDown, const std::vector<Card*>& faceUp);
     void tap(VazaRezuScript& screen, Card& card);
@@ -65,6 +69,10 @@ private:
     std::optional<Micros> m_startOffered; ///< when the creator first saw the start button
     bool m_pickedTeam = false;
     bool m_leaving = false;
+    /// The chat's own draws: a match with faults plays exactly as it would without the chat.
+    std::mt19937_64 m_chatRandom;
+    QString m_typed; ///< the line being written to everyone
+    QString m_sentLine;
     int m_taps = 0;
     int m_presses = 0;
 };

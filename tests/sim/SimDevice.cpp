@@ -72,6 +72,7 @@ void SimDevice::boot()
                 return std::make_unique<SimGallery>(
                     scheduler, m_dataDir.path() + QStringLiteral("/album"), static_cast<int>(m_index) * 1000);
             },
+            .quit = [this] { quitApp(); },
             .soundRenders = m_rendezvous.sounds});
     // The main screen empties the game's cache folder at every visit: the phone has none here.
     m_app->setCacheFolder({});
@@ -211,6 +212,16 @@ void SimDevice::die()
     m_app.reset();
 }
 
+void SimDevice::quitApp()
+{
+    if (m_quit)
+        return;
+    m_quit = true;
+    ++m_life;
+    // The application asked from inside itself: it ends once its call has returned.
+    m_clock.after(0, [this] { m_app.reset(); });
+}
+
 VazaRezuScript* SimDevice::matchScreen() const
 {
     if (!m_app || !m_app->engine().activeScene())
@@ -224,6 +235,8 @@ std::string SimDevice::state() const
     out << m_setup.name << ": ";
     if (m_died)
         return out.str() + "dead";
+    if (m_quit)
+        return out.str() + "the application quit";
     if (!m_app)
         return out.str() + "not started";
     const Scene* scene = m_app->engine().activeScene();

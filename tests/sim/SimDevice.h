@@ -66,6 +66,8 @@ public:
     }
     [[nodiscard]] const Detours& detours() const { return m_detours; }
     [[nodiscard]] bool died() const { return m_died; }
+    /// The application ended itself (no turn of its own for half an hour).
+    [[nodiscard]] bool quit() const { return m_quit; }
     [[nodiscard]] bool landscape() const { return m_orientation.orientation() != DeviceOrientation::Portrait; }
     [[nodiscard]] Application* app() { return m_app.get(); }
     /// The match screen when it shows.
@@ -87,6 +89,7 @@ private:
     void restart();
     void screenChanged(const Scene& scene);
     void passInvitation(VazaRezuScript& screen);
+    void quitApp();
 
     const Scenario& m_scenario;
     DeviceSetup m_setup;
@@ -109,6 +112,7 @@ private:
     bool m_paused = false;
     bool m_died = false;
     bool m_wasInMatch = false; ///< the match screen showed since the last visit to the main screen
+    bool m_quit = false;
     Micros m_lastFrame = 0;
     std::uint64_t m_frames = 0;
     std::uint64_t m_life = 0; ///< bumped at a pause and a death: frames of the old life stop

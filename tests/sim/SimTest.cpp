@@ -24,12 +24,18 @@ INSTANTIATE_TEST_SUITE_P(Fixed, Seed,
 // the first card of the device's own turn (12005, 42192, 60202); the waiting room's roster over
 // the table of a turned phone (50168); a start confirmed again once under way, which kept the
 // table covered (62150, 75503); a tap while a refused flip was read again, which the device took
-// for its second card and the server for its first (80430, 85828). Seed 8 of the fixed set once
-// sent a device out and back in, and it followed the first player of the roster rather than the
-// server's mover.
+// for its second card and the server for its first (80430, 85828); a flip that a server fault
+// lost while the card showed here, which left its mover waiting for ever, with a pair gone from
+// this table only (80974, 85984), a turn timer stopped for good (96440) or the caption panel open
+// on a guess that the server could not take (85281, 86293); a refusal of a seat taken out of the
+// waiting room that sent its player out again after they had come back in (80511); a game over
+// shown, and not recorded, after its player had left (95185); a watcher left alone with a dead
+// phone's turns, whose idle quit did not end the run (90468, 96576). Seed 8 of the fixed set
+// once sent a device out and back in, and it followed the first player of the roster rather than
+// the server's mover.
 INSTANTIATE_TEST_SUITE_P(Found, Seed,
-    ::testing::Values<std::uint64_t>(
-        12162, 20060, 12176, 20232, 40152, 12005, 42192, 60202, 50168, 62150, 75503, 80430, 85828));
+    ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152, 12005, 42192, 60202, 50168, 62150, 75503, 80430,
+        85828, 80974, 85984, 96440, 85281, 86293, 80511, 95185, 90468, 96576));
 
 class CleanSeed : public ::testing::TestWithParam<std::uint64_t> { };
 

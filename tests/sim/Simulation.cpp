@@ -3,9 +3,11 @@
 #include "SimDevice.h"
 #include "SimServer.h"
 #include "VirtualClock.h"
+#include "match/PlayerList/Messages.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -179,8 +181,18 @@ private:
             fail("the server has no game");
             return;
         }
-        if (game->phase != server::Phase::Over)
+        // A match that nobody is left in cannot end; one that someone still plays must.
+        const bool anyoneIn = std::ranges::any_of(m_devices, [](const auto& device) { return device->inMatch(); });
+        if (game->phase != server::Phase::Over && anyoneIn)
             m_outcome.failures.push_back("every device shows the game over, and the server's game is not over");
+        // A player's application quits when it has had no turn for half an hour: only when
+        // nobody else is left to play.
+        for (auto& device : m_devices)
+            if (device->quit() && device->setup().plays)
+                for (auto& other : m_devices)
+                    if (other != device && other->setup().plays && other->inMatch())
+                        m_outcome.failures.push_back(
+                            device->name() + "'s application quit while " + other->name() + " played on");
         // Without faults every device showed every move the server recorded, in its order.
         std::vector<std::pair<int, int>> moves;
         for (const CardFlipData& flip : game->flips)
@@ -224,6 +236,21 @@ private:
             if (!m_scenario.faulty() && device->bot().shown() != moves)
                 m_outcome.failures.push_back(name + " showed " + std::to_string(device->bot().shown().size())
                     + " cards turning of the server's " + std::to_string(moves.size()) + " moves");
+            // Without faults every line another player sent to everyone shows here once, and the
+            // sender's own once, as sent.
+            if (!m_scenario.faulty() && screen.chat())
+                for (auto& sender : m_devices) {
+                    const QString& line = sender->bot().sentLine();
+                    if (line.isEmpty() || !device->setup().plays)
+                        continue;
+                    const bool own = sender == device;
+                    const auto& lines = screen.chat()->log()->lines();
+                    const auto times = std::ranges::count_if(
+                        lines, [&](const ChatLog::Line& l) { return l.text == line && l.outgoing == own; });
+                    if (times != 1)
+                        m_outcome.failures.push_back(
+                            name + " shows \"" + line.toStdString() + "\" " + std::to_string(times) + " times");
+                }
         }
     }
 

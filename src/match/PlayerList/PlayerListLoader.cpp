@@ -55,12 +55,15 @@ void PlayerListLoader::onUpdate()
 Task PlayerListLoader::pollOnce(int gameId)
 {
     // The callback may outlive neither the loader nor its run: the run is the loader's own.
-    StatusCallback answered = [this, gameId](const std::string& data, bool error, std::int64_t status) {
+    const RosterAsker ids = *rosterAsker(m_session);
+    StatusCallback answered = [this, gameId, ids](const std::string& data, bool error, std::int64_t status) {
         if (error) {
             // A server fault or a gateway's says nothing of the game: the next poll asks again.
+            // A refusal of a seat given up since (taken out of the room, then seated anew) says
+            // nothing of the seat held now.
             if (status >= kServerErrors)
                 qCInfo(lcMatch) << "The roster poll failed; polling on:" << data.c_str();
-            else if (isCurrentGame(gameId)) {
+            else if (isCurrentGame(gameId) && asksAs(ids)) {
                 qCInfo(lcMatch) << "Get players error occurred";
                 leaveAfterError();
             }
@@ -70,7 +73,6 @@ Task PlayerListLoader::pollOnce(int gameId)
             takeAnswer(gameId, *list);
         return true;
     };
-    const RosterAsker ids = *rosterAsker(m_session);
     try {
         Task request = m_games.getPlayers(ids.playerId, ids.watcherId, lastMessageID, m_session.game,
             std::move(answered), m_connectionWarning.data());
@@ -99,6 +101,12 @@ void PlayerListLoader::setMatchScreen(QObject* screen, MatchChat* chat, Dialog* 
     m_screen = screen;
     m_chat = screen ? chat : nullptr;
     m_connectionWarning = connectionWarning;
+}
+
+bool PlayerListLoader::asksAs(const RosterAsker& ids) const
+{
+    const auto now = rosterAsker(m_session);
+    return now && now->playerId == ids.playerId && now->watcherId == ids.watcherId;
 }
 
 bool PlayerListLoader::isCurrentGame(int gameId) const
@@ -139,8 +147,14 @@ void PlayerListLoader::leaveAfterError()
 {
     if (isInvoking("leaveAfterError"))
         return;
-    invoke("leaveAfterError", kBackToMainScreenAfter,
-        [this] { Utils::goToScene(*this, QString(SceneNames::StartScreen)); });
+    // The way out is for the seat that was refused: a player seated anew meanwhile (back from
+    // the main screen) stays in the match.
+    const auto refused = rosterAsker(m_session);
+    invoke("leaveAfterError", kBackToMainScreenAfter, [this, refused] {
+        if (refused && !asksAs(*refused))
+            return;
+        Utils::goToScene(*this, QString(SceneNames::StartScreen));
+    });
 }
 
 } // namespace vellomar

@@ -78,6 +78,8 @@ protected:
 private:
     Task pollOnce(int gameId);
     [[nodiscard]] bool isCurrentGame(int gameId) const;
+    /// Whether a request sent with `ids` was sent for the seat (or watcher) held now.
+    [[nodiscard]] bool asksAs(const RosterAsker& ids) const;
 
     Session& m_session;
     GameCom& m_games;
