@@ -18,6 +18,8 @@ namespace {
 
 /// What the real frame driver lets one frame catch up after the machine slept.
 constexpr Micros kLongestCatchUp = 1'000'000;
+/// A person whose game closed by itself before the match opens it again after this long.
+constexpr double kReopenAfter = 5;
 /// The product's address that invitation links carry: the game's own link scheme.
 constexpr auto kWebSite = "vellomar://invite";
 
@@ -76,6 +78,7 @@ void SimDevice::boot()
             .soundRenders = m_rendezvous.sounds});
     // The main screen empties the game's cache folder at every visit: the phone has none here.
     m_app->setCacheFolder({});
+    m_rendezvous.backs->into(m_app->session());
     QObject::connect(&m_app->engine(), &Engine::sceneLoaded, [this](Scene* scene) { screenChanged(*scene); });
     m_app->start();
     m_lastFrame = m_clock.now();
@@ -88,6 +91,8 @@ void SimDevice::boot()
 
 void SimDevice::screenChanged(const Scene& scene)
 {
+    // Looked up once a screen: every frame asks for it.
+    m_matchScreen = scene.find<VazaRezuScript>();
     m_bot.screenChanged();
     m_lobby.screenChanged(m_clock.now());
     if (scene.name().startsWith(QString(SceneNames::Match), Qt::CaseInsensitive)) {
@@ -216,17 +221,24 @@ void SimDevice::quitApp()
 {
     if (m_quit)
         return;
-    m_quit = true;
     ++m_life;
+    // Off the match screen (the main screen quits when the server gives no version), the person
+    // opens the game again a moment later.
+    if (!matchScreen()) {
+        m_clock.after(fromSeconds(kReopenAfter), [this, closed = m_app.get()] {
+            if (m_app.get() == closed && !m_died)
+                restart();
+        });
+        return;
+    }
+    m_quit = true;
     // The application asked from inside itself: it ends once its call has returned.
     m_clock.after(0, [this] { m_app.reset(); });
 }
 
 VazaRezuScript* SimDevice::matchScreen() const
 {
-    if (!m_app || !m_app->engine().activeScene())
-        return nullptr;
-    return m_app->engine().activeScene()->find<VazaRezuScript>();
+    return m_app ? m_matchScreen.data() : nullptr;
 }
 
 std::string SimDevice::state() const

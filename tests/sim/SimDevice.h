@@ -6,6 +6,7 @@
 
 #include "Bot.h"
 #include "LobbyBot.h"
+#include "PaintedBacks.h"
 #include "Scenario.h"
 #include "SimNetwork.h"
 #include "app/Application.h"
@@ -14,6 +15,7 @@
 #include "platform/Orientation.h"
 #include "platform/SecretStore.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -34,6 +36,7 @@ struct Rendezvous {
     QString invitation;
     std::optional<Game> game;
     std::shared_ptr<SoundRenders> sounds = std::make_shared<SoundRenders>();
+    std::shared_ptr<PaintedBacks> backs = std::make_shared<PaintedBacks>();
 };
 
 /// How a device's person fared outside the match screen.
@@ -107,6 +110,7 @@ private:
     QTemporaryDir m_dataDir;
     std::unique_ptr<Application> m_app;
     Bot m_bot;
+    QPointer<VazaRezuScript> m_matchScreen; ///< of the screen that shows
     LobbyBot m_lobby;
 
     bool m_paused = false;
