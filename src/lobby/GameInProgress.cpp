@@ -9,6 +9,8 @@
 #include "lobby/Log.h"
 #include "session/Session.h"
 
+#include <exception>
+
 namespace vellomar {
 
 namespace {
@@ -70,27 +72,36 @@ Task GameInProgress::lookForGame(PlayerData stored)
     Game asked;
     asked.id = seat->game;
     std::optional<Game> game;
-    co_await m_services.games.getGame(
-        asked,
-        [&game](const std::string& data, bool error) {
-            if (!error)
-                game = tryFromJson<Game>(data);
-            return !error;
-        },
-        connectionWarning.data());
-    if (!game || game->active == 0) {
-        clearFile();
+    bool started = false;
+    try {
+        Task read = m_services.games.getGame(
+            asked,
+            [&game](const std::string& data, bool error) {
+                if (!error)
+                    game = tryFromJson<Game>(data);
+                return !error;
+            },
+            connectionWarning.data());
+        co_await read;
+        if (!game || game->active == 0) {
+            clearFile();
+            co_return;
+        }
+        Task begun = m_services.games.waitForStart(
+            *game,
+            [&started](const std::string& data, bool error) {
+                const std::optional<Result> result = error ? std::nullopt : tryFromJson<Result>(data);
+                started = result && result->result == kStartedResult;
+                return !error;
+            },
+            connectionWarning.data());
+        co_await begun;
+    } catch (const std::exception& failure) {
+        // The server could not say: the file stays for the next visit, and the look is over.
+        qCInfo(lcLobby) << "The unfinished game could not be read:" << failure.what();
+        m_outcome = Outcome::Nothing;
         co_return;
     }
-    bool started = false;
-    co_await m_services.games.waitForStart(
-        *game,
-        [&started](const std::string& data, bool error) {
-            const std::optional<Result> result = error ? std::nullopt : tryFromJson<Result>(data);
-            started = result && result->result == kStartedResult;
-            return !error;
-        },
-        connectionWarning.data());
 
     if (!panel) {
         m_outcome = Outcome::Nothing;

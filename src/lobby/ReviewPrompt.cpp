@@ -4,6 +4,7 @@
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
 #include "com/GameCom.h"
+#include "engine/Engine.h"
 #include "lobby/Log.h"
 #include "session/Session.h"
 
@@ -27,6 +28,9 @@ void ReviewPrompt::onUpdate()
         return;
     if (m_screen.runningCreateName && m_screen.runningCreateName())
         return;
+    if (engine().time() < m_nextCount)
+        return;
+    m_nextCount = engine().time() + kCountEvery;
     if (gamesPlayed(*m_session.userStats, kEarliest, m_now(), 0) < kGamesBeforeAsking)
         return;
     // Asked once per user: the mark is saved before the dialog shows.

@@ -23,6 +23,8 @@ public:
     static constexpr int kGamesBeforeAsking = 3;
     static constexpr int kLongestReview = 999;
     static constexpr Seconds kShowAfter {1};
+    /// How often the finished games are counted: the count reads the clock.
+    static constexpr Seconds kCountEvery {0.25};
 
     struct Screen {
         /// The name entry is open: nothing is asked meanwhile.
@@ -57,6 +59,7 @@ private:
     Dialog& m_connectionWarning;
     DateClock m_now;
     Screen m_screen;
+    Seconds m_nextCount {0};
 };
 
 } // namespace vellomar

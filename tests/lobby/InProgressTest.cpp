@@ -116,6 +116,28 @@ TEST_F(InProgressTest, AGameTheUserNoLongerSitsInClearsTheFile)
     EXPECT_FALSE(resume().inProgressPanel()->isVisible());
 }
 
+TEST_F(InProgressTest, AServerFaultWhileTheGameIsReadEndsTheLookAndKeepsTheFile)
+{
+    const UserData ana = storedServerUser("Ana");
+    const Game game = bensGame();
+    const PlayerData seat = server.join(game.id, ana);
+    const std::string gamePath = "/game/" + std::to_string(game.id) + "/";
+    // The game's record, then whether it has begun.
+    for (const std::string& failing : {gamePath, gamePath + "wait/"}) {
+        SCOPED_TRACE(failing);
+        playerFile().savePlayerData(seat);
+        http->fault = [failing](const std::string& target) -> std::optional<HttpReply> {
+            if (target != failing)
+                return std::nullopt;
+            return HttpReply {.status = 500, .body = "Internal server error"};
+        };
+        EXPECT_EQ(lookedAfterStart(), GameInProgress::Outcome::Nothing) << "the server could not say";
+        EXPECT_TRUE(playerFile().getPlayerData()) << "the file stays for the next visit";
+        EXPECT_FALSE(resume().inProgressPanel()->isVisible());
+        killAndStartAgain();
+    }
+}
+
 TEST_F(InProgressTest, LeavingFromThePanelGivesUpTheSeat)
 {
     const UserData ana = storedServerUser("Ana");

@@ -42,10 +42,20 @@ double Bot::nextLook()
 void Bot::screenChanged()
 {
     m_wasFaceUp.clear();
+    m_seen.clear();
 }
 
 void Bot::watch(VazaRezuScript& screen)
 {
+    // Most frames show the table as the last one did: nothing to take in.
+    m_seeing.clear();
+    for (const QPointer<Card>& card : screen.table().cardList())
+        if (card && card->isActive())
+            m_seeing.emplace_back(cellOf(*card), card->flipped);
+    if (m_seeing == m_seen)
+        return;
+    m_seen = m_seeing;
+
     std::map<std::pair<int, int>, bool> now;
     for (const QPointer<Card>& card : screen.table().cardList()) {
         if (!card || !card->isActive())

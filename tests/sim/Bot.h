@@ -65,6 +65,10 @@ private:
     std::function<std::string(int)> m_captionOf;
     std::map<std::pair<int, int>, QString> m_remembered; ///< face codes by cell
     std::map<std::pair<int, int>, bool> m_wasFaceUp; ///< by cell, on the table now
+    /// The table's cells and whether each lies face up, in the table's order, as the last look
+    /// that changed something saw them, and as this frame shows them.
+    std::vector<std::pair<std::pair<int, int>, bool>> m_seen;
+    std::vector<std::pair<std::pair<int, int>, bool>> m_seeing;
     std::vector<std::pair<int, int>> m_shown;
     std::optional<Micros> m_startOffered; ///< when the creator first saw the start button
     bool m_pickedTeam = false;

@@ -1,16 +1,14 @@
 #include "SimDevice.h"
 
+#include "SimGallery.h"
 #include "UtilsClasses/SceneNames.h"
 #include "engine/Scene.h"
 #include "match/GameOver.h"
 #include "match/MatchCaption.h"
 #include "match/PlayerList/Messages.h"
+#include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 
 #include <sstream>
 
@@ -18,233 +16,12 @@ namespace vellomar::sim {
 
 namespace {
 
-constexpr const char* kLobbyScene = "SimLobby";
-constexpr const char* kMatchScene = "VazaRezuPortrait";
 /// What the real frame driver lets one frame catch up after the machine slept.
 constexpr Micros kLongestCatchUp = 1'000'000;
-/// A person who sees a request fail tries again after this long.
-constexpr Seconds kTryAgain = 3s;
-
-/// A small photo of its own for each picture: a colour and a number.
-Bytes pictureJpeg(int n)
-{
-    QImage image(90, 144, QImage::Format_RGB32);
-    const auto hue = static_cast<int>((static_cast<unsigned>(n) * 47U) % 360U);
-    image.fill(QColor::fromHsv(hue, 160, 220));
-    QPainter painter(&image);
-    painter.fillRect(10 + hue % 30, 20, 40, 40, Qt::black);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 80);
-    return Bytes(bytes.begin(), bytes.end());
-}
-
-/// The screens that open a match, until the lobby stands: the user, the game and the seat are
-/// made through the server client, a person trying again whenever a request fails, and the
-/// pictures are uploaded; then the match scene opens. In place of the main screen, the person
-/// finds the game again and goes back in.
-class SimLobby : public Component {
-public:
-    enum class Entry { First, Again };
-
-    SimLobby(Scene& scene, Application& app, const Scenario& scenario, const DeviceSetup& setup, Rendezvous& rendezvous,
-        Detours& detours, Entry entry, bool leaving = false)
-        : Component(scene)
-        , m_app(app)
-        , m_scenario(scenario)
-        , m_setup(setup)
-        , m_rendezvous(rendezvous)
-        , m_detours(detours)
-        , m_entry(entry)
-        , m_leaving(leaving)
-    {
-    }
-
-protected:
-    void onStart() override
-    {
-        // A person whose match has ended does not go back into it.
-        if (m_entry == Entry::Again && m_leaving)
-            m_detours.left = true;
-        else if (m_entry == Entry::Again && m_detours.sawGameOver)
-            m_detours.doneAfterEnd = true;
-        else
-            run(m_entry == Entry::First ? setUp() : comeBack());
-    }
-
-private:
-    /// Runs `operation` until its callback has what it wanted.
-    template <class Make> Task untilDone(Make make, const bool* done)
-    {
-        while (!*done) {
-            try {
-                Task attempt = make();
-                co_await attempt;
-            } catch (const std::exception&) {
-            }
-            if (!*done)
-                co_await wait(kTryAgain);
-        }
-    }
-
-    Task setUp()
-    {
-        ServerClient& server = m_app.server();
-        Session& s = m_app.session();
-        s.settingsUser = UserSettings {.login_name = m_setup.name};
-        s.userStats = m_app.files().userData.getStatData();
-
-        bool done = false;
-        Task user = untilDone(
-            [&] {
-                CreateUser create {.login_name = m_setup.name,
-                    .active = true,
-                    .device_type = PhoneType::ANDROID,
-                    .device_id = "sim-" + std::to_string(m_scenario.seed) + "-" + m_setup.name};
-                return server.notifications.createUser(
-                    create,
-                    [&](const std::string& answer, bool error) {
-                        if (const auto made = error ? std::nullopt : tryFromJson<UserData>(answer)) {
-                            s.user = *made;
-                            done = true;
-                        }
-                        return true;
-                    },
-                    nullptr);
-            },
-            &done);
-        co_await user;
-
-        if (m_setup.creator) {
-            done = false;
-            Task create = untilDone(
-                [&] {
-                    Game options = m_scenario.game;
-                    options.creator = s.user->id;
-                    return server.games.createGame(
-                        options,
-                        [&](const std::string& answer, bool error) {
-                            if (const auto made = error ? std::nullopt : tryFromJson<Game>(answer)) {
-                                s.game = *made;
-                                done = true;
-                            }
-                            return true;
-                        },
-                        nullptr);
-                },
-                &done);
-            co_await create;
-            s.isCreator = true;
-            m_rendezvous.game = s.game;
-        } else {
-            // The invitation reaches the friend once the game exists.
-            while (!m_rendezvous.game)
-                co_await wait(0.5s);
-            s.game = m_rendezvous.game;
-            s.isJoiner = true;
-        }
-
-        if (m_setup.plays) {
-            Task join = takeSeat();
-            co_await join;
-            if (m_detours.gaveUp)
-                co_return;
-        }
-
-        if (m_setup.plays && s.game->pics_required && s.pd->pics_needed > 0) {
-            std::vector<Picture> pictures;
-            for (int i = 0; i < s.pd->pics_needed; ++i)
-                pictures.push_back(Picture {.game = std::to_string(s.game->id),
-                    .description = m_setup.name + " picture " + std::to_string(i + 1),
-                    .picture = pictureJpeg(s.pd->id + i)});
-            done = false;
-            Task upload = untilDone(
-                [&] {
-                    return server.pictures.addPictures2(
-                        pictures,
-                        [&](const std::string& answer, bool error) {
-                            done = !error;
-                            // Taken out of the room meanwhile: the person gives up.
-                            if (error && answer.find("Not found") != std::string::npos)
-                                m_detours.gaveUp = done = true;
-                            return true;
-                        },
-                        nullptr);
-                },
-                &done);
-            co_await upload;
-            if (m_detours.gaveUp)
-                co_return;
-        }
-        m_app.engine().loadScene(QString::fromLatin1(kMatchScene));
-    }
-
-    /// The seat in the game; a game that started without this person cannot be joined, and the
-    /// person gives up.
-    Task takeSeat()
-    {
-        Session& s = m_app.session();
-        bool done = false;
-        Task join = untilDone(
-            [&] {
-                return m_app.server().games.joinGame(
-                    s.game->id,
-                    [&](const std::string& answer, bool error) {
-                        if (const auto seat = error ? std::nullopt : tryFromJson<PlayerData>(answer)) {
-                            s.pd = *seat;
-                            done = true;
-                        } else if (error && answer.find("started") != std::string::npos) {
-                            m_detours.gaveUp = done = true;
-                        }
-                        return true;
-                    },
-                    nullptr);
-            },
-            &done);
-        co_await join;
-    }
-
-    /// Back from the main screen: the game read again, the seat taken again, the match entered.
-    Task comeBack()
-    {
-        ++m_detours.thrownOut;
-        co_await wait(kTryAgain);
-        Session& s = m_app.session();
-        bool done = false;
-        Task read = untilDone(
-            [&] {
-                return m_app.server().games.getGame(
-                    *m_rendezvous.game,
-                    [&](const std::string& answer, bool error) {
-                        if (const auto game = error ? std::nullopt : tryFromJson<Game>(answer)) {
-                            s.game = *game;
-                            done = true;
-                        }
-                        return true;
-                    },
-                    nullptr);
-            },
-            &done);
-        co_await read;
-        if (m_setup.plays) {
-            Task join = takeSeat();
-            co_await join;
-            if (m_detours.gaveUp)
-                co_return;
-        }
-        m_app.engine().loadScene(QString::fromLatin1(kMatchScene));
-    }
-
-    Application& m_app;
-    const Scenario& m_scenario;
-    const DeviceSetup& m_setup;
-    Rendezvous& m_rendezvous;
-    Detours& m_detours;
-    Entry m_entry;
-    bool m_leaving;
-};
+/// A person whose game closed by itself before the match opens it again after this long.
+constexpr double kReopenAfter = 5;
+/// The product's address that invitation links carry: the game's own link scheme.
+constexpr auto kWebSite = "vellomar://invite";
 
 } // namespace
 
@@ -256,8 +33,10 @@ SimDevice::SimDevice(const Scenario& scenario, std::size_t index, VirtualClock& 
     , m_server(server)
     , m_counts(counts)
     , m_rendezvous(rendezvous)
+    , m_index(index)
     , m_seed(scenario.seed * 1000 + index)
     , m_bot(scenario, m_setup, m_seed ^ 0xb07, std::move(captionOf))
+    , m_lobby(scenario, m_setup)
 {
 }
 
@@ -281,6 +60,7 @@ void SimDevice::boot()
     Settings settings;
     settings.dataDir = m_dataDir.path();
     settings.serverUrl = QString::fromLatin1(SimServer::kAddress);
+    settings.webSite = QString::fromLatin1(kWebSite);
     m_app = std::make_unique<Application>(settings, m_seed,
         Services {.orientation = m_orientation,
             .audio = m_audio,
@@ -290,11 +70,17 @@ void SimDevice::boot()
                 return std::make_unique<SimNetwork>(
                     m_clock, m_server, m_scenario.faults, m_setup, scheduler, m_counts, m_errors, m_seed ^ 0x4e7);
             },
+            .makeNativeRuntime = [this](Scheduler& scheduler) -> std::unique_ptr<NativeRuntime> {
+                return std::make_unique<SimGallery>(
+                    scheduler, m_dataDir.path() + QStringLiteral("/album"), static_cast<int>(m_index) * 1000);
+            },
             .quit = [this] { quitApp(); },
             .soundRenders = m_rendezvous.sounds});
-    registerStandIns();
-    QObject::connect(&m_app->engine(), &Engine::sceneLoaded, [this](Scene*) { m_bot.screenChanged(); });
-    m_app->engine().loadSceneNow(QString::fromLatin1(kLobbyScene));
+    // The main screen empties the game's cache folder at every visit: the phone has none here.
+    m_app->setCacheFolder({});
+    m_rendezvous.backs->into(m_app->session());
+    QObject::connect(&m_app->engine(), &Engine::sceneLoaded, [this](Scene* scene) { screenChanged(*scene); });
+    m_app->start();
     m_lastFrame = m_clock.now();
     scheduleFrame();
     m_clock.after(fromSeconds(m_bot.nextLook()), [this, life = m_life] {
@@ -303,23 +89,41 @@ void SimDevice::boot()
     });
 }
 
-void SimDevice::registerStandIns()
+void SimDevice::screenChanged(const Scene& scene)
 {
-    Engine& engine = m_app->engine();
-    engine.registerScene(QString::fromLatin1(kLobbyScene), [this](Scene& scene) {
-        scene.add<SimLobby>(*m_app, m_scenario, m_setup, m_rendezvous, m_detours, SimLobby::Entry::First);
-    });
-    // The bots do not yet find their way through the real main screen: a person sent out of the
-    // match comes back in through the stand-in, which finds the game again.
-    engine.registerScene(QString(SceneNames::StartScreen), [this](Scene& scene) {
-        scene.add<SimLobby>(
-            *m_app, m_scenario, m_setup, m_rendezvous, m_detours, SimLobby::Entry::Again, m_bot.leaving());
-    });
-    // The other screens a match can lead to that are not built yet: empty, so that reaching one
-    // shows in the report.
-    for (const QLatin1String name : {SceneNames::Images, SceneNames::CreateGame})
-        if (!engine.hasScene(QString(name)))
-            engine.registerScene(QString(name), [](Scene&) {});
+    // Looked up once a screen: every frame asks for it.
+    m_matchScreen = scene.find<VazaRezuScript>();
+    m_bot.screenChanged();
+    m_lobby.screenChanged(m_clock.now());
+    if (scene.name().startsWith(QString(SceneNames::Match), Qt::CaseInsensitive)) {
+        m_wasInMatch = true;
+        return;
+    }
+    if (!m_wasInMatch || scene.name().compare(QString(SceneNames::StartScreen), Qt::CaseInsensitive) != 0)
+        return;
+    // Out of the match on the main screen: a person whose match has ended, or who left it, does
+    // not go back in; one sent out goes back through the main screen.
+    m_wasInMatch = false;
+    if (m_bot.leaving()) {
+        m_detours.left = true;
+    } else if (m_detours.sawGameOver) {
+        m_detours.doneAfterEnd = true;
+    } else {
+        ++m_detours.thrownOut;
+        m_lobby.comeBack(m_clock.now());
+    }
+}
+
+void SimDevice::passInvitation(VazaRezuScript& screen)
+{
+    // The creator, in the waiting room of the new game, sends its invitation to the friends.
+    const Session& s = m_app->session();
+    if (!m_setup.creator || !m_rendezvous.invitation.isEmpty() || !s.game || s.game->id == 0)
+        return;
+    if (const auto* sms = screen.scene().find<SmsInvites>()) {
+        m_rendezvous.invitation = sms->gameInviteText();
+        m_rendezvous.game = s.game;
+    }
 }
 
 void SimDevice::scheduleFrame()
@@ -342,6 +146,7 @@ void SimDevice::frame()
     m_app->engine().advance(Seconds(toSeconds(elapsed)));
     ++m_frames;
     if (VazaRezuScript* screen = matchScreen()) {
+        passInvitation(*screen);
         m_bot.watch(*screen);
         m_detours.sawGameOver = m_detours.sawGameOver || screen->state().gameIsOver;
     }
@@ -352,9 +157,16 @@ void SimDevice::look()
 {
     if (!m_app)
         return;
-    if (!m_paused)
+    if (!m_paused) {
         if (VazaRezuScript* screen = matchScreen())
             m_bot.act(*screen, m_app->session(), m_clock.now());
+        else
+            m_lobby.act(*m_app, m_rendezvous, m_detours, m_clock.now());
+        if (m_lobby.takeRestart()) {
+            restart();
+            return;
+        }
+    }
     m_clock.after(fromSeconds(m_bot.nextLook()), [this, life = m_life] {
         if (life == m_life)
             look();
@@ -389,6 +201,15 @@ void SimDevice::turn()
         m_orientation.set(DeviceOrientation::LandscapeLeft);
 }
 
+void SimDevice::restart()
+{
+    // The game closes and starts again on the same phone: its files and secrets stay.
+    ++m_life;
+    m_app.reset();
+    m_wasInMatch = false;
+    boot();
+}
+
 void SimDevice::die()
 {
     m_died = true;
@@ -400,17 +221,24 @@ void SimDevice::quitApp()
 {
     if (m_quit)
         return;
-    m_quit = true;
     ++m_life;
+    // Off the match screen (the main screen quits when the server gives no version), the person
+    // opens the game again a moment later.
+    if (!matchScreen()) {
+        m_clock.after(fromSeconds(kReopenAfter), [this, closed = m_app.get()] {
+            if (m_app.get() == closed && !m_died)
+                restart();
+        });
+        return;
+    }
+    m_quit = true;
     // The application asked from inside itself: it ends once its call has returned.
     m_clock.after(0, [this] { m_app.reset(); });
 }
 
 VazaRezuScript* SimDevice::matchScreen() const
 {
-    if (!m_app || !m_app->engine().activeScene())
-        return nullptr;
-    return m_app->engine().activeScene()->find<VazaRezuScript>();
+    return m_app ? m_matchScreen.data() : nullptr;
 }
 
 std::string SimDevice::state() const
@@ -455,11 +283,13 @@ std::string SimDevice::state() const
     if (m_detours.thrownOut > 0)
         out << ", sent to the main screen " << m_detours.thrownOut << " times";
     if (m_detours.gaveUp)
-        out << ", gave up: the game started without them";
+        out << ", gave up: no way into the match";
     if (m_detours.doneAfterEnd)
         out << ", sent out after the end";
     if (m_detours.left)
         out << ", left the match";
+    if (!matchScreen())
+        out << ", " << m_lobby.state(*m_app);
     for (const std::string& error : m_errors.recent)
         out << "\n      " << error;
     return out.str();

@@ -5,6 +5,8 @@
 // frame rate. It can be paused, turned and killed.
 
 #include "Bot.h"
+#include "LobbyBot.h"
+#include "PaintedBacks.h"
 #include "Scenario.h"
 #include "SimNetwork.h"
 #include "app/Application.h"
@@ -13,6 +15,7 @@
 #include "platform/Orientation.h"
 #include "platform/SecretStore.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -20,22 +23,26 @@
 #include <string>
 
 namespace vellomar {
+class Scene;
 class VazaRezuScript;
-}
+} // namespace vellomar
 
 namespace vellomar::sim {
 
-/// What the simulation shares with its devices: the game once the creator has made it, and the
-/// sounds' samples, synthesised once for all of them.
+/// What the simulation shares with its devices: the creator's invitation, passed on to the
+/// friends as a person would, the game it invites to (for the checks), and the sounds' samples,
+/// synthesised once for all of them.
 struct Rendezvous {
+    QString invitation;
     std::optional<Game> game;
     std::shared_ptr<SoundRenders> sounds = std::make_shared<SoundRenders>();
+    std::shared_ptr<PaintedBacks> backs = std::make_shared<PaintedBacks>();
 };
 
 /// How a device's person fared outside the match screen.
 struct Detours {
     int thrownOut = 0; ///< times the device was sent to the main screen and came back in
-    bool gaveUp = false; ///< could not get a seat (the game started without them)
+    bool gaveUp = false; ///< found no way into the match (it started without them)
     bool sawGameOver = false; ///< the match ended on this device's screen
     bool doneAfterEnd = false; ///< sent out after the end, the person did not go back in
     bool left = false; ///< the person left the match on purpose and is on the main screen
@@ -82,8 +89,10 @@ private:
     void pause(Micros length);
     void turn();
     void die();
+    void restart();
+    void screenChanged(const Scene& scene);
+    void passInvitation(VazaRezuScript& screen);
     void quitApp();
-    void registerStandIns();
 
     const Scenario& m_scenario;
     DeviceSetup m_setup;
@@ -91,6 +100,7 @@ private:
     SimServer& m_server;
     NetworkCounts& m_counts;
     Rendezvous& m_rendezvous;
+    std::size_t m_index;
     std::uint64_t m_seed;
 
     FixedOrientation m_orientation;
@@ -100,9 +110,12 @@ private:
     QTemporaryDir m_dataDir;
     std::unique_ptr<Application> m_app;
     Bot m_bot;
+    QPointer<VazaRezuScript> m_matchScreen; ///< of the screen that shows
+    LobbyBot m_lobby;
 
     bool m_paused = false;
     bool m_died = false;
+    bool m_wasInMatch = false; ///< the match screen showed since the last visit to the main screen
     bool m_quit = false;
     Micros m_lastFrame = 0;
     std::uint64_t m_frames = 0;

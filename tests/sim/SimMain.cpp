@@ -35,15 +35,15 @@ int replay(std::uint64_t seed)
 
 int runRange(std::uint64_t first, std::uint64_t last)
 {
-    // The sounds are the same in every match: made once for the whole range.
-    const auto sounds = std::make_shared<vellomar::SoundRenders>();
+    // The sounds and card backs are the same in every match: made once for the whole range.
+    const Shared shared;
     int failed = 0;
     double virtualSeconds = 0;
     double wallSeconds = 0;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
         // Named before it runs, so that a seed that crashes the process is known.
         std::cout << "seed " << seed << std::flush;
-        const Outcome outcome = simulate(Scenario::fromSeed(seed, {}), 0, sounds);
+        const Outcome outcome = simulate(Scenario::fromSeed(seed, {}), 0, shared);
         virtualSeconds += outcome.virtualSeconds;
         wallSeconds += outcome.wallSeconds;
         if (outcome.passed()) {
@@ -63,8 +63,8 @@ int bench(int matches)
     // Each match goes on for a while at its tables once it has come through, so that the
     // start-up (every application makes its sounds) and the table's own pace show apart.
     constexpr double kPlayOn = 120;
-    // The sounds are the same in every match, as in a run of the game: made once.
-    const auto sounds = std::make_shared<vellomar::SoundRenders>();
+    // The sounds and card backs are the same in every match, as in a run of the game: made once.
+    const Shared shared;
     double virtualSeconds = 0;
     double wallSeconds = 0;
     double onVirtual = 0;
@@ -73,7 +73,7 @@ int bench(int matches)
     for (int i = 0; i < matches; ++i) {
         const Outcome outcome = simulate(Scenario::fromSeed(1'000'000U + static_cast<std::uint64_t>(i),
                                              Scenario::Shape {.faults = false, .devices = 4}),
-            kPlayOn, sounds);
+            kPlayOn, shared);
         virtualSeconds += outcome.virtualSeconds;
         wallSeconds += outcome.wallSeconds;
         onVirtual += outcome.playOnVirtualSeconds;

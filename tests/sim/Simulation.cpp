@@ -46,13 +46,13 @@ std::set<Cell> deviceTable(VazaRezuScript& screen)
 
 class Run {
 public:
-    Run(const Scenario& scenario, std::shared_ptr<SoundRenders> sounds)
+    Run(const Scenario& scenario, const Shared& shared)
         : m_scenario(scenario)
         , m_server(m_clock, scenario.seed)
     {
         m_outcome.scenario = scenario;
-        if (sounds)
-            m_rendezvous.sounds = std::move(sounds);
+        m_rendezvous.sounds = shared.sounds;
+        m_rendezvous.backs = shared.backs;
     }
 
     Outcome go(double playOn)
@@ -268,9 +268,9 @@ private:
 
 } // namespace
 
-Outcome simulate(const Scenario& scenario, double playOn, std::shared_ptr<SoundRenders> sounds)
+Outcome simulate(const Scenario& scenario, double playOn, const Shared& shared)
 {
-    Run run(scenario, std::move(sounds));
+    Run run(scenario, shared);
     return run.go(playOn);
 }
 

@@ -4,6 +4,7 @@
 // run until every remaining device has reached the end of what the match plays, then checked
 // against the server.
 
+#include "PaintedBacks.h"
 #include "Scenario.h"
 #include "SimNetwork.h"
 #include "presentation/audio/SoundBank.h"
@@ -33,9 +34,16 @@ struct Outcome {
     [[nodiscard]] std::string report() const;
 };
 
-/// Plays the seed's match; then, when it came through, `playOn` more virtual seconds. `sounds`
-/// lets matches of one process share the synthesised sounds; none: the match makes them once for
-/// its devices.
-Outcome simulate(const Scenario& scenario, double playOn = 0, std::shared_ptr<SoundRenders> sounds = {});
+/// What the matches of one process may share, as it is the same in every application: the
+/// synthesised sounds and the painted built-in card backs.
+struct Shared {
+    std::shared_ptr<SoundRenders> sounds = std::make_shared<SoundRenders>();
+    std::shared_ptr<PaintedBacks> backs = std::make_shared<PaintedBacks>();
+};
+
+/// Plays the seed's match; then, when it came through, `playOn` more virtual seconds. Matches
+/// given the same `shared` make it once between them; by default the match makes it once for its
+/// devices.
+Outcome simulate(const Scenario& scenario, double playOn = 0, const Shared& shared = {});
 
 } // namespace vellomar::sim
