@@ -142,9 +142,11 @@ TEST_F(MainScreenWindowTest, TheMenuOpensTheStatisticsAndBackLeadsToTheMenu)
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
-/// The first item of the window that is of this class, or null.
+/// The first item of the window that shows and is of this class, or null.
 QQuickItem* findOfClass(QQuickItem* item, const char* className)
 {
+    if (!item->isVisible())
+        return nullptr;
     if (item->inherits(className))
         return item;
     for (QQuickItem* child : item->childItems())
