@@ -265,13 +265,7 @@ TEST_F(StartUpTest, NoFilesAtAllAskForAName)
 
 TEST_F(StartUpTest, AReturnToTheScreenKeepsTheUserAndShowsTheButtonsForADeviceUser)
 {
-    // A device user that the server does not know yet (id 0) comes back from another scene.
-    UserData local;
-    local.login_name = "Ida";
-    session().user = local;
-    session().settingsUser = UserSettings {};
-    engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
-    MainScreen& main = *mainScreen();
+    MainScreen& main = returnAsDeviceUser("Ida");
     ASSERT_TRUE(buttonsShowWithin(*this, main, 2s));
     EXPECT_TRUE(session().game) << "quick start has a game";
     EXPECT_FALSE(main.runningCreateName());

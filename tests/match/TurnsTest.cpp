@@ -33,6 +33,18 @@ struct Turns : PlayTest {
             }));
         }
     }
+
+    /// Plays a solo match to its end with repeat games on, and waits until the game over offers
+    /// the copy.
+    void finishWithRepeatOn()
+    {
+        createAndJoin(settings(1, 6));
+        session.settingsUser = UserSettings {.repeatGame = true};
+        enterAndStart();
+        playAllPairs();
+        ASSERT_TRUE(screen->state().gameIsOver);
+        advance(1.5s);
+    }
 };
 
 TEST_F(Turns, ASoloMatchTurnsBackAMissScoresItsPairsAndEndsInGameOver)
@@ -296,12 +308,7 @@ TEST_F(Turns, AScreenEnteredAnewInAnothersTurnFollowsThatTurnAndLaysOnlyTheUnfou
 
 TEST_F(Turns, TheCreatorRepeatsAFinishedGameAndArrivesInTheCopyWithItsSeat)
 {
-    createAndJoin(settings(1, 6));
-    session.settingsUser = UserSettings {.repeatGame = true};
-    enterAndStart();
-    playAllPairs();
-    ASSERT_TRUE(screen->state().gameIsOver);
-    advance(1.5s);
+    ASSERT_NO_FATAL_FAILURE(finishWithRepeatOn());
     EXPECT_TRUE(screen->gameOver()->restartGameButton()->isVisible());
     const int finished = session.game->id;
     const QPointer<VazaRezuScript> old = screen;
@@ -317,12 +324,7 @@ TEST_F(Turns, TheCreatorRepeatsAFinishedGameAndArrivesInTheCopyWithItsSeat)
 
 TEST_F(Turns, AFailedCopyIsAskedForAgainOfTheFinishedGame)
 {
-    createAndJoin(settings(1, 6));
-    session.settingsUser = UserSettings {.repeatGame = true};
-    enterAndStart();
-    playAllPairs();
-    ASSERT_TRUE(screen->state().gameIsOver);
-    advance(1.5s);
+    ASSERT_NO_FATAL_FAILURE(finishWithRepeatOn());
     const std::string copy = "/game/" + std::to_string(session.game->id) + "/copy/";
     failOnce("/copy/", 500);
     const QPointer<VazaRezuScript> old = screen;

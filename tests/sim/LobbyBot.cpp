@@ -302,8 +302,8 @@ void LobbyBot::onPictures(Images& pictures)
         pictures.errorPanel()->close();
         return;
     }
-    if (pictures.cantReadFiles()->isVisible()) {
-        pictures.cantReadFiles()->close();
+    if (pictures.captions()->cantReadFiles()->isVisible()) {
+        pictures.captions()->cantReadFiles()->close();
         return;
     }
     if (pictures.confirmPanel()->isVisible()) {
@@ -312,11 +312,11 @@ void LobbyBot::onPictures(Images& pictures)
     }
     if (pictures.pleaseWaitPanel()->isVisible())
         return;
-    if (pictures.selectImagePanel()->isVisible()) {
+    if (pictures.captions()->selectImagePanel()->isVisible()) {
         if (pictures.descriptions())
-            pictures.captionField()->setText(
+            pictures.captions()->captionField()->setText(
                 QStringLiteral("%1 picture %2").arg(QString::fromStdString(m_setup.name)).arg(++m_pictures));
-        pictures.applySelectedImageToThumb();
+        pictures.captions()->applySelectedImageToThumb();
         return;
     }
     if (!pictures.imagePanel()->isVisible())
