@@ -387,6 +387,11 @@ Task CloseCard::resetFade()
     co_await wait(CloseTimings::previewFadeReset);
     m_card.setImageFadeAlpha(1);
     m_card.setFaceFadeAlpha(1);
+    removeFading();
+}
+
+void CloseCard::removeFading()
+{
     m_fadingSet = false;
     m_card.setImageFade(false);
     m_card.setImage(true);
