@@ -105,69 +105,6 @@ void CardSounds::playGated(AudioSource& source) const
         source.play();
 }
 
-void CardSounds::playFlipSound(FlipSound sequence)
-{
-    switch (sequence) {
-    case FlipSound::EnlargeThenTurn:
-        playSoundEnlargeThenTurn();
-        break;
-    case FlipSound::Helicopter:
-        playSoundHelicopter();
-        break;
-    case FlipSound::EarlyCelebration:
-        playSoundEarlyCelebration();
-        break;
-    case FlipSound::Teleporter:
-        playSoundTeleporter();
-        break;
-    case FlipSound::Crumble:
-        playSoundCrumble();
-        break;
-    case FlipSound::Vaporize:
-        playSoundVaporize();
-        break;
-    }
-}
-
-void CardSounds::playMatchSound(MatchSound sound)
-{
-    switch (sound) {
-    case MatchSound::GlassBreaking:
-        playSoundGlassBreaking();
-        break;
-    case MatchSound::Explosion:
-        playSoundExplosion();
-        break;
-    case MatchSound::BurnAway:
-        playSoundBurnAway();
-        break;
-    case MatchSound::Splode:
-        playSoundSplode();
-        break;
-    case MatchSound::Sparkler:
-        playSoundSparkler();
-        break;
-    case MatchSound::Aurora:
-        playSoundAurora();
-        break;
-    case MatchSound::Tornado:
-        playSoundTornado();
-        break;
-    case MatchSound::Abducted:
-        playSoundAbducted();
-        break;
-    case MatchSound::FadeAway:
-        playSoundFadeAway();
-        break;
-    case MatchSound::FlyUp:
-        playSoundFlyUp();
-        break;
-    case MatchSound::PowerDown:
-        playSoundPowerDown();
-        break;
-    }
-}
-
 void CardSounds::playSoundGlassBreaking()
 {
     playGated(*m_audioGlassBreaking);

@@ -24,29 +24,26 @@ public:
     CardSounds(Scene& scene, const Session& session, SoundBank& sounds);
     ~CardSounds() override;
 
-    void playFlipSound(FlipSound sequence) override;
-    void playMatchSound(MatchSound sound) override;
-
     // One-shots of the match animations
-    void playSoundGlassBreaking();
-    void playSoundExplosion();
-    void playSoundBurnAway();
-    void playSoundSplode();
-    void playSoundSparkler();
-    void playSoundAurora();
-    void playSoundTornado();
-    void playSoundAbducted();
-    void playSoundFadeAway();
-    void playSoundFlyUp();
-    void playSoundPowerDown();
+    void playSoundGlassBreaking() override;
+    void playSoundExplosion() override;
+    void playSoundBurnAway() override;
+    void playSoundSplode() override;
+    void playSoundSparkler() override;
+    void playSoundAurora() override;
+    void playSoundTornado() override;
+    void playSoundAbducted() override;
+    void playSoundFadeAway() override;
+    void playSoundFlyUp() override;
+    void playSoundPowerDown() override;
 
     // Flip sequences, timed by the current game's speed
-    void playSoundEnlargeThenTurn();
-    void playSoundHelicopter();
-    void playSoundEarlyCelebration();
-    void playSoundTeleporter();
-    void playSoundCrumble();
-    void playSoundVaporize();
+    void playSoundEnlargeThenTurn() override;
+    void playSoundHelicopter() override;
+    void playSoundEarlyCelebration() override;
+    void playSoundTeleporter() override;
+    void playSoundCrumble() override;
+    void playSoundVaporize() override;
     /// The flip sound alone at the normal pitch.
     void playSoundFlipCard();
 

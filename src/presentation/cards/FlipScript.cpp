@@ -138,22 +138,22 @@ void FlipScript::playFlipSound()
         return;
     switch (static_cast<FlipStyle>(m_currentFlip)) {
     case FlipStyle::EarlyCelebration:
-        sounds->playFlipSound(FlipSound::EarlyCelebration);
+        sounds->playSoundEarlyCelebration();
         break;
     case FlipStyle::Helicopter:
-        sounds->playFlipSound(FlipSound::Helicopter);
+        sounds->playSoundHelicopter();
         break;
     case FlipStyle::Teleporter:
-        sounds->playFlipSound(FlipSound::Teleporter);
+        sounds->playSoundTeleporter();
         break;
     case FlipStyle::Crumble:
-        sounds->playFlipSound(FlipSound::Crumble);
+        sounds->playSoundCrumble();
         break;
     case FlipStyle::Vaporize:
-        sounds->playFlipSound(FlipSound::Vaporize);
+        sounds->playSoundVaporize();
         break;
     default:
-        sounds->playFlipSound(FlipSound::EnlargeThenTurn);
+        sounds->playSoundEnlargeThenTurn();
         break;
     }
 }
