@@ -110,9 +110,8 @@ TEST_F(FlipStylesTest, RandomStyleDrawsOneToSevenAtEachFlip)
 
 TEST_F(FlipStylesTest, EachStyleStartsItsOwnSoundOnlyOnAFaceDownCard)
 {
-    const std::vector<std::pair<int, FlipSound>> cases {{0, FlipSound::EnlargeThenTurn},
-        {3, FlipSound::EnlargeThenTurn}, {4, FlipSound::EarlyCelebration}, {5, FlipSound::Helicopter},
-        {6, FlipSound::Teleporter}, {7, FlipSound::Crumble}, {8, FlipSound::Vaporize}};
+    const std::vector<std::pair<int, std::string>> cases {{0, "EnlargeThenTurn"}, {3, "EnlargeThenTurn"},
+        {4, "EarlyCelebration"}, {5, "Helicopter"}, {6, "Teleporter"}, {7, "Crumble"}, {8, "Vaporize"}};
     for (const auto& [style, sound] : cases) {
         CardObject made = matchCard();
         sounds.flips.clear();

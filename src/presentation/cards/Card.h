@@ -139,8 +139,8 @@ public:
     // fadable copy, the burning face) and the overlays' alpha.
     void setImage(bool on) { setLook(m_image, on); }
     void setImageFade(bool on) { setLook(m_imageFade, on); }
-    void setCardFaceImage(bool on) { setLook(m_face, on); }
-    void setCardFaceImageFade(bool on) { setLook(m_faceFade, on); }
+    void setCardFaceImage(bool on) { setLook(m_cardFaceImage, on); }
+    void setCardFaceImageFade(bool on) { setLook(m_cardFaceImageFade, on); }
     void setBurningFace(bool on) { setLook(m_burningFace, on); }
     void setImageFadeAlpha(float alpha) { setLook(m_imageFadeAlpha, alpha); }
     void setFaceFadeAlpha(float alpha) { setLook(m_faceFadeAlpha, alpha); }
@@ -161,8 +161,8 @@ public:
     [[nodiscard]] bool meshVisible() const { return m_meshVisible; }
     [[nodiscard]] bool imageVisible() const { return m_image; }
     [[nodiscard]] bool imageFadeVisible() const { return m_imageFade; }
-    [[nodiscard]] bool faceVisible() const { return m_face; }
-    [[nodiscard]] bool faceFadeVisible() const { return m_faceFade; }
+    [[nodiscard]] bool faceVisible() const { return m_cardFaceImage; }
+    [[nodiscard]] bool faceFadeVisible() const { return m_cardFaceImageFade; }
     [[nodiscard]] bool burningFaceVisible() const { return m_burningFace; }
     [[nodiscard]] float imageFadeAlpha() const { return m_imageFadeAlpha; }
     [[nodiscard]] float faceFadeAlpha() const { return m_faceFadeAlpha; }
@@ -208,8 +208,8 @@ private:
     bool m_meshVisible = true;
     bool m_image = false;
     bool m_imageFade = true;
-    bool m_face = true;
-    bool m_faceFade = false;
+    bool m_cardFaceImage = true;
+    bool m_cardFaceImageFade = false;
     bool m_burningFace = false;
     float m_imageFadeAlpha = 0;
     float m_faceFadeAlpha = 1;

@@ -76,7 +76,7 @@ Node {
         scale: root.c.transform.scale
 
         Model {
-            id: plate
+            id: cardMesh
             geometry: root.view.plateGeometry
             visible: root.c.meshVisible && !root.scattered && !root.burning
             materials: [
@@ -105,11 +105,12 @@ Node {
 
         // The photo on its own, a hair above the face, while the card's plate is hidden.
         Model {
+            id: picObj
             source: "#Rectangle"
             position: Qt.vector3d(0, 0, -0.035)
             eulerRotation.y: 180
             scale: Qt.vector3d(0.035, 0.05, 1)
-            visible: root.photoShown && !plate.visible
+            visible: root.photoShown && !cardMesh.visible
             materials: PrincipledMaterial {
                 baseColorMap: root.photoMap
                 roughness: 0.5
@@ -120,6 +121,7 @@ Node {
 
         // Burning: the card's sides under a flame front with a glowing edge.
         Model {
+            id: burnMesh
             geometry: root.view.plateGeometry
             visible: root.burning && root.c.meshVisible
             materials: [
@@ -142,6 +144,7 @@ Node {
         // The number on the back, painted by the card art: a Qt Quick item inside the 3D
         // scene would cost a 2D pass per card, every frame.
         Model {
+            id: textPanel
             source: "#Rectangle"
             position: Qt.vector3d(0, 0, 0.04)
             scale: Qt.vector3d(0.022, 0.011, 1)
