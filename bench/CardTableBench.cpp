@@ -11,7 +11,6 @@
 #include "Figures.h"
 #include "engine/Engine.h"
 #include "presentation/art/CardArtLibrary.h"
-#include "presentation/art/PixelMemory.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
 #include "presentation/cards/CardStyles.h"
@@ -306,7 +305,6 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     keepToFourCores();
     qputenv("LP_NUM_THREADS", "4");
-    returnFreedPixelsToTheSystem(); // as the game's main does
     QGuiApplication app(argc, argv);
 
     QQuickView view;

@@ -11,7 +11,6 @@
 #include "platform/desktop/QuitOnSignal.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/WindowOrientation.h"
-#include "presentation/art/PixelMemory.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -87,7 +86,6 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         QLoggingCategory::setFilterRules(QStringLiteral("vellomar.*.info=false\nvellomar.*.debug=false"));
 
-    returnFreedPixelsToTheSystem();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vellomar"));

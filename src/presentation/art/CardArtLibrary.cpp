@@ -3,6 +3,7 @@
 #include "presentation/art/CardBackArt.h"
 #include "presentation/art/CardFaceArt.h"
 #include "presentation/art/DemoPictures.h"
+#include "presentation/art/PixelMemory.h"
 #include "presentation/theme/Backdrops.h"
 
 #include <QFont>
@@ -20,6 +21,9 @@ namespace {
 constexpr int kSpriteSize = 128;
 const QSize kDemoPictureSize(523, 841);
 const QSize kPhoneScreenSize(330, 804);
+/// How long after pixels are let go their memory goes back to the system: the textures made of
+/// them are taken down on the render thread within a frame or two.
+constexpr int kGiveBackAfterMs = 500;
 /// The art that is not kept once no texture shows it. Backs, sprites and screens are few and
 /// shown again and again: they stay.
 constexpr std::array kLetGoKinds {QLatin1String("face:"), QLatin1String("photo:"), QLatin1String("label:")};
@@ -28,6 +32,9 @@ constexpr std::array kLetGoKinds {QLatin1String("face:"), QLatin1String("photo:"
 CardArtLibrary::CardArtLibrary(QObject* parent)
     : QObject(parent)
 {
+    m_giveBack.setSingleShot(true);
+    m_giveBack.setInterval(kGiveBackAfterMs);
+    connect(&m_giveBack, &QTimer::timeout, this, [] { returnFreedPixelsToTheSystem(); });
 }
 
 CardArtLibrary::~CardArtLibrary() = default;
@@ -131,8 +138,9 @@ void CardArtLibrary::letGo(const QString& key)
     if (holders == m_holders.end() || --*holders > 0)
         return;
     m_holders.erase(holders);
-    if (std::ranges::any_of(kLetGoKinds, [&key](QLatin1String kind) { return key.startsWith(kind); }))
-        m_pixels.remove(key);
+    if (std::ranges::any_of(kLetGoKinds, [&key](QLatin1String kind) { return key.startsWith(kind); })
+        && m_pixels.remove(key) > 0)
+        m_giveBack.start();
 }
 
 QImage paintSprite(const QString& name, int size)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace vellomar {
@@ -76,6 +77,9 @@ private:
     QHash<QString, QImage> m_pictures;
     QHash<QString, Pixels> m_pixels;
     QHash<QString, int> m_holders; ///< textures that show each key
+    /// Gives the memory of let-go pixels back to the system a moment after the last of a batch,
+    /// once the renderer has freed its copies too.
+    QTimer m_giveBack;
 };
 
 /// The soft sprites of the effects' particles: a round glow, a spark with a hot core, a puff.

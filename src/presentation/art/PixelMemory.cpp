@@ -9,10 +9,10 @@ namespace vellomar {
 void returnFreedPixelsToTheSystem()
 {
 #if defined(__GLIBC__)
-    // Below a card number's texture (72 KiB) nothing changes; from a quarter of a megabyte up,
-    // the few buffers a frame needs are far fewer than the pixels a turn makes.
-    constexpr int kOwnMappingFrom = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    // Every heap of every thread, and the whole free pages inside them as well as at their top.
+    // The allocator's thresholds are left as they are: fixing them would have the buffers that
+    // the renderer allocates and frees every frame mapped and faulted in afresh each time.
+    malloc_trim(0);
 #endif
 }
 

@@ -2,11 +2,10 @@
 
 namespace vellomar {
 
-/// Has every large buffer (a face, a photo, its texture: a megabyte or more each) mapped on its
-/// own, so that the memory of a pair that leaves the table goes back to the system with its
-/// textures. By default the allocator raises its threshold once the first such buffer is
-/// freed and keeps the later ones in its heap, where freed pixels stay with the process.
-/// The game's main calls it before anything is drawn.
+/// Gives the pages of freed memory back to the system. The allocator keeps what is freed in its
+/// heaps for the next allocation, so the faces, photos and textures of a pair that has left the
+/// table (a megabyte or more each) would stay with the process. It walks every heap: call it
+/// once a batch of pixels is let go, never every frame.
 void returnFreedPixelsToTheSystem();
 
 } // namespace vellomar

@@ -109,15 +109,20 @@ View3D {
         "CardEffects/Tornado.qml", "CardEffects/Abducted.qml", "CardEffects/Burst.qml"
     ]
 
-    // The cards' own shaders, each drawn too small to see, so that none has to be compiled in
-    // the middle of the animation that first needs it. Every effect's look plays there too, at
-    // a moment when all its parts show: its shaders, pipelines, meshes and sprites are then
-    // ready before it first plays. Software rendering compiles each shader for a good part of
-    // a frame, so the parts come in one at a time after the view's first frame: the table
-    // shows and runs on while the rest is made, instead of waiting for all of it together.
+    // The cards' own shaders, each drawn where it cannot be seen, so that none has to be
+    // compiled in the middle of the animation that first needs it. Every effect's look plays
+    // there too, at a moment when all its parts show: its shaders, pipelines, meshes and sprites
+    // are then ready before it first plays. Software rendering compiles each shader for a good
+    // part of a frame, so the parts come in one at a time after the view's first frame: the
+    // table shows and runs on while the rest is made, instead of waiting for all of it together.
+    // It all stands just behind the camera: everything is drawn, so every shader is made, but
+    // nothing reaches the screen. Particles keep their size whatever the scale of the node they
+    // are in, so in front of the camera the sprites of 'Splode and the sparkler would fill the
+    // window with their light for the frames they play, and cost software rendering every
+    // pixel of it.
     Node {
         id: warmUp
-        position: Qt.vector3d(camera.position.x, camera.position.y, camera.position.z - 5)
+        position: camera.position.minus(camera.forward.times(5))
         scale: Qt.vector3d(0.0002, 0.0002, 0.0002)
         readonly property var anyMap: stageView.texture("back:-18")
         // Not the burst's: it samples the view's textures through texture inputs, which must
