@@ -72,7 +72,7 @@ TEST_F(FlipStylesTest, EveryStyleAtEverySpeedAndFrameRateEndsInPlaceOnTime)
                 EXPECT_TRUE(faceUp(made.card->transform()));
                 EXPECT_LT((made.card->transform().position() - kCloseUp).length(), 0.1F);
                 EXPECT_TRUE(made.card->meshVisible());
-                EXPECT_FALSE(made.card->disperse()->enabled());
+                EXPECT_FALSE(made.card->cardDisperse()->enabled());
 
                 const double back = runUntil(fps, [&] { return !table.state.isCardClicked; });
                 EXPECT_NEAR(back, 3.5 * t + 180 / s, tolerance);
@@ -148,17 +148,17 @@ TEST_F(FlipStylesTest, CrumbleScattersThenGathersAtTheCloseUp)
     made.flip->setAnimation(7);
     made.flip->setRotate(true);
     frame(1.0 / 60);
-    ASSERT_TRUE(made.card->disperse()->enabled());
-    EXPECT_FALSE(made.card->disperse()->gathering());
+    ASSERT_TRUE(made.card->cardDisperse()->enabled());
+    EXPECT_FALSE(made.card->cardDisperse()->gathering());
     runFor(60, 0.6);
-    EXPECT_GT(made.card->disperse()->progress(), 0.4F);
+    EXPECT_GT(made.card->cardDisperse()->progress(), 0.4F);
     runFor(60, 1.0);
     EXPECT_FALSE(made.card->meshVisible());
-    EXPECT_TRUE(made.card->disperse()->gathering());
+    EXPECT_TRUE(made.card->cardDisperse()->gathering());
     EXPECT_EQ(made.card->transform().position(), kCloseUp);
     runUntil(60, [&] { return made.card->flipped; });
     EXPECT_TRUE(made.card->meshVisible());
-    EXPECT_FALSE(made.card->disperse()->enabled());
+    EXPECT_FALSE(made.card->cardDisperse()->enabled());
 }
 
 TEST_F(FlipStylesTest, TeleporterAndEarlyCelebrationLeaveTheirEffectsBehind)

@@ -120,7 +120,7 @@ TEST_F(MatchAnimationsTest, BurnBurnsTheFaceDownToNothing)
     QPointer<Card> card = made.card;
     made.close->runRemoveAnim(2);
     EXPECT_TRUE(card->burningFaceVisible());
-    EXPECT_FALSE(card->faceVisible());
+    EXPECT_FALSE(card->cardFaceImageVisible());
     runFor(60, 0.5);
     EXPECT_NEAR(card->burnProgress(), 0.5F, 0.03F);
 }
@@ -163,8 +163,8 @@ TEST_F(MatchAnimationsTest, PreviewResetsBringTheCardBack)
     made.close->resetFadeForPreview();
     runFor(60, 1.6);
     EXPECT_EQ(made.card->faceFadeAlpha(), 1);
-    EXPECT_TRUE(made.card->faceVisible());
-    EXPECT_FALSE(made.card->faceFadeVisible());
+    EXPECT_TRUE(made.card->cardFaceImageVisible());
+    EXPECT_FALSE(made.card->cardFaceImageFadeVisible());
     EXPECT_TRUE(made.card->imageVisible());
 }
 

@@ -510,7 +510,7 @@ void FlipScript::runVaporize(float dt)
 
 void FlipScript::updateDisperse(const CardDisperse::Settings& settings)
 {
-    m_card.disperse()->start(settings, time().count());
+    m_card.cardDisperse()->start(settings, time().count());
 }
 
 void FlipScript::scatterAndGather(float dt, const DisperseSteps& steps, Task (FlipScript::*hide)())
@@ -537,7 +537,7 @@ void FlipScript::scatterAndGather(float dt, const DisperseSteps& steps, Task (Fl
         spinCardAround();
         break;
     case 5:
-        m_card.disperse()->disable();
+        m_card.cardDisperse()->disable();
         m_card.setMeshVisible(true);
         m_card.setPictureMeshVisible(true);
         postCardFlip(true);
@@ -550,7 +550,7 @@ void FlipScript::scatterAndGather(float dt, const DisperseSteps& steps, Task (Fl
 Task FlipScript::makeCardReappear()
 {
     co_await wait(FlipTimings::scatterTime);
-    m_card.disperse()->disable();
+    m_card.cardDisperse()->disable();
     m_card.setMeshVisible(false);
     m_animPhase = 2;
 }
@@ -558,7 +558,7 @@ Task FlipScript::makeCardReappear()
 Task FlipScript::makeCardVisibleAgain()
 {
     co_await wait(FlipTimings::scatterTime);
-    m_card.disperse()->disable();
+    m_card.cardDisperse()->disable();
     m_card.setMeshVisible(false);
     m_card.setPictureMeshVisible(false);
     m_animPhase = 2;

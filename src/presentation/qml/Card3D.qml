@@ -22,7 +22,7 @@ Node {
             property quaternion rendererRotation
             property vector3d scale: Qt.vector3d(1, 1, 1)
         }
-        property var disperse: QtObject {
+        property var cardDisperse: QtObject {
             property bool enabled: false
             property real progress: 0
             property int particleEffect: 0
@@ -35,8 +35,8 @@ Node {
         property bool meshVisible: false
         property bool imageVisible: false
         property bool imageFadeVisible: false
-        property bool faceVisible: false
-        property bool faceFadeVisible: false
+        property bool cardFaceImageVisible: false
+        property bool cardFaceImageFadeVisible: false
         property bool burningFaceVisible: false
         property real imageFadeAlpha: 0
         property real faceFadeAlpha: 0
@@ -45,10 +45,10 @@ Node {
         property bool flipped: false
     }
 
-    readonly property bool scattered: c.disperse.enabled
+    readonly property bool scattered: c.cardDisperse.enabled
     readonly property bool burning: c.burningFaceVisible
     readonly property real photoAlpha: c.imageVisible ? 1 : (c.imageFadeVisible ? c.imageFadeAlpha : 0)
-    readonly property real faceAlpha: c.faceVisible ? 1 : (c.faceFadeVisible ? c.faceFadeAlpha : 0)
+    readonly property real faceAlpha: c.cardFaceImageVisible ? 1 : (c.cardFaceImageFadeVisible ? c.faceFadeAlpha : 0)
     readonly property string photoKey: c.pictureSource !== "" ? "photo:" + c.pictureSource : ""
     readonly property bool photoShown: c.pictureVisible && photoKey !== "" && photoAlpha > 0.005
                                        && !scattered && !burning
@@ -136,8 +136,8 @@ Node {
             geometry: root.view.fragmentGeometry
             visible: root.scattered
             materials: [
-                CardPiecesMaterial { map: root.backMap; disperse: root.c.disperse },
-                CardPiecesMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.c.pictureVisible && root.photoKey !== "" ? root.photoAlpha : 0; disperse: root.c.disperse }
+                CardPiecesMaterial { map: root.backMap; disperse: root.c.cardDisperse },
+                CardPiecesMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.c.pictureVisible && root.photoKey !== "" ? root.photoAlpha : 0; disperse: root.c.cardDisperse }
             ]
         }
 
