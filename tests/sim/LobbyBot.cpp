@@ -121,7 +121,7 @@ void LobbyBot::onMainScreen(Application& app, MainScreen& main, Rendezvous& rend
     }
     if (!main.gameButtons()->isVisible())
         return;
-    if (m_setup.creator && !m_gameStarted) {
+    if (m_setup.creator && !m_gameStarted && !m_comingBack && rendezvous.invitation.isEmpty()) {
         main.createButton()->click();
         return;
     }
