@@ -65,11 +65,15 @@ Item {
             placeholderText: qsTr("Game name")
         }
 
+        // The sources and the saved sets serve the slots; a game that asks for no pictures shows
+        // none of them.
         RowLayout {
             id: sources
             anchors.top: gameName.bottom
             anchors.topMargin: Theme.gap
             width: parent.width
+            height: visible ? implicitHeight : 0
+            visible: slotList.count > 0
             spacing: Theme.gap
             YesNoSwitch {
                 Layout.fillWidth: true
@@ -135,12 +139,14 @@ Item {
             ActionButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                visible: slotList.count > 0
                 text: qsTr("Save set")
                 onClicked: root.sets.showSavePresetPanel()
             }
             ActionButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                visible: slotList.count > 0
                 text: qsTr("Load set")
                 onClicked: root.sets.loadImages()
             }
