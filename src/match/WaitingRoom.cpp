@@ -172,6 +172,8 @@ void WaitingRoom::prepareGameStart()
     if (gameIsStarted() || !m_session.game)
         return;
     m_phase = Phase::Starting;
+    if (m_screen.gameStarting)
+        m_screen.gameStarting();
     if (m_screen.hideRosterPanel)
         m_screen.hideRosterPanel();
     // The roster shown during the match says nothing more of getting ready.
