@@ -40,6 +40,8 @@ public:
     ThemeLook& theme() { return m_theme; }
     OrientationSensor& orientation() { return m_services.orientation; }
     LocationService& location() { return m_services.location; }
+    /// The screen's sleep: the machine's, or one that changes nothing.
+    ScreenSleep& screenSleep() { return m_services.screenSleep ? *m_services.screenSleep : m_unmanagedSleep; }
     /// The local files of the run's data folder.
     LocalFiles& files() { return m_files; }
     /// The game-server client.
@@ -98,6 +100,7 @@ private:
     Session m_session;
     ThemeLook m_theme;
     Services m_services;
+    UnmanagedScreenSleep m_unmanagedSleep;
     QString m_startupProblem;
     QString m_cacheFolder;
     SoundBank m_sounds;

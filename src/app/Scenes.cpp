@@ -265,6 +265,14 @@ void registerScenes(Application& app)
             ui.setButtonThemeSound(session.user);
             auto& sounds = scene.add<GameSounds>(session, app.sounds());
             auto& cardSounds = scene.add<CardSounds>(session, app.sounds());
+            // The player file: a seat taken again, or the game that the user only watches.
+            const auto savePlayer = [&app](const PlayerData& player) {
+                try {
+                    app.files().playerData.savePlayerData(player);
+                } catch (const StoreError& failure) {
+                    qWarning() << "The player was not kept:" << failure.what();
+                }
+            };
             auto& match = scene.add<VazaRezuScript>(VazaRezuScript::Services {
                 .session = session,
                 .games = app.server().games,
@@ -292,9 +300,11 @@ void registerScenes(Application& app)
                         }
                     },
                 .clearPlayerData = [&app] { app.files().playerData.clearPlayerData(); },
+                .savePlayerData = savePlayer,
                 // The idle quit ends the run the way the run's owner asked for.
                 .quit = app.services().quit,
                 .now = [] { return localNow(); },
+                .screenSleep = &app.screenSleep(),
             });
             // The lobby's invitation panels, reached from the waiting room's invite button.
             auto& contacts
@@ -312,14 +322,7 @@ void registerScenes(Application& app)
             match.setPeople({
                 .chat = &scene.add<Messages>(session, app.server().chat),
                 .kickPlayer = &scene.add<KickPlayer>(session, app.server().games),
-                .rejoin = &scene.add<RejoinGame>(session, app.server().games, app.server().pictures,
-                    [&app](const PlayerData& player) {
-                        try {
-                            app.files().playerData.savePlayerData(player);
-                        } catch (const StoreError& failure) {
-                            qWarning() << "The player was not kept:" << failure.what();
-                        }
-                    }),
+                .rejoin = &scene.add<RejoinGame>(session, app.server().games, app.server().pictures, savePlayer),
                 .friendCandidates = &scene.add<FriendCandidates>(session, app.server().friends),
                 .sms = &sms,
             });

@@ -6,6 +6,7 @@
 #include "platform/Location.h"
 #include "platform/NativeBridge.h"
 #include "platform/Orientation.h"
+#include "platform/ScreenSleep.h"
 #include "platform/SecretStore.h"
 #include "presentation/audio/SoundBank.h"
 
@@ -30,6 +31,8 @@ struct Services {
     std::function<void()> quit = {};
     /// The sounds' samples, shared with other runs of the process; absent: the run makes its own.
     std::shared_ptr<SoundRenders> soundRenders = {};
+    /// The screen's sleep, which a match keeps away; absent: the screen is left as it is.
+    ScreenSleep* screenSleep = nullptr;
 };
 
 } // namespace vellomar

@@ -9,6 +9,7 @@
 #include "platform/desktop/PositionLocation.h"
 #include "platform/desktop/QtHttpClient.h"
 #include "platform/desktop/QuitOnSignal.h"
+#include "platform/desktop/SessionScreenSaver.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/WindowOrientation.h"
 
@@ -113,6 +114,7 @@ int main(int argc, char* argv[])
     LateOrientation orientation;
     const std::unique_ptr<AudioDevice> audio = openAudioOrSilence();
     KeychainSecretStore secrets(QStringLiteral("Vellomar"));
+    SessionScreenSaver screenSaver(QStringLiteral("Vellomar"));
     const std::unique_ptr<LocationService> location = openLocation(settings);
     const QString caFile = settings.caFile;
     Application app(settings, QRandomGenerator::system()->generate64(),
@@ -123,7 +125,8 @@ int main(int argc, char* argv[])
             .makeHttp = [caFile](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<QtHttpClient>(scheduler, QtHttpClient::Options {.extraCaFile = caFile});
             },
-            .quit = [] { QCoreApplication::exit(1); }});
+            .quit = [] { QCoreApplication::exit(1); },
+            .screenSleep = &screenSaver});
     app.setStartupProblem(startupProblem);
     app.start();
     Window window(app);

@@ -59,18 +59,21 @@ Task GameInProgress::lookForGame(PlayerData stored)
             return !error;
         },
         connectionWarning.data());
-    if (noSeat || (seat && seat->game != stored.game)) {
-        clearFile();
-        co_return;
-    }
-    if (!seat) {
+    if (!seat && !noSeat) {
         // The server could not say: the file stays for the next visit.
         m_outcome = Outcome::Nothing;
         co_return;
     }
+    // A record without a seat's id names a game that the user created and only watches: the
+    // game itself tells whether that still holds. Any other record needs its seat.
+    const bool seated = seat && seat->game == stored.game;
+    if (!seated && stored.id != 0) {
+        clearFile();
+        co_return;
+    }
 
     Game asked;
-    asked.id = seat->game;
+    asked.id = stored.game;
     std::optional<Game> game;
     bool started = false;
     try {
@@ -83,7 +86,8 @@ Task GameInProgress::lookForGame(PlayerData stored)
             },
             connectionWarning.data());
         co_await read;
-        if (!game || game->active == 0) {
+        const bool watches = game && game->creator == m_session.user->id && !game->include_creator;
+        if (!game || game->active == 0 || (!seated && !watches)) {
             clearFile();
             co_return;
         }
@@ -107,8 +111,8 @@ Task GameInProgress::lookForGame(PlayerData stored)
         m_outcome = Outcome::Nothing;
         co_return;
     }
-    qCDebug(lcLobby) << "The user has a seat in unfinished game" << game->id;
-    panel->displayInProgress(*game, *seat, started);
+    qCDebug(lcLobby) << "The user" << (seated ? "has a seat in" : "watches") << "unfinished game" << game->id;
+    panel->displayInProgress(*game, seated ? seat : std::nullopt, started);
     if (hideBackground)
         hideBackground();
     m_outcome = Outcome::Offered;
@@ -116,7 +120,7 @@ Task GameInProgress::lookForGame(PlayerData stored)
 
 void GameInProgress::clearFile()
 {
-    qCDebug(lcLobby) << "The server holds no seat for the user in the stored game";
+    qCDebug(lcLobby) << "The server holds no seat or watch for the user in the stored game";
     m_services.playerData.clearPlayerData();
     m_outcome = Outcome::Cleared;
 }

@@ -16,10 +16,13 @@ class PlayerCom;
 class PlayerDataLoader;
 struct Session;
 
-/// Offers the user's unfinished game when the main screen opens, so that a crash or a closed
-/// window costs no match. The player file names the game; the server tells whether the user
-/// still has a seat in it and reads the player afresh; the in-progress panel then shows it. A
-/// game in which the server seats the user no longer clears the file.
+/// Offers the user's unfinished game when the main screen opens, so that a crash, a closed
+/// window or being sent out of the match costs no match. The player file names the game; the
+/// server tells whether the user still has a seat in it and reads the player afresh; the
+/// in-progress panel then shows it. A creator who only watches has no seat: the match keeps the
+/// watched game in the file as a record with no seat's id (0), and the game, still on and
+/// created by the user for others to play, is offered to watch again. Any other game in which
+/// the server no longer seats the user clears the file.
 class GameInProgress : public Component {
     Q_OBJECT
     WIDGET(Dialog, inProgressPanel)

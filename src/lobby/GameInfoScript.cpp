@@ -41,10 +41,11 @@ void GameInfoScript::displayInvitation(const Game& game, int invitation, bool fr
     displayGameInfo(game);
 }
 
-void GameInfoScript::displayInProgress(const Game& game, const PlayerData& player, bool started)
+void GameInfoScript::displayInProgress(const Game& game, std::optional<PlayerData> player, bool started)
 {
-    heldPlayer = player;
+    heldPlayer = std::move(player);
     startedGame = started;
+    inProgressShown = true;
     m_buttons.setVisible(true);
     displayGameInfo(game);
     if (panel)
@@ -173,10 +174,13 @@ void GameInfoScript::laterJoinGame()
 void GameInfoScript::rejoinGame()
 {
     m_buttons.setVisible(false);
-    if (heldPlayer) {
+    if (inProgressShown) {
         m_session.game = selectedGame;
         m_session.game->team = selectedGame.team_count > 0;
-        m_session.pd = *heldPlayer;
+        m_session.pd = heldPlayer;
+        // A watcher comes back as the game's creator, whatever the run joined before.
+        if (!heldPlayer)
+            m_session.isJoiner = false;
     }
     run(leaveToScreen());
 }
@@ -188,6 +192,9 @@ QString GameInfoScript::rejoinScene()
     if (!m_session.game || !m_session.game->pics_required || startedGame)
         return match;
     const Game& g = *m_session.game;
+    // A creator who only watches sent the pictures up with the game.
+    if (m_session.isCreator && !m_session.pd && !g.include_creator)
+        return match;
     const int needed = m_session.pd ? m_session.pd->pics_needed : 0;
     const int uploaded = m_session.pd ? m_session.pd->pics_uploaded : 0;
     if (g.only_creator_uploads)

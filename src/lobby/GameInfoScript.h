@@ -52,10 +52,13 @@ public:
     std::function<void()> restoreBackground;
 
     Game selectedGame;
-    /// The user's player in the unfinished game on the in-progress panel.
+    /// The user's player in the unfinished game on the in-progress panel; none for a game that
+    /// the user only watches.
     std::optional<PlayerData> heldPlayer;
     /// The unfinished game has begun: a rejoin goes straight to the match.
     bool startedGame = false;
+    /// The in-progress panel shows a game: Rejoin puts it into the session.
+    bool inProgressShown = false;
     bool gameInvite = false;
     int inviteID = 0;
 
@@ -68,8 +71,9 @@ public:
     void displayInvitation(const Game& game, int inviteID, bool fromSMS) override;
     /// Offers the user's unfinished game, with the user's player in it as the server has it now
     /// and whether the game has begun. Both reach the session only when Rejoin is pressed: until
-    /// then the roster poll would make the user look present.
-    void displayInProgress(const Game& game, const PlayerData& player, bool started);
+    /// then the roster poll would make the user look present. Without a player the user is the
+    /// game's creator who only watches it.
+    void displayInProgress(const Game& game, std::optional<PlayerData> player, bool started);
     [[nodiscard]] bool fullyShown() const override { return panel && panel->isVisible(); }
 
     bool gameJoined(const std::string& res, bool error);

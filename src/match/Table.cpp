@@ -45,9 +45,13 @@ bool Table::setupCamera(bool portrait)
     const TableShape shape = tableShape(cardCount);
     const auto place = cameraPlace(shape, portrait);
     m_cameraIsSet = place.has_value();
-    if (place)
-        m_stage.camera()->setPosition(*place);
-    return m_cameraIsSet;
+    if (!place)
+        return false;
+    m_stage.camera()->setPosition(*place);
+    // Sideways the camera stands right of the table: the floor goes along, to lie under it.
+    if (!portrait)
+        m_stage.floor()->setPosition(landscapeFloorPlace(shape));
+    return true;
 }
 
 void Table::setPictures(const std::map<int, QImage>& pictures)

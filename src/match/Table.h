@@ -46,8 +46,8 @@ public:
 
     void setSounds(GameSounds* sounds) { m_sounds = sounds; }
 
-    /// Places the camera for the game's card count; false (and the camera where it was) for a
-    /// count outside the table, so the caller tries again next frame.
+    /// Places the camera for the game's card count, and sideways the floor under it; false (and
+    /// both where they were) for a count outside the table, so the caller tries again next frame.
     bool setupCamera(bool portrait);
     [[nodiscard]] bool cameraIsSet() const { return m_cameraIsSet; }
 

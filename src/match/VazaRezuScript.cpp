@@ -13,6 +13,7 @@
 #include "match/PlayerList/Messages.h"
 #include "match/PlayerList/RejoinGame.h"
 #include "match/SmsInvites.h"
+#include "platform/ScreenSleep.h"
 #include "presentation/audio/GameSounds.h"
 #include "presentation/audio/UISounds.h"
 #include "presentation/cards/Card.h"
@@ -53,6 +54,8 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
           &scene.add<PairSettlement>(services.session, m_state, *m_table, *m_turnLoop, *m_matchCaption, *m_popupBox))
     , m_sounds(services.sounds)
     , m_buttonSounds(services.buttonSounds)
+    , m_screenSleep(services.screenSleep)
+    , m_savePlayerData(services.savePlayerData)
 {
     m_gameOver = &scene.add<GameOver>(
         GameOver::Services {services.session, services.games, services.players, m_state, *m_table, *m_settlement});
@@ -72,6 +75,11 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
         .hideRosterPanel = [this] { hidePlayerList(); },
         .closeModal = [this] { m_errorModal.close(); },
         .rosterChanged = [this] { m_roster.refresh(); },
+        .gameStarting =
+            [this] {
+                if (m_screenSleep)
+                    m_screenSleep->setNeverSleep(true);
+            },
         .gameReady =
             [this](bool myTurn) {
                 m_roster.waitingForStart = false;
@@ -185,6 +193,9 @@ void VazaRezuScript::onUpdate()
 void VazaRezuScript::onDestroy()
 {
     m_loader.clearMatchScreen();
+    // Off the table, the screen sleeps after the system's timeout again.
+    if (m_screenSleep)
+        m_screenSleep->setNeverSleep(false);
     // Kept for a screen made anew over this game; a repeat or another game starts afresh.
     if (m_gameId > 0)
         m_session.matchCounters = MatchCounters {m_gameId, m_state.stats, m_settlement->correctCaptions()};
@@ -581,6 +592,12 @@ void VazaRezuScript::watchAsCreator()
             m_state.watcherCardBackURL = watcher->url;
             if (m_people.sms)
                 m_people.sms->setWatcherCardBackURL(QString::fromStdString(watcher->url));
+            // A watcher sent out of the match (or whose window closed) has no seat to be offered
+            // again: the player file names the watched game for the main screen's offer, with no
+            // seat's id (the server gives the same watcher again).
+            if (m_savePlayerData && m_session.game && m_session.user)
+                m_savePlayerData(PlayerData {
+                    .user = m_session.user->id, .game = m_session.game->id, .name = m_session.user->login_name});
             return true;
         },
         &m_connectionWarning));

@@ -36,6 +36,7 @@ class KickPlayer;
 class Messages;
 class PlayerCom;
 class RejoinGame;
+class ScreenSleep;
 class SmsInvites;
 class PictureCom;
 class UserDataLoader;
@@ -82,8 +83,12 @@ public:
         UISounds* buttonSounds = nullptr;
         std::function<void(const UserStats&)> saveStats;
         std::function<void()> clearPlayerData;
+        /// Keeps the game that the user only watches in the player file, for the way back.
+        std::function<void(const PlayerData&)> savePlayerData;
         std::function<void()> quit;
         std::function<DateTime()> now;
+        /// Kept awake from the start of the game until the scene leaves.
+        ScreenSleep* screenSleep = nullptr;
     };
     VazaRezuScript(Scene& scene, Services services);
     ~VazaRezuScript() override;
@@ -214,6 +219,8 @@ private:
     GameOver* m_gameOver = nullptr;
     QPointer<GameSounds> m_sounds;
     QPointer<UISounds> m_buttonSounds;
+    ScreenSleep* m_screenSleep;
+    std::function<void(const PlayerData&)> m_savePlayerData;
     bool m_portrait = true;
     std::map<int, QImage> m_loadedPictures;
     std::map<int, std::string> m_pictureCaptions;

@@ -184,6 +184,8 @@ void WaitingRoom::prepareGameStart()
     // A question or refusal of the start still open speaks of a start that has happened.
     if (m_screen.closeModal)
         m_screen.closeModal();
+    if (m_screen.gameStarting)
+        m_screen.gameStarting();
     if (m_screen.hideRosterPanel)
         m_screen.hideRosterPanel();
     // The roster shown during the match says nothing more of getting ready.

@@ -42,6 +42,8 @@ public:
         std::function<void()> hideRosterPanel;
         std::function<void()> closeModal; ///< the start's question or refusal, once the game has begun
         std::function<void()> rosterChanged; ///< redraw the roster from the session
+        /// The game is starting on this device: the screen never sleeps from now on.
+        std::function<void()> gameStarting;
         /// The game, grid and roster are fresh; `myTurn` when the local player begins.
         std::function<void(bool myTurn)> gameReady;
     };

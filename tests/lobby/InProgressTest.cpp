@@ -189,5 +189,77 @@ TEST_F(InProgressTest, APlayerWhoseGameWasKilledMidMatchRejoinsIt)
     EXPECT_GE(http->sentTo("/game/" + std::to_string(game.id) + "/players/"), 1) << "the match plays on";
 }
 
+TEST_F(InProgressTest, ACreatorWhoOnlyWatchesIsOfferedTheGameAgainAfterBeingSentOut)
+{
+    // Ana made the game for Ben and only watches; a refused roster sends her to the main screen,
+    // and later the window closes. Both times the way back is the main screen's offer, with no
+    // seat of her own.
+    const UserData ana = storedServerUser("Ana");
+    const Game game = server.createGame(
+        ana, Game {.name = "Watched", .card_count = 6, .player_count = 2, .include_creator = false});
+    server.join(game.id, ben);
+    const std::string gamePath = "/game/" + std::to_string(game.id) + "/";
+    MainScreen& main = start();
+    const Seconds ready = engine().time() + 8s;
+    while (!main.gameButtons()->isVisible() && engine().time() < ready)
+        step(0.1s);
+    ASSERT_TRUE(main.gameButtons()->isVisible());
+    session().game = server.getAs<Game>(gamePath);
+    session().isCreator = true;
+    engine().loadScene("VazaRezuPortrait");
+    step(2s);
+    ASSERT_EQ(sceneName(), QStringLiteral("VazaRezuPortrait"));
+    ASSERT_EQ(http->sentTo(gamePath + "watch/"), 1);
+    const std::optional<PlayerData> kept = playerFile().getPlayerData();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->game, game.id) << "the watched game is kept for the way back";
+    EXPECT_EQ(kept->id, 0) << "with no seat";
+
+    http->fault = [gamePath](const std::string& target) -> std::optional<HttpReply> {
+        if (target.rfind(gamePath + "players/", 0) != 0)
+            return std::nullopt;
+        return HttpReply {.status = 409, .body = "Not in this game."};
+    };
+    step(7s);
+    ASSERT_EQ(sceneName(), QStringLiteral("StartScreenPortrait")) << "sent out";
+    http->fault = {};
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "sent out");
+        if (restarted) {
+            ASSERT_EQ(lookedAfterStart(), GameInProgress::Outcome::Offered);
+        } else {
+            const Seconds end = engine().time() + 15s;
+            while (resume().outcome() != GameInProgress::Outcome::Offered && engine().time() < end)
+                step(0.1s);
+            ASSERT_EQ(resume().outcome(), GameInProgress::Outcome::Offered);
+        }
+        EXPECT_TRUE(resume().inProgressPanel()->isVisible());
+        EXPECT_EQ(inProgress().gameName()->text(), QStringLiteral("Game: Watched"));
+        EXPECT_FALSE(inProgress().heldPlayer) << "a watcher has no seat";
+        if (!restarted)
+            killAndStartAgain();
+    }
+
+    inProgress().rejoinGame();
+    step(1.5s);
+    EXPECT_EQ(sceneName(), QStringLiteral("VazaRezuPortrait"));
+    EXPECT_FALSE(session().pd);
+    EXPECT_TRUE(session().isCreator);
+    ASSERT_TRUE(session().game);
+    EXPECT_EQ(session().game->id, game.id);
+    step(1s);
+    EXPECT_EQ(http->sentTo(gamePath + "watch/"), 1) << "the new run watches the game again";
+}
+
+TEST_F(InProgressTest, AWatchedGameThatTheUserDidNotCreateClearsTheFile)
+{
+    // A record of watching Ben's game, which Ana did not create.
+    const UserData ana = storedServerUser("Ana");
+    const Game game = bensGame();
+    playerFile().savePlayerData(PlayerData {.user = ana.id, .game = game.id});
+    EXPECT_EQ(lookedAfterStart(), GameInProgress::Outcome::Cleared);
+    EXPECT_FALSE(playerFile().getPlayerData());
+}
+
 } // namespace
 } // namespace vellomar::testing

@@ -2,6 +2,7 @@
 
 #include "MatchFixture.h"
 #include "match/VazaRezuScript.h"
+#include "platform/ScreenSleep.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 
@@ -13,14 +14,21 @@ struct MatchScreen : MatchTest {
     PlayerListLoader* loader = nullptr;
     QPointer<VazaRezuScript> screen;
     int savedBacks = 0;
+    UnmanagedScreenSleep screenSleep;
 
     MatchScreen()
     {
         loader = &engine.persistentScene().add<PlayerListLoader>(session, games);
         engine.registerScene("VazaRezuPortrait", [this](Scene& scene) {
-            screen = &scene.add<VazaRezuScript>(VazaRezuScript::Services {
-                session, games, pictures, *loader, art, [this](const QImage&) { ++savedBacks; }});
+            screen = &scene.add<VazaRezuScript>(VazaRezuScript::Services {.session = session,
+                .games = games,
+                .pictures = pictures,
+                .loader = *loader,
+                .art = art,
+                .saveAdImage = [this](const QImage&) { ++savedBacks; },
+                .screenSleep = &screenSleep});
         });
+        engine.registerScene("Elsewhere", [](Scene&) {});
     }
 
     static Game settings(int seats, int cards)
@@ -45,8 +53,10 @@ TEST_F(MatchScreen, TheCreatorStartsAndTheTableIsDealt)
     EXPECT_EQ(screen->stage()->cameraPosition(), QVector3D(0, -1.3F, -61.5F));
 
     advance(5s); // the next roster has the player ready
+    EXPECT_FALSE(screenSleep.neverSleeps()) << "the waiting room lets the screen sleep";
     screen->waitingRoom()->startGame();
     advance(0.5s);
+    EXPECT_TRUE(screenSleep.neverSleeps()) << "from the start on, the screen never sleeps";
     EXPECT_FALSE(screen->playerListPanel()->isVisible());
     ASSERT_EQ(screen->waitingRoom()->phase(), WaitingRoom::Phase::Started);
     advance(0.2s + 20 * 0.1s + 3.1s);
@@ -60,6 +70,11 @@ TEST_F(MatchScreen, TheCreatorStartsAndTheTableIsDealt)
     EXPECT_EQ(screen->roster()->rowCount(), 1);
     EXPECT_EQ(screen->roster()->data(screen->roster()->index(0), RosterModel::ScoreRole).toString().toStdString(), "0")
         << "scores show once the game is under way";
+
+    engine.loadScene("Elsewhere");
+    advance(0.1s);
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(screenSleep.neverSleeps()) << "off the table the system's timeout holds again";
 }
 
 TEST_F(MatchScreen, AStartConfirmedAgainOnceItIsUnderWayLeavesTheTableOpen)

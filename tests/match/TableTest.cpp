@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace vellomar {
 namespace {
 
@@ -124,6 +126,30 @@ TEST_F(TableTest, TheBackIsTheCreatorsChoiceOrTheGamesOwn)
     EXPECT_EQ(table->cardList()[0]->backSource().toStdString(), "back:-18");
 }
 
+TEST_F(TableTest, TheCameraAndTheFloorStandByCountAndOrientation)
+{
+    // Upright the floor stays under the table; sideways it goes along with the camera.
+    struct Case {
+        int cards;
+        float portraitY, portraitZ, landscapeX, landscapeZ;
+    };
+    const std::array<Case, 8> cases {{{6, -1.5F, -73, 11, -66}, {12, -1.4F, -66, 10, -59},
+        {20, -1.3F, -61.5F, 9, -54.5F}, {24, -1.5F, -74, 11, -66}, {30, -1.5F, -74, 11, -66},
+        {42, -1.5F, -67.5F, 10, -59}, {48, -1.4F, -75, 11.5F, -68}, {56, -1.7F, -78.5F, 11.5F, -68}}};
+    for (const Case& c : cases) {
+        setGrid(c.cards);
+        ASSERT_TRUE(table->setupCamera(true)) << c.cards;
+        EXPECT_EQ(stage.cameraPosition(), QVector3D(0, c.portraitY, c.portraitZ)) << c.cards;
+        EXPECT_EQ(stage.floor()->position(), QVector3D(0, 0, 10)) << c.cards;
+    }
+    for (const Case& c : cases) {
+        setGrid(c.cards);
+        ASSERT_TRUE(table->setupCamera(false)) << c.cards;
+        EXPECT_EQ(stage.cameraPosition(), QVector3D(c.landscapeX, 0, c.landscapeZ)) << c.cards;
+        EXPECT_EQ(stage.floor()->position(), QVector3D(c.landscapeX, 0, 10)) << c.cards;
+    }
+}
+
 TEST_F(TableTest, ACountOutsideTheTablePlacesNoCamera)
 {
     setGrid(24);
@@ -131,6 +157,8 @@ TEST_F(TableTest, ACountOutsideTheTablePlacesNoCamera)
     stage.camera()->setPosition({1, 2, 3});
     EXPECT_FALSE(table->setupCamera(true));
     EXPECT_EQ(stage.cameraPosition(), QVector3D(1, 2, 3));
+    EXPECT_FALSE(table->setupCamera(false));
+    EXPECT_EQ(stage.floor()->position(), QVector3D(0, 0, 10)) << "nor a floor place";
 }
 
 } // namespace

@@ -125,10 +125,10 @@ void LobbyBot::onMainScreen(Application& app, MainScreen& main, Rendezvous& rend
         main.createButton()->click();
         return;
     }
-    // Back from the match, the person waits for the main screen's offer of the game. When the
-    // server could not say, the person closes the game and starts it again, which looks again;
-    // a friend whose seat is gone takes the invitation's link again; a creator without a seat
-    // has no way back.
+    // Back from the match, the person waits for the main screen's offer of the game (a creator
+    // who only watches is offered the watched game). When the server could not say, the person
+    // closes the game and starts it again, which looks again; a friend whose seat is gone takes
+    // the invitation's link again; a creator whose seat is gone has no way back.
     const auto* resume = panel<GameInProgress>(main, &LobbyPanels::resume);
     const auto outcome = resume ? resume->outcome() : GameInProgress::Outcome::Nothing;
     if (outcome != GameInProgress::Outcome::Nothing && outcome != GameInProgress::Outcome::Cleared)

@@ -1,12 +1,12 @@
 #include "platform/desktop/KeychainSecretStore.h"
 
 #include "platform/Log.h"
+#include "platform/desktop/SessionBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
 
@@ -38,11 +38,7 @@ bool noKeyring(QKeychain::Error error)
 /// on it, QtKeychain fails every call as an error, which would make every save fail.
 bool keyringReachable()
 {
-    // With no session bus named, asking for one would launch a bus daemon of its own through
-    // the X display, which then outlives the game: there is no keyring to find that way.
-    const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
-        && (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !QFileInfo::exists(runtimeBus)))
+    if (!sessionBusNamed())
         return false;
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

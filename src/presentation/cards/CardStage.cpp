@@ -11,6 +11,7 @@ CardStage::CardStage(CardArtLibrary* art, QObject* parent)
     , m_art(art)
 {
     m_camera.setPosition({0, 0, -45});
+    m_floor.setPosition(kFloorPlace);
 }
 
 void CardStage::addCard(Card* card)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The 3D stage that a screen's cards lie on: its camera (the object that the card components
-// know as their main camera), the sounds it carries, and the cards and effects it shows. The
-// screen owns it; its QML view draws what it lists.
+// know as their main camera), the floor under a table, the sounds it carries, and the cards and
+// effects it shows. The screen owns it; its QML view draws what it lists.
 
 #include "engine/Transform.h"
 
@@ -20,6 +20,7 @@ class CardSoundCues;
 class CardStage : public QObject {
     Q_OBJECT
     Q_PROPERTY(vellomar::Transform* camera READ camera CONSTANT)
+    Q_PROPERTY(vellomar::Transform* floor READ floor CONSTANT)
     Q_PROPERTY(float fieldOfView READ fieldOfView CONSTANT)
     Q_PROPERTY(QList<QObject*> cards READ cardObjects NOTIFY cardsChanged)
     Q_PROPERTY(QList<QObject*> effects READ effectObjects NOTIFY effectsChanged)
@@ -29,6 +30,8 @@ class CardStage : public QObject {
 public:
     /// The vertical field of view in degrees: a card of 3.5 by 5 fits the largest grid with it.
     static constexpr float kFieldOfView = 24.0F;
+    /// Where the floor lies until a table places it: behind the cards, which lie at z 0.
+    static constexpr QVector3D kFloorPlace {0, 0, 10};
 
     /// `art` gives the view its textures; the application owns it.
     explicit CardStage(CardArtLibrary* art = nullptr, QObject* parent = nullptr);
@@ -40,6 +43,9 @@ public:
     /// The camera's position in the table's space.
     [[nodiscard]] QVector3D cameraPosition() const { return m_camera.position(); }
     [[nodiscard]] float fieldOfView() const { return kFieldOfView; }
+    /// The plane that the table's cards lie over; a view that draws a table draws it.
+    Transform* floor() { return &m_floor; }
+    [[nodiscard]] const Transform& floor() const { return m_floor; }
 
     /// The view's size in pixels; the close-up tables depend on its shape.
     [[nodiscard]] QSize viewport() const { return m_viewport; }
@@ -80,6 +86,7 @@ private:
 
     CardArtLibrary* m_art;
     Transform m_camera;
+    Transform m_floor;
     QSize m_viewport {540, 960};
     CardSoundCues* m_sounds = nullptr;
     QList<Card*> m_cards;
