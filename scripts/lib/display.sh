@@ -14,9 +14,15 @@ if [[ -z ${DISPLAY:-} ]]; then
         export DISPLAY=":$n"
         for _ in $(seq 50); do
             [[ -e /tmp/.X11-unix/X$n ]] && break
+            kill -0 "$vellomar_display_pid" 2>/dev/null || break
             sleep 0.1
         done
-        break
+        # A server that could not take the number (another one holds it where this one cannot
+        # see its lock) has ended: try the next number.
+        sleep 0.2
+        kill -0 "$vellomar_display_pid" 2>/dev/null && break
+        vellomar_display_pid=
+        unset DISPLAY
     done
 fi
 # Qt wants a private runtime folder.

@@ -19,17 +19,14 @@ constexpr float kRespawn = 2.6F; ///< seconds; each card drops again within one 
 } // namespace
 
 FallingCards::FallingCards(Scene& scene, CardArtLibrary& art, std::function<bool()> wanted)
-    : Component(scene)
-    , m_stage(&art)
+    : CardDecor(scene, art)
     , m_wanted(std::move(wanted))
 {
     const std::vector<int> backs = builtInBackIds();
     for (int i = 0; i < kCount; ++i) {
-        Card& card = scene.add<Card>(m_stage);
-        card.castsShadow = false;
         // A spread of values, suits, pictures and backs, so that no two cards look alike.
-        card.cardValue = QString::fromLatin1(kSuits.at(static_cast<std::size_t>(i) % kSuits.size()))
-            + QString::number(1 + (i * 5) % 13);
+        Card& card = addCard(QString::fromLatin1(kSuits.at(static_cast<std::size_t>(i) % kSuits.size()))
+            + QString::number(1 + (i * 5) % 13));
         auto& fall = scene.add<CardFall>(card);
         fall.card = CardArtLibrary::faceKey(card.cardValue);
         fall.image = CardArtLibrary::demoKey((i * 7) % kDemoPictureCount);
@@ -49,19 +46,16 @@ FallingCards::FallingCards(Scene& scene, CardArtLibrary& art, std::function<bool
 
 void FallingCards::onUpdate()
 {
-    setShown(m_wanted && m_wanted());
+    if (const bool wanted = m_wanted && m_wanted(); wanted != shown())
+        setShown(wanted);
 }
 
-void FallingCards::setShown(bool shown)
+void FallingCards::showCards(bool shown)
 {
-    if (m_shown == shown)
-        return;
-    m_shown = shown;
     for (Card* card : m_cards)
         card->setActive(shown);
     for (CardFall* fall : m_falls)
         fall->setEnabled(shown);
-    emit shownChanged();
 }
 
 } // namespace vellomar

@@ -309,6 +309,10 @@ void MainScreen::installPrevGame()
 
 void MainScreen::loadPrevGameData()
 {
+    // A check of the stored user that answers late must not put the last game back over the
+    // one that the player has just named.
+    if (m_newGame->leaving())
+        return;
     installPrevGame();
     run(ShowButtons());
 }

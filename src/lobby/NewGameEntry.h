@@ -60,6 +60,8 @@ public:
 
     [[nodiscard]] int checkGPSOn() const;
     [[nodiscard]] const QString& gameNameText() const { return m_gameNameText; }
+    /// The player has named a new game and is on the way to its options.
+    [[nodiscard]] bool leaving() const { return m_leaving; }
 
 private:
     void finishCreateGame();

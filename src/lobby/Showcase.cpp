@@ -22,15 +22,12 @@ QStringList showcaseFaces()
 } // namespace
 
 Showcase::Showcase(Scene& scene, CardArtLibrary& art)
-    : Component(scene)
-    , m_stage(&art)
-    , m_card(&scene.add<Card>(m_stage))
+    : CardDecor(scene, art)
+    , m_card(&addCard(QStringLiteral("h12")))
     , m_rotate(&scene.add<RotateCard>(*m_card))
 {
-    m_stage.camera()->setPosition(kCameraPosition);
+    stage()->camera()->setPosition(kCameraPosition);
     m_card->transform().setScale(kScale);
-    m_card->castsShadow = false;
-    m_card->cardValue = QStringLiteral("h12");
     m_card->setCardFace(CardArtLibrary::faceKey(m_card->cardValue));
     m_card->changePicture(CardArtLibrary::demoKey(0));
     m_card->setCardBack(CardArtLibrary::backKey(kFirstBuiltInBack));
@@ -45,13 +42,9 @@ Showcase::Showcase(Scene& scene, CardArtLibrary& art)
     m_card->setActive(false);
 }
 
-void Showcase::setShown(bool shown)
+void Showcase::showCards(bool shown)
 {
     m_card->setActive(shown);
-    if (m_shown == shown)
-        return;
-    m_shown = shown;
-    emit shownChanged();
 }
 
 } // namespace vellomar

@@ -70,6 +70,7 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
         .showError = [this](const QString& message) { showError(message); },
         .showWarning = [this](const QString& message) { showWarning(message); },
         .hideRosterPanel = [this] { hidePlayerList(); },
+        .closeModal = [this] { m_errorModal.close(); },
         .rosterChanged = [this] { m_roster.refresh(); },
         .gameReady =
             [this](bool myTurn) {

@@ -87,8 +87,10 @@ void WaitingRoom::askReady()
     run(m_games.waitForReady(
         *m_session.game,
         [this](const std::string&, bool error) {
-            // Any good answer lets the creator start; its value does not matter.
-            if (error || gameIsStarted() || !m_session.isCreator)
+            // Any good answer lets the creator start; its value does not matter. A start on its
+            // way keeps the button away: pressed again, it would ask once more about seats that
+            // the computers are taking.
+            if (error || gameIsStarted() || m_startSent || !m_session.isCreator)
                 return true;
             m_okListButton.setVisible(false);
             m_notReadyText.setText({});
@@ -129,10 +131,13 @@ void WaitingRoom::runStartGame()
     m_startGameButton.setVisible(false);
     m_inviteToGameButton.setVisible(false);
     m_okListButton.setVisible(true);
+    // Every refusal on the way gives the button back through the ready poll.
+    m_startSent = true;
 
     Callback started = [this](const std::string& answer, bool error) {
         if (error) {
             qCInfo(lcMatch) << "Start game error:" << answer.c_str();
+            m_startSent = false;
             return false;
         }
         prepareGameStart();
@@ -141,11 +146,14 @@ void WaitingRoom::runStartGame()
     Callback gridCreated = [this, started](const std::string& answer, bool error) {
         if (error) {
             qCInfo(lcMatch) << "Grid create error:" << answer.c_str();
+            m_startSent = false;
             return false;
         }
         const auto grid = tryFromJson<CardGrid>(answer);
-        if (!grid)
+        if (!grid) {
+            m_startSent = false;
             return true;
+        }
         m_session.grid = *grid;
         run(m_games.startGame(*m_session.game, started, m_connectionWarning));
         return true;
@@ -155,6 +163,7 @@ void WaitingRoom::runStartGame()
         [this, started, gridCreated](const std::string& answer, bool error) {
             if (error) {
                 qCInfo(lcMatch) << "Fill with computer players error:" << answer.c_str();
+                m_startSent = false;
                 return true;
             }
             if (m_session.grid)
@@ -172,6 +181,9 @@ void WaitingRoom::prepareGameStart()
     if (gameIsStarted() || !m_session.game)
         return;
     m_phase = Phase::Starting;
+    // A question or refusal of the start still open speaks of a start that has happened.
+    if (m_screen.closeModal)
+        m_screen.closeModal();
     if (m_screen.hideRosterPanel)
         m_screen.hideRosterPanel();
     // The roster shown during the match says nothing more of getting ready.

@@ -40,6 +40,7 @@ public:
         std::function<void(const QString&)> showError;
         std::function<void(const QString&)> showWarning;
         std::function<void()> hideRosterPanel;
+        std::function<void()> closeModal; ///< the start's question or refusal, once the game has begun
         std::function<void()> rosterChanged; ///< redraw the roster from the session
         /// The game, grid and roster are fresh; `myTurn` when the local player begins.
         std::function<void(bool myTurn)> gameReady;
@@ -83,6 +84,8 @@ private:
     Screen m_screen;
     QPointer<Dialog> m_connectionWarning;
     Phase m_phase = Phase::Waiting;
+    /// The creator's start is on its way to the server: the start button stays away meanwhile.
+    bool m_startSent = false;
     Seconds m_waitToStartDelay = kFirstPoll;
 };
 

@@ -137,7 +137,7 @@ TEST_F(CustomizeGameTest, EveryMatchAnimationPlaysAndTheCardIsPutBack)
         EXPECT_EQ(screen.card().card->transform().position(), QVector3D(0, 0, 0));
         EXPECT_EQ(screen.card().card->transform().scale(), QVector3D(1, 1, 1));
         step(1.5); // a fade is undone a moment after it ends
-        EXPECT_TRUE(screen.card().card->faceVisible());
+        EXPECT_TRUE(screen.card().card->cardFaceImageVisible());
         EXPECT_FLOAT_EQ(screen.card().card->burnProgress(), 1);
     }
     screen.selectMatchAnim();

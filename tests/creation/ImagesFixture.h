@@ -132,9 +132,9 @@ protected:
         screen.slot(index).selectImage();
         pick(paths);
         for (const QString& caption : captions) {
-            EXPECT_TRUE(screen.selectImagePanel()->isVisible());
-            screen.captionField()->setText(caption);
-            screen.applySelectedImageToThumb();
+            EXPECT_TRUE(screen.captions()->selectImagePanel()->isVisible());
+            screen.captions()->captionField()->setText(caption);
+            screen.captions()->applySelectedImageToThumb();
         }
     }
 

@@ -64,7 +64,7 @@ TEST_F(ImagesTest, ARequestedSlotCountWinsOnceAndCaptionsFollowTheGame)
     EXPECT_EQ(screen.picsCount(), 3);
     EXPECT_EQ(session().picsCount, 0) << "used up, so that it cannot reach a later game";
     EXPECT_FALSE(screen.slot(0).field()->interactable());
-    EXPECT_FALSE(screen.captionPart()->isVisible());
+    EXPECT_FALSE(screen.captions()->captionPart()->isVisible());
 
     // Without captions OK fills the slot at once.
     fillFromGallery(screen, 0, {photo("a.png")}, {QString()});
@@ -86,21 +86,21 @@ TEST_F(ImagesTest, TheGalleryIsAskedForAsManyPicturesAsThereAreEmptySlotsBelow)
     ASSERT_EQ(screen.picsCount(), 5);
 
     screen.slot(2).selectImage();
-    EXPECT_EQ(screen.picker().multiSelectMax, 3);
+    EXPECT_EQ(screen.captions()->picker().multiSelectMax, 3);
     ASSERT_FALSE(gallery->picker->calls.empty());
     EXPECT_EQ(gallery->picker->calls.back(), std::make_pair(std::string("SelectMultipleImage"), 3));
-    EXPECT_FALSE(screen.singleImageOnly);
+    EXPECT_FALSE(screen.captions()->singleImageOnly);
     pick({}); // the player picked nothing
-    EXPECT_FALSE(screen.selectImagePanel()->isVisible());
+    EXPECT_FALSE(screen.captions()->selectImagePanel()->isVisible());
 
     fillFromGallery(screen, 3, {photo("d.png")}, {QStringLiteral("Dunes")});
     screen.slot(1).selectImage();
-    EXPECT_EQ(screen.picker().multiSelectMax, 2) << "slots 1 and 2, up to the filled slot 3";
+    EXPECT_EQ(screen.captions()->picker().multiSelectMax, 2) << "slots 1 and 2, up to the filled slot 3";
     screen.slot(3).selectImage();
-    EXPECT_EQ(screen.picker().multiSelectMax, 1) << "a filled slot takes one picture";
+    EXPECT_EQ(screen.captions()->picker().multiSelectMax, 1) << "a filled slot takes one picture";
     EXPECT_EQ(gallery->picker->calls.back(), std::make_pair(std::string("SelectMultipleImage"), 1))
         << "still the multiple selection";
-    EXPECT_TRUE(screen.singleImageOnly);
+    EXPECT_TRUE(screen.captions()->singleImageOnly);
 }
 
 TEST_F(ImagesTest, ABatchRefusesOneEmptyCaptionSkipsCancelledAndUnreadablePictures)
@@ -113,24 +113,24 @@ TEST_F(ImagesTest, ABatchRefusesOneEmptyCaptionSkipsCancelledAndUnreadablePictur
     screen.slot(0).selectImage();
     pick(batch);
 
-    screen.captionField()->setText({});
-    screen.applySelectedImageToThumb();
-    EXPECT_TRUE(screen.selectImagePanel()->isVisible()) << "the first empty caption is refused";
-    EXPECT_EQ(screen.captionPlaceholder()->text(), QStringLiteral("Please enter a caption"));
-    EXPECT_EQ(screen.captionPlaceholder()->color(), QColor(Qt::red));
-    screen.applySelectedImageToThumb();
+    screen.captions()->captionField()->setText({});
+    screen.captions()->applySelectedImageToThumb();
+    EXPECT_TRUE(screen.captions()->selectImagePanel()->isVisible()) << "the first empty caption is refused";
+    EXPECT_EQ(screen.captions()->captionPlaceholder()->text(), QStringLiteral("Please enter a caption"));
+    EXPECT_EQ(screen.captions()->captionPlaceholder()->color(), QColor(Qt::red));
+    screen.captions()->applySelectedImageToThumb();
     EXPECT_TRUE(screen.slot(0).filled()) << "a second empty OK is taken";
-    EXPECT_EQ(screen.captionPlaceholder()->text(), QStringLiteral("(Caption)"));
+    EXPECT_EQ(screen.captions()->captionPlaceholder()->text(), QStringLiteral("(Caption)"));
 
-    screen.cancelSelectImagePanel(); // the green one is skipped...
+    screen.captions()->cancelSelectImagePanel(); // the green one is skipped...
     // ...the unreadable file is reported and passed over, and the blue one goes to slot 1.
-    EXPECT_TRUE(screen.cantReadFiles()->isVisible());
-    ASSERT_TRUE(screen.selectImagePanel()->isVisible());
-    screen.captionField()->setText(QStringLiteral("Sea"));
-    screen.applySelectedImageToThumb();
+    EXPECT_TRUE(screen.captions()->cantReadFiles()->isVisible());
+    ASSERT_TRUE(screen.captions()->selectImagePanel()->isVisible());
+    screen.captions()->captionField()->setText(QStringLiteral("Sea"));
+    screen.captions()->applySelectedImageToThumb();
 
     EXPECT_TRUE(screen.imagePanel()->isVisible());
-    EXPECT_FALSE(screen.selectImagePanel()->isVisible());
+    EXPECT_FALSE(screen.captions()->selectImagePanel()->isVisible());
     EXPECT_TRUE(near(screen.slot(0).texture().pixelColor(300, 700), Qt::red));
     EXPECT_EQ(screen.slot(1).description()->text(), QStringLiteral("Sea"));
     EXPECT_EQ(screen.slot(1).texture().size(), QSize(523, 841));
@@ -149,26 +149,26 @@ TEST_F(ImagesTest, ASingleReplacementChecksTheCaptionBeforeItReplacesThePicture)
 
     screen.slot(0).selectImage();
     pick({photo("new.png", {600, 900}, Qt::blue)});
-    screen.captionField()->setText({});
-    screen.applySelectedImageToThumb();
-    screen.applySelectedImageToThumb(); // single mode refuses every time
-    EXPECT_TRUE(screen.selectImagePanel()->isVisible());
+    screen.captions()->captionField()->setText({});
+    screen.captions()->applySelectedImageToThumb();
+    screen.captions()->applySelectedImageToThumb(); // single mode refuses every time
+    EXPECT_TRUE(screen.captions()->selectImagePanel()->isVisible());
     EXPECT_EQ(screen.slot(0).texture(), before);
     EXPECT_EQ(screen.slot(0).description()->text(), QStringLiteral("Old"));
-    screen.cancelSelectImagePanel();
+    screen.captions()->cancelSelectImagePanel();
     EXPECT_EQ(screen.slot(0).texture(), before);
 
     // An unreadable replacement leaves the slot as it was.
     screen.slot(0).selectImage();
     pick({brokenFile("bad.png")});
-    EXPECT_TRUE(screen.cantReadFiles()->isVisible());
+    EXPECT_TRUE(screen.captions()->cantReadFiles()->isVisible());
     EXPECT_TRUE(screen.imagePanel()->isVisible());
     EXPECT_EQ(screen.slot(0).texture(), before);
 
     // A caption changes through the caption panel, on the slot's own picture.
     screen.slot(0).changeCaption();
-    screen.captionField()->setText(QStringLiteral("New caption"));
-    screen.applySelectedImageToThumb();
+    screen.captions()->captionField()->setText(QStringLiteral("New caption"));
+    screen.captions()->applySelectedImageToThumb();
     EXPECT_EQ(screen.slot(0).description()->text(), QStringLiteral("New caption"));
     EXPECT_EQ(screen.slot(0).field()->text(), QStringLiteral("New caption"));
     EXPECT_EQ(screen.slot(0).texture(), before);
@@ -216,14 +216,14 @@ TEST_F(ImagesTest, ACameraPhotoIsTurnedAsTheCameraReportsAndAMissingOneShowsNoth
     const QString path = QDir(photos.path()).filePath(QStringLiteral("camera.jpg"));
     ASSERT_TRUE(landscape.save(path, "JPG", 95));
 
-    screen.currentThumb = &screen.slot(1);
-    screen.OnCS_ImageSaved(QDir(photos.path()).filePath(QStringLiteral("gone.jpg")), 2);
-    EXPECT_FALSE(screen.selectImagePanel()->isVisible());
+    screen.captions()->currentThumb = &screen.slot(1);
+    screen.captions()->OnCS_ImageSaved(QDir(photos.path()).filePath(QStringLiteral("gone.jpg")), 2);
+    EXPECT_FALSE(screen.captions()->selectImagePanel()->isVisible());
 
-    screen.OnCS_ImageSaved(path, 2); // LEFT: a quarter turn counter-clockwise
-    ASSERT_TRUE(screen.selectImagePanel()->isVisible());
-    screen.captionField()->setText(QStringLiteral("Turned"));
-    screen.applySelectedImageToThumb();
+    screen.captions()->OnCS_ImageSaved(path, 2); // LEFT: a quarter turn counter-clockwise
+    ASSERT_TRUE(screen.captions()->selectImagePanel()->isVisible());
+    screen.captions()->captionField()->setText(QStringLiteral("Turned"));
+    screen.captions()->applySelectedImageToThumb();
     const QImage shot = screen.slot(1).texture();
     ASSERT_EQ(shot.size(), QSize(523, 841));
     EXPECT_GT(shot.pixelColor(260, 800).red(), 200) << "the left half is now at the bottom";
@@ -244,15 +244,15 @@ TEST_F(ImagesTest, TheBackKeyClosesWhatIsInFrontAndOnTheSlotsGoesBack)
     screen.slot(0).selectImage();
     pick({photo("a.png"), photo("b.png")});
     pressBack(); // skips the first picture of the batch
-    ASSERT_TRUE(screen.selectImagePanel()->isVisible());
+    ASSERT_TRUE(screen.captions()->selectImagePanel()->isVisible());
     pressBack();
-    EXPECT_FALSE(screen.selectImagePanel()->isVisible());
+    EXPECT_FALSE(screen.captions()->selectImagePanel()->isVisible());
     EXPECT_FALSE(screen.slot(0).filled());
     EXPECT_TRUE(screen.imagePanel()->isVisible());
 
-    screen.cantReadFiles()->show();
+    screen.captions()->cantReadFiles()->show();
     pressBack();
-    EXPECT_FALSE(screen.cantReadFiles()->isVisible());
+    EXPECT_FALSE(screen.captions()->cantReadFiles()->isVisible());
     EXPECT_EQ(sceneName(), QStringLiteral("ImagesPortrait"));
     pressBack(); // a game still to be created goes back to its options
     EXPECT_TRUE(runUntilScene(QStringLiteral("CreateGamePortrait"), 1));

@@ -15,11 +15,7 @@ protected:
 
     void SetUp() override
     {
-        app = machine.makeApplication([this](Scheduler& scheduler) {
-            auto fake = std::make_unique<FakeHttp>(scheduler);
-            http = fake.get();
-            return fake;
-        });
+        startOverFakeHttp(http);
         for (const char* name : {"ImagesPortrait", "VazaRezuPortrait"})
             engine().registerScene(QString::fromLatin1(name), [](Scene&) {});
         signIn();

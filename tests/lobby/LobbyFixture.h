@@ -4,6 +4,7 @@
 // that holds the panels under test.
 
 #include "app/Application.h"
+#include "com/ComFixture.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "session/Session.h"
@@ -23,6 +24,16 @@ protected:
 
     void SetUp() override { app = machine.makeApplication(); }
     void TearDown() override { app.reset(); }
+
+    /// Makes the application anew over a network that the test answers through `http`.
+    void startOverFakeHttp(FakeHttp*& http)
+    {
+        app = machine.makeApplication([&http](Scheduler& scheduler) {
+            auto fake = std::make_unique<FakeHttp>(scheduler);
+            http = fake.get();
+            return fake;
+        });
+    }
 
     Session& session() { return app->session(); }
     Engine& engine() { return app->engine(); }

@@ -77,6 +77,17 @@ public:
         engine().step(Seconds(1.0 / 60)); // it starts
         return *mainScreen();
     }
+    /// The main screen entered from another scene by a device user that the server does not
+    /// know yet (id 0), as after a visit to the new-game screens.
+    MainScreen& returnAsDeviceUser(const std::string& name)
+    {
+        UserData local;
+        local.login_name = name;
+        session().user = local;
+        session().settingsUser = UserSettings {};
+        engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
+        return *mainScreen();
+    }
     /// A user that the server knows, stored as the game stores it.
     UserData storedServerUser(const std::string& name)
     {

@@ -158,12 +158,7 @@ TEST_F(MainScreenTest, DiscardingChangedSettingsRestoresTheSavedTheme)
 
 TEST_F(MainScreenTest, ADeviceUserWithoutServerIdSavesNothingAndRestoresAgain)
 {
-    UserData local;
-    local.login_name = "Lu";
-    session().user = local;
-    session().settingsUser = UserSettings {};
-    engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
-    MainScreen& main = *mainScreen();
+    MainScreen& main = returnAsDeviceUser("Lu");
     main.settings()->userOptionsClick();
     main.settings()->settingsUsername()->setText(QStringLiteral("Lu Two"));
     main.settings()->saveSettings();

@@ -18,11 +18,7 @@ protected:
 
     void SetUp() override
     {
-        app = machine.makeApplication([this](Scheduler& scheduler) {
-            auto fake = std::make_unique<FakeHttp>(scheduler);
-            http = fake.get();
-            return fake;
-        });
+        startOverFakeHttp(http);
         engine().registerScene(QStringLiteral("StartScreenPortrait"), [](Scene&) {});
         signIn();
         session().user->usershop.chip_count = 320;

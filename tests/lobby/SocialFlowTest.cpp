@@ -197,11 +197,7 @@ protected:
 
     void SetUp() override
     {
-        app = machine.makeApplication([this](Scheduler& scheduler) {
-            auto fake = std::make_unique<FakeHttp>(scheduler);
-            http = fake.get();
-            return fake;
-        });
+        startOverFakeHttp(http);
         signIn();
         openScene("Search", [this](Scene& scene) {
             auto& info = scene.add<GameInfoScript>(GameInfoScript::Services {session(), app->server().games,

@@ -172,6 +172,41 @@ TEST_F(StartUpTest, AServerErrorOnTheLookupKeepsTheAccountAndAsksAgain)
     EXPECT_FALSE(main.runningCreateName());
 }
 
+TEST_F(StartUpTest, ALateCheckOfTheStoredUserKeepsTheGameThePlayerHasJustNamed)
+{
+    storedServerUser("Una");
+    int failures = 2;
+    int lookups = 0;
+    Seconds failedAt {};
+    http->fault = [&](const std::string& target) -> std::optional<HttpReply> {
+        if (!target.starts_with("/user/") || target.find('/', 6) != std::string::npos)
+            return std::nullopt;
+        ++lookups;
+        if (failures == 0)
+            return std::nullopt;
+        --failures;
+        failedAt = engine().time();
+        return HttpReply {.status = 500, .body = R"({"detail":"The store is busy."})"};
+    };
+    start();
+    while (failures > 0 && engine().time() < 10s)
+        step(Seconds(1.0 / 60));
+    ASSERT_EQ(failures, 0);
+    // The check is asked again a few seconds after it failed; the player names a game first.
+    while (engine().time() < failedAt + 2s)
+        step(Seconds(1.0 / 60));
+    const int before = lookups;
+    MainScreen& main = *mainScreen();
+    main.createButton()->click();
+    main.newGame()->gameName()->setText(QStringLiteral("Named just now"));
+    main.newGame()->createGameClick();
+    step(2.5s);
+    ASSERT_GT(lookups, before) << "the check answered meanwhile";
+    EXPECT_EQ(sceneName(), QStringLiteral("CreateGamePortrait"));
+    ASSERT_TRUE(session().game);
+    EXPECT_EQ(session().game->name, "Named just now");
+}
+
 TEST_F(StartUpTest, AUserNamedNotFoundIsStillAUser)
 {
     const UserData stored = storedServerUser("Not found.");
@@ -265,13 +300,7 @@ TEST_F(StartUpTest, NoFilesAtAllAskForAName)
 
 TEST_F(StartUpTest, AReturnToTheScreenKeepsTheUserAndShowsTheButtonsForADeviceUser)
 {
-    // A device user that the server does not know yet (id 0) comes back from another scene.
-    UserData local;
-    local.login_name = "Ida";
-    session().user = local;
-    session().settingsUser = UserSettings {};
-    engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
-    MainScreen& main = *mainScreen();
+    MainScreen& main = returnAsDeviceUser("Ida");
     ASSERT_TRUE(buttonsShowWithin(*this, main, 2s));
     EXPECT_TRUE(session().game) << "quick start has a game";
     EXPECT_FALSE(main.runningCreateName());

@@ -88,6 +88,35 @@ TEST_F(MatchScreen, AStartConfirmedAgainOnceItIsUnderWayLeavesTheTableOpen)
     EXPECT_TRUE(screen->canClickCard());
 }
 
+TEST_F(MatchScreen, WhileTheStartIsOnItsWayTheButtonStaysAwayAndAQuestionLeftOpenGoesWithTheStart)
+{
+    createAndJoin(settings(2, 12)); // a free seat: the start asks first
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(5.6s);
+    screen->waitingRoom()->startGame();
+    http.hold = true;
+    screen->acceptWarning();
+    advance(WaitingRoom::kPollEvery + 0.1s); // the ready poll goes out behind the start
+    ASSERT_GT(http.sentTo("/ready/"), 1);
+    screen->waitingRoom()->startGame(); // asks again: the start is not known here yet
+    ASSERT_TRUE(screen->errorModal()->isVisible());
+    http.hold = false;
+    for (int round = 0; round < 20 && screen->waitingRoom()->phase() == WaitingRoom::Phase::Waiting; ++round) {
+        while (http.held() > 0)
+            http.release();
+        advance(0.1s);
+        EXPECT_FALSE(screen->waitingRoom()->startGameButton()->isVisible()) << "round " << round;
+    }
+    ASSERT_NE(screen->waitingRoom()->phase(), WaitingRoom::Phase::Waiting);
+    EXPECT_FALSE(screen->errorModal()->isVisible()) << "the question spoke of a start that has happened";
+    // Nobody answers it: the table opens all the same.
+    advance(0.2s + 12 * 0.1s + 3.5s);
+    ASSERT_TRUE(screen->state().readyToPlay);
+    EXPECT_FALSE(screen->playerListPanel()->isVisible());
+    EXPECT_FALSE(screen->state().isPanelUp);
+    EXPECT_TRUE(screen->canClickCard());
+}
+
 TEST_F(MatchScreen, AScreenThatFindsTheGameStartedAtOnceKeepsTheWaitingRoomsRosterAway)
 {
     createAndJoin(settings(1, 6));

@@ -33,6 +33,18 @@ struct Turns : PlayTest {
             }));
         }
     }
+
+    /// Plays a solo match to its end with repeat games on, and waits until the game over offers
+    /// the copy.
+    void finishWithRepeatOn()
+    {
+        createAndJoin(settings(1, 6));
+        session.settingsUser = UserSettings {.repeatGame = true};
+        enterAndStart();
+        playAllPairs();
+        ASSERT_TRUE(screen->state().gameIsOver);
+        advance(1.5s);
+    }
 };
 
 TEST_F(Turns, ASoloMatchTurnsBackAMissScoresItsPairsAndEndsInGameOver)
@@ -296,12 +308,7 @@ TEST_F(Turns, AScreenEnteredAnewInAnothersTurnFollowsThatTurnAndLaysOnlyTheUnfou
 
 TEST_F(Turns, TheCreatorRepeatsAFinishedGameAndArrivesInTheCopyWithItsSeat)
 {
-    createAndJoin(settings(1, 6));
-    session.settingsUser = UserSettings {.repeatGame = true};
-    enterAndStart();
-    playAllPairs();
-    ASSERT_TRUE(screen->state().gameIsOver);
-    advance(1.5s);
+    ASSERT_NO_FATAL_FAILURE(finishWithRepeatOn());
     EXPECT_TRUE(screen->gameOver()->restartGameButton()->isVisible());
     const int finished = session.game->id;
     const QPointer<VazaRezuScript> old = screen;
@@ -317,12 +324,7 @@ TEST_F(Turns, TheCreatorRepeatsAFinishedGameAndArrivesInTheCopyWithItsSeat)
 
 TEST_F(Turns, AFailedCopyIsAskedForAgainOfTheFinishedGame)
 {
-    createAndJoin(settings(1, 6));
-    session.settingsUser = UserSettings {.repeatGame = true};
-    enterAndStart();
-    playAllPairs();
-    ASSERT_TRUE(screen->state().gameIsOver);
-    advance(1.5s);
+    ASSERT_NO_FATAL_FAILURE(finishWithRepeatOn());
     const std::string copy = "/game/" + std::to_string(session.game->id) + "/copy/";
     failOnce("/copy/", 500);
     const QPointer<VazaRezuScript> old = screen;
@@ -590,6 +592,44 @@ TEST_F(Turns, AFlipAnswerOfATurnThatIsOverMovesNoCursor)
         http.release();
     advance(0.1s);
     EXPECT_EQ(st.currentCardSelection, 1) << "the old turn's flip answer steps nothing";
+}
+
+TEST_F(Turns, A417ClearsThePollsInFlightMarkAndTheOthersCardStillShowsTurning)
+{
+    const Game game = createAndJoin(settings(2, 12));
+    const UserData ben = server.createUser("Ben");
+    const PlayerData benSeat = server.join(game.id, ben);
+    ASSERT_EQ(server.post("/player/" + std::to_string(benSeat.id) + "/ready/").status, 200);
+    enterAndStart();
+    if (screen->state().isMyTurn) {
+        auto [a, b] = pick(false);
+        playTurn(a, b);
+        ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && !screen->state().skipUpdateBool; }));
+    }
+    ASSERT_FALSE(screen->state().isMyTurn);
+    // Something between answers a poll of Ben's first card with 417 while his turn goes on.
+    const int turn = session.game->current_turn;
+    const std::string polls = "/turn/" + std::to_string(turn) + "/1/0/";
+    failOnce(polls, 417);
+    ASSERT_TRUE(advanceUntil([&] { return http.sentTo(polls) > 0; }));
+    const int answered = http.sentTo(polls);
+    EXPECT_TRUE(advanceUntil([&] { return http.sentTo(polls) > answered; }, 10s)) << "the poll of the turn goes on";
+
+    const CardData first = session.grid->grid.front();
+    ASSERT_EQ(server
+                  .post("/game/" + std::to_string(game.id) + "/player/" + std::to_string(benSeat.id) + "/turn/"
+                          + std::to_string(turn) + "/",
+                      "{\"col\":" + std::to_string(first.col) + ", \"row\":" + std::to_string(first.row)
+                          + ", \"selection\": 1}")
+                  .status,
+        200);
+    EXPECT_TRUE(advanceUntil(
+        [&] {
+            Card* c = cardAt(first.col, first.row);
+            return c && (c->clicked || c->flipped);
+        },
+        10s))
+        << "Ben's card turns here";
 }
 
 TEST_F(Turns, WithNoCurrentPlayerOrNoRosterNobodyHasTheTurn)

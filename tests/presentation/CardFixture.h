@@ -54,11 +54,27 @@ struct RecordingTable : CardTable {
     }
 };
 
+/// Notes the card sounds asked for by name: the flips' sequences and the match animations' sounds.
 struct RecordingSounds : CardSoundCues {
-    std::vector<FlipSound> flips;
-    std::vector<MatchSound> matches;
-    void playFlipSound(FlipSound sequence) override { flips.push_back(sequence); }
-    void playMatchSound(MatchSound sound) override { matches.push_back(sound); }
+    std::vector<std::string> flips;
+    std::vector<std::string> matches;
+    void playSoundEnlargeThenTurn() override { flips.emplace_back("EnlargeThenTurn"); }
+    void playSoundHelicopter() override { flips.emplace_back("Helicopter"); }
+    void playSoundEarlyCelebration() override { flips.emplace_back("EarlyCelebration"); }
+    void playSoundTeleporter() override { flips.emplace_back("Teleporter"); }
+    void playSoundCrumble() override { flips.emplace_back("Crumble"); }
+    void playSoundVaporize() override { flips.emplace_back("Vaporize"); }
+    void playSoundGlassBreaking() override { matches.emplace_back("GlassBreaking"); }
+    void playSoundExplosion() override { matches.emplace_back("Explosion"); }
+    void playSoundBurnAway() override { matches.emplace_back("BurnAway"); }
+    void playSoundSplode() override { matches.emplace_back("Splode"); }
+    void playSoundSparkler() override { matches.emplace_back("Sparkler"); }
+    void playSoundAurora() override { matches.emplace_back("Aurora"); }
+    void playSoundTornado() override { matches.emplace_back("Tornado"); }
+    void playSoundAbducted() override { matches.emplace_back("Abducted"); }
+    void playSoundFadeAway() override { matches.emplace_back("FadeAway"); }
+    void playSoundFlyUp() override { matches.emplace_back("FlyUp"); }
+    void playSoundPowerDown() override { matches.emplace_back("PowerDown"); }
 };
 
 class CardFixture : public ::testing::Test {

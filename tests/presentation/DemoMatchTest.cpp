@@ -2,6 +2,7 @@
 // pairs, what a cycle leaves behind, and the stop at the deal.
 
 #include "engine/Engine.h"
+#include "lobby/Showcase.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
@@ -112,9 +113,13 @@ TEST_F(DemoMatchTest, AboutThreeCyclesInTenDealAPairAndACycleLeavesNoCardNamed)
 }
 
 // The deal stops the demo where it stands, even in the middle of a flip: its cards go still
-// and no longer reach a screen, and no further cycle starts.
+// and no longer reach a screen, no further cycle starts, and the showcase card kept across
+// scenes is hidden.
 TEST_F(DemoMatchTest, StoppingMidFlipDetachesTheCardsAndEndsTheCycles)
 {
+    auto& showcase = engine.persistentScene().add<Showcase>(art);
+    showcase.setShown(true);
+    session.threeDCardGlobal = &showcase;
     start(4);
     run(2.3);
     ASSERT_TRUE(demo->isGoing());
@@ -132,6 +137,8 @@ TEST_F(DemoMatchTest, StoppingMidFlipDetachesTheCardsAndEndsTheCycles)
     }
     EXPECT_EQ(cards[0].card->transform().position(), where);
     EXPECT_FALSE(demo->turnState().firstCard);
+    EXPECT_FALSE(showcase.shown());
+    EXPECT_FALSE(showcase.card().isActive());
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(FlipStylesTest, EveryStyleAtEverySpeedAndFrameRateEndsInPlaceOnTime)
                 EXPECT_TRUE(faceUp(made.card->transform()));
                 EXPECT_LT((made.card->transform().position() - kCloseUp).length(), 0.1F);
                 EXPECT_TRUE(made.card->meshVisible());
-                EXPECT_FALSE(made.card->disperse()->enabled());
+                EXPECT_FALSE(made.card->cardDisperse()->enabled());
 
                 const double back = runUntil(fps, [&] { return !table.state.isCardClicked; });
                 EXPECT_NEAR(back, 3.5 * t + 180 / s, tolerance);
@@ -110,9 +110,8 @@ TEST_F(FlipStylesTest, RandomStyleDrawsOneToSevenAtEachFlip)
 
 TEST_F(FlipStylesTest, EachStyleStartsItsOwnSoundOnlyOnAFaceDownCard)
 {
-    const std::vector<std::pair<int, FlipSound>> cases {{0, FlipSound::EnlargeThenTurn},
-        {3, FlipSound::EnlargeThenTurn}, {4, FlipSound::EarlyCelebration}, {5, FlipSound::Helicopter},
-        {6, FlipSound::Teleporter}, {7, FlipSound::Crumble}, {8, FlipSound::Vaporize}};
+    const std::vector<std::pair<int, std::string>> cases {{0, "EnlargeThenTurn"}, {3, "EnlargeThenTurn"},
+        {4, "EarlyCelebration"}, {5, "Helicopter"}, {6, "Teleporter"}, {7, "Crumble"}, {8, "Vaporize"}};
     for (const auto& [style, sound] : cases) {
         CardObject made = matchCard();
         sounds.flips.clear();
@@ -149,17 +148,17 @@ TEST_F(FlipStylesTest, CrumbleScattersThenGathersAtTheCloseUp)
     made.flip->setAnimation(7);
     made.flip->setRotate(true);
     frame(1.0 / 60);
-    ASSERT_TRUE(made.card->disperse()->enabled());
-    EXPECT_FALSE(made.card->disperse()->gathering());
+    ASSERT_TRUE(made.card->cardDisperse()->enabled());
+    EXPECT_FALSE(made.card->cardDisperse()->gathering());
     runFor(60, 0.6);
-    EXPECT_GT(made.card->disperse()->progress(), 0.4F);
+    EXPECT_GT(made.card->cardDisperse()->progress(), 0.4F);
     runFor(60, 1.0);
     EXPECT_FALSE(made.card->meshVisible());
-    EXPECT_TRUE(made.card->disperse()->gathering());
+    EXPECT_TRUE(made.card->cardDisperse()->gathering());
     EXPECT_EQ(made.card->transform().position(), kCloseUp);
     runUntil(60, [&] { return made.card->flipped; });
     EXPECT_TRUE(made.card->meshVisible());
-    EXPECT_FALSE(made.card->disperse()->enabled());
+    EXPECT_FALSE(made.card->cardDisperse()->enabled());
 }
 
 TEST_F(FlipStylesTest, TeleporterAndEarlyCelebrationLeaveTheirEffectsBehind)

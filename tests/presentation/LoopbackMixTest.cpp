@@ -108,7 +108,7 @@ TEST(LoopbackMixTest, ATurnSoundsRightThroughOpenAl)
             buttonAt = long(mix.size());
         }
         if (flipStartAt < 0 && now >= 0.5) {
-            card->playFlipSound(FlipSound::EnlargeThenTurn);
+            card->playSoundEnlargeThenTurn();
             flipStartAt = long(mix.size());
         }
         engine.step(Seconds(1.0 / 60));

@@ -8,7 +8,7 @@ namespace {
 
 struct MatchCase {
     int anim;
-    MatchSound sound;
+    std::string sound; ///< the card sound asked for: playSound...
     double removedAfter; ///< when the card goes, from the start
     std::optional<CardEffectKind> effect;
     double effectGoneAfter; ///< when its effect copy goes
@@ -16,21 +16,21 @@ struct MatchCase {
 
 // Removal times and clean-up of every animation, as each plays them.
 const std::vector<MatchCase> kCases {
-    {0, MatchSound::GlassBreaking, 0, CardEffectKind::MeshBurst, 2.5},
-    {1, MatchSound::Explosion, 0, CardEffectKind::Teleport, 1.5},
-    {2, MatchSound::BurnAway, 1, std::nullopt, 0},
-    {3, MatchSound::Splode, 0.5, CardEffectKind::Splode, 2.0},
-    {4, MatchSound::Sparkler, 0.5, CardEffectKind::Sparkler, 2.0},
-    {5, MatchSound::Sparkler, 0.5, CardEffectKind::Tentacles, 2.0},
-    {6, MatchSound::Abducted, 2, CardEffectKind::Ascend, 2.0},
-    {7, MatchSound::Aurora, 2, CardEffectKind::Aurora, 2.0},
-    {8, MatchSound::Tornado, 3, CardEffectKind::Tornado, 3.0},
-    {9, MatchSound::Abducted, 3, CardEffectKind::Abducted, 3.0},
-    {10, MatchSound::FadeAway, 2, std::nullopt, 0},
-    {11, MatchSound::FlyUp, 1, std::nullopt, 0},
-    {12, MatchSound::PowerDown, 1.0 / 3, std::nullopt, 0},
-    {-1, MatchSound::GlassBreaking, 0, CardEffectKind::MeshBurst, 2.5},
-    {13, MatchSound::GlassBreaking, 0, CardEffectKind::MeshBurst, 2.5},
+    {0, "GlassBreaking", 0, CardEffectKind::MeshBurst, 2.5},
+    {1, "Explosion", 0, CardEffectKind::Teleport, 1.5},
+    {2, "BurnAway", 1, std::nullopt, 0},
+    {3, "Splode", 0.5, CardEffectKind::Splode, 2.0},
+    {4, "Sparkler", 0.5, CardEffectKind::Sparkler, 2.0},
+    {5, "Sparkler", 0.5, CardEffectKind::Tentacles, 2.0},
+    {6, "Abducted", 2, CardEffectKind::Ascend, 2.0},
+    {7, "Aurora", 2, CardEffectKind::Aurora, 2.0},
+    {8, "Tornado", 3, CardEffectKind::Tornado, 3.0},
+    {9, "Abducted", 3, CardEffectKind::Abducted, 3.0},
+    {10, "FadeAway", 2, std::nullopt, 0},
+    {11, "FlyUp", 1, std::nullopt, 0},
+    {12, "PowerDown", 1.0 / 3, std::nullopt, 0},
+    {-1, "GlassBreaking", 0, CardEffectKind::MeshBurst, 2.5},
+    {13, "GlassBreaking", 0, CardEffectKind::MeshBurst, 2.5},
 };
 
 class MatchAnimationsTest : public CardFixture {
@@ -120,7 +120,7 @@ TEST_F(MatchAnimationsTest, BurnBurnsTheFaceDownToNothing)
     QPointer<Card> card = made.card;
     made.close->runRemoveAnim(2);
     EXPECT_TRUE(card->burningFaceVisible());
-    EXPECT_FALSE(card->faceVisible());
+    EXPECT_FALSE(card->cardFaceImageVisible());
     runFor(60, 0.5);
     EXPECT_NEAR(card->burnProgress(), 0.5F, 0.03F);
 }
@@ -163,8 +163,8 @@ TEST_F(MatchAnimationsTest, PreviewResetsBringTheCardBack)
     made.close->resetFadeForPreview();
     runFor(60, 1.6);
     EXPECT_EQ(made.card->faceFadeAlpha(), 1);
-    EXPECT_TRUE(made.card->faceVisible());
-    EXPECT_FALSE(made.card->faceFadeVisible());
+    EXPECT_TRUE(made.card->cardFaceImageVisible());
+    EXPECT_FALSE(made.card->cardFaceImageFadeVisible());
     EXPECT_TRUE(made.card->imageVisible());
 }
 

@@ -164,6 +164,25 @@ TEST_F(TurnTest, ALeaversTurnsArePassedOver)
     EXPECT_EQ(server.post(path("/remove/" + std::to_string(first) + "/"), "{}").status, 200);
 }
 
+TEST_F(TurnTest, ARemovalByTheCreatorThatArrivesAfterTheStartLeavesThePlayerIn)
+{
+    // Ana created the game; her removal of Ben was sent in the waiting room and came late.
+    const std::int32_t first = mover();
+    ASSERT_EQ(
+        server.post(path("/remove/" + std::to_string(benSeat.id) + "/"), "{\"player_name\":\"Ana\"}").status, 200);
+    EXPECT_EQ(roster(benSeat.id).status, 200);
+    EXPECT_EQ(turn(), 0);
+    EXPECT_EQ(mover(), first);
+    const auto [a, b] = miss();
+    flip(first, 0, 1, a);
+    flip(first, 0, 2, b);
+    EXPECT_EQ(mover(), first == anaSeat.id ? benSeat.id : anaSeat.id) << "Ben still has his turns";
+    // Ben leaving himself still counts.
+    ASSERT_EQ(
+        server.post(path("/remove/" + std::to_string(benSeat.id) + "/"), "{\"player_name\":\"Ben\"}").status, 200);
+    EXPECT_EQ(mover(), anaSeat.id);
+}
+
 TEST_F(TurnTest, TheRosterSaysWhenEachPlayerLastCalled)
 {
     server.now = kStart + 61'250; // 2027-01-15T08:01:01.250Z

@@ -121,7 +121,7 @@ void LobbyBot::onMainScreen(Application& app, MainScreen& main, Rendezvous& rend
     }
     if (!main.gameButtons()->isVisible())
         return;
-    if (m_setup.creator && !m_gameStarted) {
+    if (m_setup.creator && !m_gameStarted && !m_comingBack && rendezvous.invitation.isEmpty()) {
         main.createButton()->click();
         return;
     }
@@ -302,8 +302,8 @@ void LobbyBot::onPictures(Images& pictures)
         pictures.errorPanel()->close();
         return;
     }
-    if (pictures.cantReadFiles()->isVisible()) {
-        pictures.cantReadFiles()->close();
+    if (pictures.captions()->cantReadFiles()->isVisible()) {
+        pictures.captions()->cantReadFiles()->close();
         return;
     }
     if (pictures.confirmPanel()->isVisible()) {
@@ -312,11 +312,11 @@ void LobbyBot::onPictures(Images& pictures)
     }
     if (pictures.pleaseWaitPanel()->isVisible())
         return;
-    if (pictures.selectImagePanel()->isVisible()) {
+    if (pictures.captions()->selectImagePanel()->isVisible()) {
         if (pictures.descriptions())
-            pictures.captionField()->setText(
+            pictures.captions()->captionField()->setText(
                 QStringLiteral("%1 picture %2").arg(QString::fromStdString(m_setup.name)).arg(++m_pictures));
-        pictures.applySelectedImageToThumb();
+        pictures.captions()->applySelectedImageToThumb();
         return;
     }
     if (!pictures.imagePanel()->isVisible())

@@ -37,6 +37,8 @@ public:
     void screenChanged(Micros now);
     /// Sent out of the match: the person finds the way back in from the main screen.
     void comeBack(Micros now);
+    /// The game has started again: a new game that was not made yet is begun anew.
+    void restarted() { m_gameStarted = false; }
 
     /// Whether the person has closed the game to start it again; asked once.
     [[nodiscard]] bool takeRestart() { return std::exchange(m_restartWanted, false); }

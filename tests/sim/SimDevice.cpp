@@ -61,14 +61,17 @@ void SimDevice::boot()
     settings.dataDir = m_dataDir.path();
     settings.serverUrl = QString::fromLatin1(SimServer::kAddress);
     settings.webSite = QString::fromLatin1(kWebSite);
+    // The network's faults go on from where they were: a phone started again does not meet the
+    // same lost and refused requests as before, in the same order, at every start.
+    const std::uint64_t networkSeed = (m_seed ^ 0x4e7) + m_boots++ * 0x9e3779b97f4a7c15ULL;
     m_app = std::make_unique<Application>(settings, m_seed,
         Services {.orientation = m_orientation,
             .audio = m_audio,
             .secrets = m_secrets,
             .location = m_location,
-            .makeHttp = [this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+            .makeHttp = [this, networkSeed](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
                 return std::make_unique<SimNetwork>(
-                    m_clock, m_server, m_scenario.faults, m_setup, scheduler, m_counts, m_errors, m_seed ^ 0x4e7);
+                    m_clock, m_server, m_scenario.faults, m_setup, scheduler, m_counts, m_errors, networkSeed);
             },
             .makeNativeRuntime = [this](Scheduler& scheduler) -> std::unique_ptr<NativeRuntime> {
                 return std::make_unique<SimGallery>(
@@ -207,6 +210,7 @@ void SimDevice::restart()
     ++m_life;
     m_app.reset();
     m_wasInMatch = false;
+    m_lobby.restarted();
     boot();
 }
 

@@ -120,6 +120,7 @@ private:
     Micros m_lastFrame = 0;
     std::uint64_t m_frames = 0;
     std::uint64_t m_life = 0; ///< bumped at a pause and a death: frames of the old life stop
+    std::uint64_t m_boots = 0; ///< starts of the application so far
     ErrorTrail m_errors;
     Detours m_detours;
 };

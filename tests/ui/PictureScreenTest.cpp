@@ -123,7 +123,7 @@ TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAnd
     // The gallery, from the first slot: all three pictures at once.
     ASSERT_TRUE(driver.click(QStringLiteral("Picture 1")));
     ASSERT_TRUE(driver.waitUntil([&] { return gallery().dialog() != nullptr; }));
-    EXPECT_EQ(screen().picker().multiSelectMax, 3);
+    EXPECT_EQ(screen().captions()->picker().multiSelectMax, 3);
     ASSERT_TRUE(pickInGallery(QStringLiteral("\"photo1.png\" \"photo2.png\" \"photo3.png\"")));
     for (const char* caption : {"Morning hills", "Midday", "Sunset over the valley"}) {
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
@@ -224,10 +224,10 @@ TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
     Images& c = screen();
     c.errorText()->setText(QStringLiteral("The game could not be created. Please try again."));
     const Notice notices[] = {
-        {c.cantReadFiles(), "Picture not readable OK", "pictures-cant-read.png"},
+        {c.captions()->cantReadFiles(), "Picture not readable OK", "pictures-cant-read.png"},
         {c.permissionWarningApple(), "Access to your pictures OK", "pictures-permission.png"},
         // This machine has no camera: the panel as it stands while one starts.
-        {c.cameraPanel(), nullptr, "pictures-camera.png"},
+        {c.captions()->cameraPanel(), nullptr, "pictures-camera.png"},
         {c.confirmPanel(), "Add pictures", "pictures-confirm-zero.png"},
         {c.errorPanel(), "Something went wrong OK", "pictures-error.png"},
         {c.exitPanel(), "Stay", "pictures-exit.png"},

@@ -73,15 +73,15 @@ Item {
             spacing: Theme.gap
             YesNoSwitch {
                 Layout.fillWidth: true
-                widget: root.c.cameraButton
-                enabled: root.c.cameraAvailable
-                text: root.c.cameraAvailable ? qsTr("Use the camera") : qsTr("No camera found")
+                widget: root.c.captions.cameraButton
+                enabled: root.c.captions.cameraAvailable
+                text: root.c.captions.cameraAvailable ? qsTr("Use the camera") : qsTr("No camera found")
                 name: qsTr("Use the camera")
                 onToggled: root.c.sounds.togglePressSound(null)
             }
             ActionButton {
                 text: qsTr("Open file")
-                onClicked: root.press(root.c.SelectDesktopImage)
+                onClicked: root.press(root.c.captions.SelectDesktopImage)
             }
         }
 
@@ -163,14 +163,14 @@ Item {
     // The picture just picked, with its caption.
     PanelDialog {
         id: captionPanel
-        widget: root.c.selectImagePanel
+        widget: root.c.captions.selectImagePanel
         title: root.c.descriptions ? qsTr("Caption this picture") : qsTr("Use this picture?")
         onOpened: if (caption.visible) caption.forceActiveFocus()
 
         Image {
             width: parent.width
             height: Math.min(360, captionPanel.roomHeight - 380)
-            source: root.c.selectedImage.source
+            source: root.c.captions.selectedImage.source
             fillMode: Image.PreserveAspectFit
             asynchronous: false
             cache: false
@@ -180,12 +180,12 @@ Item {
         InputBox {
             id: caption
             width: parent.width
-            visible: root.c.captionPart.visible
-            widget: root.c.captionField
+            visible: root.c.captions.captionPart.visible
+            widget: root.c.captions.captionField
             name: qsTr("Caption")
-            placeholderText: root.c.captionPlaceholder.text
-            placeholderTextColor: root.c.captionPlaceholder.color.r > 0.5 ? Theme.danger : Theme.textDim
-            onAccepted: root.press(root.c.applySelectedImageToThumb)
+            placeholderText: root.c.captions.captionPlaceholder.text
+            placeholderTextColor: root.c.captions.captionPlaceholder.color.r > 0.5 ? Theme.danger : Theme.textDim
+            onAccepted: root.press(root.c.captions.applySelectedImageToThumb)
         }
         RowLayout {
             width: parent.width
@@ -194,27 +194,27 @@ Item {
                 Layout.fillWidth: true
                 text: qsTr("Skip")
                 name: qsTr("Skip picture")
-                onClicked: root.press(root.c.cancelSelectImagePanel)
+                onClicked: root.press(root.c.captions.cancelSelectImagePanel)
             }
             ActionButton {
                 Layout.fillWidth: true
                 accent: true
                 text: qsTr("OK")
                 name: qsTr("Use picture")
-                onClicked: root.press(root.c.applySelectedImageToThumb)
+                onClicked: root.press(root.c.captions.applySelectedImageToThumb)
             }
         }
     }
 
     PanelDialog {
-        widget: root.c.cameraPanel
+        widget: root.c.captions.cameraPanel
         title: qsTr("Camera")
         Loader {
             width: parent.width
             height: 420
-            active: root.c.cameraPanel.visible
+            active: root.c.captions.cameraPanel.visible
             source: "CameraView.qml"
-            onLoaded: item.controller = root.c
+            onLoaded: item.controller = root.c.captions
         }
         RowLayout {
             width: parent.width
@@ -223,13 +223,13 @@ Item {
                 Layout.fillWidth: true
                 text: qsTr("Cancel")
                 name: qsTr("Cancel photo")
-                onClicked: root.press(root.c.cancelCamera)
+                onClicked: root.press(root.c.captions.cancelCamera)
             }
             ActionButton {
                 Layout.fillWidth: true
                 accent: true
                 text: qsTr("Take photo")
-                onClicked: root.press(root.c.shutter)
+                onClicked: root.press(root.c.captions.shutter)
             }
         }
     }
@@ -291,7 +291,7 @@ Item {
     }
 
     NoticeDialog {
-        widget: root.c.cantReadFiles
+        widget: root.c.captions.cantReadFiles
         title: qsTr("Picture not readable")
         message: qsTr("This file cannot be read as a picture. It may be damaged, empty or too large.")
         sounds: root.c.sounds

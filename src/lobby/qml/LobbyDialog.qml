@@ -7,7 +7,16 @@ PanelDialog {
     id: dialog
     signal back()
     property bool inFront: true
+    // A dialog that opens another in front of it and stays open beneath it (the menu under the
+    // settings) hides its panel meanwhile, so that no edge of it shows around the other.
+    property bool covered: false
     default property alias items: column.data
+
+    Binding {
+        target: dialog.contentItem
+        property: "opacity"
+        value: dialog.covered ? 0 : 1
+    }
 
     FocusScope {
         width: parent.width

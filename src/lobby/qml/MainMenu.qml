@@ -9,6 +9,7 @@ LobbyDialog {
     widget: c.menuPanel
     title: qsTr("Menu")
     onBack: press(c.closeMenuPanel)
+    covered: c.settings.settingsPanel.visible || c.settings.confirmPanel.visible
 
     ActionButton {
         width: parent.width

@@ -26,6 +26,9 @@ ScrollList {
         required property real teamAlpha
         required property real scoreAlpha
         readonly property bool declined: kind === "declined"
+        // Before the start a player who has sent no pictures yet carries a badge where the score
+        // will stand; a turned-down invitation says so after the name.
+        readonly property bool awaitingPictures: kind === "player" && mark.length > 0
         width: ListView.view.width
         height: Theme.target
         radius: Theme.corner / 2
@@ -43,11 +46,11 @@ ScrollList {
         Text {
             anchors.left: parent.left
             anchors.leftMargin: line.kind === "team" ? 14 : 24
-            anchors.right: connection.visible ? connection.left : scoreText.left
+            anchors.right: connection.visible ? connection.left : (picturesBadge.visible ? picturesBadge.left : scoreText.left)
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             opacity: line.kind === "team" ? line.teamAlpha : 1
-            text: line.name + (line.mark.length ? "  " + line.mark : "")
+            text: line.name + (line.declined && line.mark.length ? "  " + line.mark : "")
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: line.selected ? "#1d1a14" : (line.declined ? "#b9b9b9" : "white")
@@ -66,10 +69,31 @@ ScrollList {
             font.pixelSize: Theme.bodySize
             font.bold: true
         }
+        Rectangle {
+            id: picturesBadge
+            visible: line.awaitingPictures
+            anchors.right: scoreText.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            radius: 12
+            color: Theme.danger
+            Accessible.role: Accessible.Indicator
+            Accessible.name: qsTr("No pictures yet")
+            Text {
+                anchors.centerIn: parent
+                text: line.mark
+                textFormat: Text.PlainText
+                color: "white"
+                font.family: Theme.bodyFont
+                font.pixelSize: Theme.bodySize
+                font.bold: true
+            }
+        }
         // A player who has not called the server for a while: the link is broken.
         Item {
             id: connection
-            anchors.right: scoreText.left
+            anchors.right: picturesBadge.visible ? picturesBadge.left : scoreText.left
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             width: 22

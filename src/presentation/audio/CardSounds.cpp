@@ -47,6 +47,23 @@ CardSounds::CardSounds(Scene& scene, const Session& session, SoundBank& sounds)
     : Component(scene)
     , m_session(session)
     , m_sounds(sounds)
+    , m_soundFlipCard(sounds.clip(Sound::FlipCard))
+    , m_soundGlassBreaking(sounds.clip(Sound::GlassBreaking))
+    , m_soundLowWhoosh(sounds.clip(Sound::LowWhoosh))
+    , m_soundHelicopter(sounds.clip(Sound::Helicopter))
+    , m_soundExplosion(sounds.clip(Sound::Explosion))
+    , m_soundPowerDown(sounds.clip(Sound::PowerDown))
+    , m_soundPowerUp(sounds.clip(Sound::PowerUp))
+    , m_soundVaporizeDisappear(sounds.clip(Sound::VaporizeDisappear))
+    , m_soundVaporizeReappear(sounds.clip(Sound::VaporizeReappear))
+    , m_soundFlyUp(sounds.clip(Sound::FlyUp))
+    , m_soundSparkler(sounds.clip(Sound::Sparkler))
+    , m_soundSplode(sounds.clip(Sound::Splode))
+    , m_soundAurora(sounds.clip(Sound::Aurora))
+    , m_soundFadeAway(sounds.clip(Sound::FadeAway))
+    , m_soundTornado(sounds.clip(Sound::Tornado))
+    , m_soundAbducted(sounds.clip(Sound::Abducted))
+    , m_soundBurnAway(sounds.clip(Sound::BurnAway))
 {
 }
 
@@ -54,18 +71,27 @@ CardSounds::~CardSounds() = default;
 
 void CardSounds::onCreate()
 {
-    for (std::size_t i = 0; i < m_sources.size(); ++i)
-        m_sources[i] = m_sounds.addAudio(m_sounds.clip(Sound(i)), false, false, kVolume);
-    source(Sound::PowerDown).setPitch(kPowerDownPitch);
-    AudioSource& aurora = source(Sound::Aurora);
-    if (aurora.clip())
-        aurora.setStartTime(aurora.clip()->length() * kAuroraStart);
-    qCDebug(lcAudio) << "lowoosh pitch " << source(Sound::LowWhoosh).pitch();
-}
-
-AudioSource& CardSounds::source(Sound sound) const
-{
-    return *m_sources.at(std::size_t(sound));
+    m_audioFlipCard = m_sounds.addAudio(m_soundFlipCard, false, false, kVolume);
+    m_audioGlassBreaking = m_sounds.addAudio(m_soundGlassBreaking, false, false, kVolume);
+    m_audioLowWhoosh = m_sounds.addAudio(m_soundLowWhoosh, false, false, kVolume);
+    m_audioHelicopter = m_sounds.addAudio(m_soundHelicopter, false, false, kVolume);
+    m_audioExplosion = m_sounds.addAudio(m_soundExplosion, false, false, kVolume);
+    m_audioPowerDown = m_sounds.addAudio(m_soundPowerDown, false, false, kVolume);
+    m_audioPowerUp = m_sounds.addAudio(m_soundPowerUp, false, false, kVolume);
+    m_audioVaporizeDisappear = m_sounds.addAudio(m_soundVaporizeDisappear, false, false, kVolume);
+    m_audioVaporizeReappear = m_sounds.addAudio(m_soundVaporizeReappear, false, false, kVolume);
+    m_audioFlyUp = m_sounds.addAudio(m_soundFlyUp, false, false, kVolume);
+    m_audioSparkler = m_sounds.addAudio(m_soundSparkler, false, false, kVolume);
+    m_audioSplode = m_sounds.addAudio(m_soundSplode, false, false, kVolume);
+    m_audioAurora = m_sounds.addAudio(m_soundAurora, false, false, kVolume);
+    m_audioFadeAway = m_sounds.addAudio(m_soundFadeAway, false, false, kVolume);
+    m_audioTornado = m_sounds.addAudio(m_soundTornado, false, false, kVolume);
+    m_audioAbducted = m_sounds.addAudio(m_soundAbducted, false, false, kVolume);
+    m_audioBurnAway = m_sounds.addAudio(m_soundBurnAway, false, false, kVolume);
+    m_audioPowerDown->setPitch(kPowerDownPitch);
+    if (m_soundAurora)
+        m_audioAurora->setStartTime(m_soundAurora->length() * kAuroraStart);
+    qCDebug(lcAudio) << "lowoosh pitch " << m_audioLowWhoosh->pitch();
 }
 
 bool CardSounds::soundOn() const
@@ -73,135 +99,67 @@ bool CardSounds::soundOn() const
     return m_session.soundEffectsOn();
 }
 
-void CardSounds::play(Sound sound) const
-{
-    source(sound).play();
-}
-
-void CardSounds::playGated(Sound sound) const
+void CardSounds::playGated(AudioSource& source) const
 {
     if (soundOn())
-        play(sound);
-}
-
-void CardSounds::playFlipSound(FlipSound sequence)
-{
-    switch (sequence) {
-    case FlipSound::EnlargeThenTurn:
-        playSoundEnlargeThenTurn();
-        break;
-    case FlipSound::Helicopter:
-        playSoundHelicopter();
-        break;
-    case FlipSound::EarlyCelebration:
-        playSoundEarlyCelebration();
-        break;
-    case FlipSound::Teleporter:
-        playSoundTeleporter();
-        break;
-    case FlipSound::Crumble:
-        playSoundCrumble();
-        break;
-    case FlipSound::Vaporize:
-        playSoundVaporize();
-        break;
-    }
-}
-
-void CardSounds::playMatchSound(MatchSound sound)
-{
-    switch (sound) {
-    case MatchSound::GlassBreaking:
-        playSoundGlassBreaking();
-        break;
-    case MatchSound::Explosion:
-        playSoundExplosion();
-        break;
-    case MatchSound::BurnAway:
-        playSoundBurnAway();
-        break;
-    case MatchSound::Splode:
-        playSoundSplode();
-        break;
-    case MatchSound::Sparkler:
-        playSoundSparkler();
-        break;
-    case MatchSound::Aurora:
-        playSoundAurora();
-        break;
-    case MatchSound::Tornado:
-        playSoundTornado();
-        break;
-    case MatchSound::Abducted:
-        playSoundAbducted();
-        break;
-    case MatchSound::FadeAway:
-        playSoundFadeAway();
-        break;
-    case MatchSound::FlyUp:
-        playSoundFlyUp();
-        break;
-    case MatchSound::PowerDown:
-        playSoundPowerDown();
-        break;
-    }
+        source.play();
 }
 
 void CardSounds::playSoundGlassBreaking()
 {
-    playGated(Sound::GlassBreaking);
+    playGated(*m_audioGlassBreaking);
 }
 void CardSounds::playSoundExplosion()
 {
-    playGated(Sound::Explosion);
+    playGated(*m_audioExplosion);
 }
 void CardSounds::playSoundBurnAway()
 {
-    playGated(Sound::BurnAway);
+    playGated(*m_audioBurnAway);
 }
 void CardSounds::playSoundSplode()
 {
-    playGated(Sound::Splode);
+    playGated(*m_audioSplode);
 }
 void CardSounds::playSoundSparkler()
 {
-    playGated(Sound::Sparkler);
+    playGated(*m_audioSparkler);
 }
 void CardSounds::playSoundAurora()
 {
-    playGated(Sound::Aurora);
+    playGated(*m_audioAurora);
 }
 void CardSounds::playSoundTornado()
 {
-    playGated(Sound::Tornado);
+    playGated(*m_audioTornado);
 }
 void CardSounds::playSoundAbducted()
 {
-    playGated(Sound::Abducted);
+    playGated(*m_audioAbducted);
 }
 void CardSounds::playSoundFadeAway()
 {
-    playGated(Sound::FadeAway);
+    playGated(*m_audioFadeAway);
 }
 void CardSounds::playSoundFlyUp()
 {
-    playGated(Sound::FlyUp);
+    playGated(*m_audioFlyUp);
 }
 void CardSounds::playSoundPowerDown()
 {
-    playGated(Sound::PowerDown);
+    playGated(*m_audioPowerDown);
 }
 
 void CardSounds::updateCardFlipSpeed()
 {
     if (const auto timing = timingOf(m_session))
-        source(Sound::FlipCard).setPitch(timing->normalPitch);
+        m_audioFlipCard->setPitch(timing->normalPitch);
 }
 
 void CardSounds::updateSpecialCardFlipSpeed()
 {
     if (const auto timing = timingOf(m_session))
-        source(Sound::FlipCard).setPitch(timing->specialPitch);
+        m_audioFlipCard->setPitch(timing->specialPitch);
 }
 
 void CardSounds::playSoundFlipCard()
@@ -209,14 +167,14 @@ void CardSounds::playSoundFlipCard()
     if (!soundOn())
         return;
     updateCardFlipSpeed();
-    play(Sound::FlipCard);
+    m_audioFlipCard->play();
 }
 
 void CardSounds::playSoundEnlargeThenTurn()
 {
     if (!soundOn())
         return;
-    AudioSource& whoosh = source(Sound::LowWhoosh);
+    AudioSource& whoosh = *m_audioLowWhoosh;
     whoosh.setPitch(kLowWhooshPitchBeforeTurn);
     whoosh.play();
     const auto timing = timingOf(m_session);
@@ -228,14 +186,14 @@ Task CardSounds::finishEnlargeThenTurn(Seconds delay)
     if (delay > 0s)
         co_await wait(delay);
     updateCardFlipSpeed();
-    play(Sound::FlipCard);
+    m_audioFlipCard->play();
 }
 
 void CardSounds::playSoundHelicopter()
 {
     if (!soundOn())
         return;
-    AudioSource& helicopter = source(Sound::Helicopter);
+    AudioSource& helicopter = *m_audioHelicopter;
     const auto timing = timingOf(m_session);
     const Seconds length = helicopter.clip() ? helicopter.clip()->length() : 0s;
     if (timing) {
@@ -253,22 +211,22 @@ Task CardSounds::finishHelicopter(Seconds delay)
     if (delay > 0s)
         co_await wait(delay);
     updateCardFlipSpeed();
-    play(Sound::FlipCard);
+    m_audioFlipCard->play();
 }
 
 void CardSounds::playSoundEarlyCelebration()
 {
     if (!soundOn())
         return;
-    play(Sound::GlassBreaking);
+    m_audioGlassBreaking->play();
     run(part2EarlyCelebration());
 }
 
 Task CardSounds::part2EarlyCelebration()
 {
     co_await wait(0.5s);
-    source(Sound::LowWhoosh).setPitch(1.0f);
-    play(Sound::LowWhoosh);
+    m_audioLowWhoosh->setPitch(1.0f);
+    m_audioLowWhoosh->play();
     run(part3EarlyCelebration());
 }
 
@@ -276,22 +234,22 @@ Task CardSounds::part3EarlyCelebration()
 {
     co_await wait(1.25s);
     updateSpecialCardFlipSpeed();
-    play(Sound::FlipCard);
+    m_audioFlipCard->play();
 }
 
 void CardSounds::playSoundTeleporter()
 {
     if (!soundOn())
         return;
-    play(Sound::Explosion);
+    m_audioExplosion->play();
     run(part2Teleporter());
 }
 
 Task CardSounds::part2Teleporter()
 {
     co_await wait(0.5s);
-    source(Sound::LowWhoosh).setPitch(1.0f);
-    play(Sound::LowWhoosh);
+    m_audioLowWhoosh->setPitch(1.0f);
+    m_audioLowWhoosh->play();
     run(part3Teleporter());
 }
 
@@ -299,21 +257,21 @@ Task CardSounds::part3Teleporter()
 {
     co_await wait(1.7s);
     updateSpecialCardFlipSpeed();
-    play(Sound::FlipCard);
+    m_audioFlipCard->play();
 }
 
 void CardSounds::playSoundCrumble()
 {
     if (!soundOn())
         return;
-    play(Sound::PowerDown);
+    m_audioPowerDown->play();
     run(part2Crumble());
 }
 
 Task CardSounds::part2Crumble()
 {
     co_await wait(1.5s);
-    play(Sound::PowerUp);
+    m_audioPowerUp->play();
     run(part3Crumble());
 }
 
@@ -321,21 +279,21 @@ Task CardSounds::part3Crumble()
 {
     co_await wait(2.5s);
     updateSpecialCardFlipSpeed();
-    play(Sound::FlipCard);
+    m_audioFlipCard->play();
 }
 
 void CardSounds::playSoundVaporize()
 {
     if (!soundOn())
         return;
-    play(Sound::VaporizeDisappear);
+    m_audioVaporizeDisappear->play();
     run(part2Vaporize());
 }
 
 Task CardSounds::part2Vaporize()
 {
     co_await wait(1.5s);
-    play(Sound::VaporizeReappear);
+    m_audioVaporizeReappear->play();
     run(part3Vaporize());
 }
 
@@ -343,7 +301,7 @@ Task CardSounds::part3Vaporize()
 {
     co_await wait(2.5s);
     updateSpecialCardFlipSpeed();
-    play(Sound::FlipCard);
+    m_audioFlipCard->play();
 }
 
 } // namespace vellomar

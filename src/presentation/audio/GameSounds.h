@@ -35,6 +35,13 @@ private:
 
     const Session& m_session;
     SoundBank& m_sounds;
+    std::shared_ptr<const AudioClip> m_soundPlayerTurn;
+    std::shared_ptr<const AudioClip> m_soundGuessCorrect;
+    std::shared_ptr<const AudioClip> m_soundGuessIncorrect;
+    std::shared_ptr<const AudioClip> m_soundGameWinner;
+    std::shared_ptr<const AudioClip> m_soundGameLoser;
+    std::shared_ptr<const AudioClip> m_soundAlert;
+    std::shared_ptr<const AudioClip> m_soundDealCardWhoosh;
     std::unique_ptr<AudioSource> m_audioPlayerTurn;
     std::unique_ptr<AudioSource> m_audioGuessCorrect;
     std::unique_ptr<AudioSource> m_audioGuessIncorrect;

@@ -38,8 +38,20 @@ protected:
     void onCreate() override;
 
 private:
+    /// The clips of theme `theme` (0 to 3).
+    [[nodiscard]] std::shared_ptr<const AudioClip> buttonClip(int theme) const;
+    [[nodiscard]] std::shared_ptr<const AudioClip> toggleClip(int theme) const;
+
     const Session& m_session;
     SoundBank& m_sounds;
+    std::shared_ptr<const AudioClip> m_soundButtonStone;
+    std::shared_ptr<const AudioClip> m_soundButtonCartoon;
+    std::shared_ptr<const AudioClip> m_soundButtonWood;
+    std::shared_ptr<const AudioClip> m_soundButtonSciFi;
+    std::shared_ptr<const AudioClip> m_soundToggleStone;
+    std::shared_ptr<const AudioClip> m_soundToggleCartoon;
+    std::shared_ptr<const AudioClip> m_soundToggleWood;
+    std::shared_ptr<const AudioClip> m_soundToggleSciFi;
     std::unique_ptr<AudioSource> m_audioButtonPress;
     std::unique_ptr<AudioSource> m_audioTogglePress;
     std::unique_ptr<AudioSource> m_audioSpecificButtonPress;

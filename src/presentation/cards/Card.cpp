@@ -85,7 +85,7 @@ void Card::onDestroy()
 
 void Card::onUpdate()
 {
-    m_disperse.advance(time().count());
+    m_cardDisperse.advance(time().count());
 }
 
 void Card::setCardBack(const CardTexture& texture)

@@ -76,7 +76,7 @@ private:
 class Card : public Component {
     Q_OBJECT
     Q_PROPERTY(vellomar::Transform* transform READ transformObject CONSTANT)
-    Q_PROPERTY(vellomar::CardDisperse* disperse READ disperse CONSTANT)
+    Q_PROPERTY(vellomar::CardDisperse* cardDisperse READ cardDisperse CONSTANT)
     Q_PROPERTY(bool active READ isActive NOTIFY looksChanged)
     Q_PROPERTY(QString faceSource READ faceSource NOTIFY looksChanged)
     Q_PROPERTY(QString backSource READ backSource NOTIFY looksChanged)
@@ -85,8 +85,8 @@ class Card : public Component {
     Q_PROPERTY(bool meshVisible READ meshVisible NOTIFY looksChanged)
     Q_PROPERTY(bool imageVisible READ imageVisible NOTIFY looksChanged)
     Q_PROPERTY(bool imageFadeVisible READ imageFadeVisible NOTIFY looksChanged)
-    Q_PROPERTY(bool faceVisible READ faceVisible NOTIFY looksChanged)
-    Q_PROPERTY(bool faceFadeVisible READ faceFadeVisible NOTIFY looksChanged)
+    Q_PROPERTY(bool cardFaceImageVisible READ cardFaceImageVisible NOTIFY looksChanged)
+    Q_PROPERTY(bool cardFaceImageFadeVisible READ cardFaceImageFadeVisible NOTIFY looksChanged)
     Q_PROPERTY(bool burningFaceVisible READ burningFaceVisible NOTIFY looksChanged)
     Q_PROPERTY(float imageFadeAlpha READ imageFadeAlpha NOTIFY looksChanged)
     Q_PROPERTY(float faceFadeAlpha READ faceFadeAlpha NOTIFY looksChanged)
@@ -107,8 +107,8 @@ public:
     Transform& transform() { return m_transform; }
     Transform* transformObject() { return &m_transform; }
     [[nodiscard]] const Transform& transform() const { return m_transform; }
-    CardDisperse* disperse() { return &m_disperse; }
-    [[nodiscard]] const CardDisperse* disperse() const { return &m_disperse; }
+    CardDisperse* cardDisperse() { return &m_cardDisperse; }
+    [[nodiscard]] const CardDisperse* cardDisperse() const { return &m_cardDisperse; }
     [[nodiscard]] CardStage& stage() const { return *m_stage; }
 
     // Dressing, by the card's maker.
@@ -139,8 +139,8 @@ public:
     // fadable copy, the burning face) and the overlays' alpha.
     void setImage(bool on) { setLook(m_image, on); }
     void setImageFade(bool on) { setLook(m_imageFade, on); }
-    void setCardFaceImage(bool on) { setLook(m_face, on); }
-    void setCardFaceImageFade(bool on) { setLook(m_faceFade, on); }
+    void setCardFaceImage(bool on) { setLook(m_cardFaceImage, on); }
+    void setCardFaceImageFade(bool on) { setLook(m_cardFaceImageFade, on); }
     void setBurningFace(bool on) { setLook(m_burningFace, on); }
     void setImageFadeAlpha(float alpha) { setLook(m_imageFadeAlpha, alpha); }
     void setFaceFadeAlpha(float alpha) { setLook(m_faceFadeAlpha, alpha); }
@@ -161,8 +161,8 @@ public:
     [[nodiscard]] bool meshVisible() const { return m_meshVisible; }
     [[nodiscard]] bool imageVisible() const { return m_image; }
     [[nodiscard]] bool imageFadeVisible() const { return m_imageFade; }
-    [[nodiscard]] bool faceVisible() const { return m_face; }
-    [[nodiscard]] bool faceFadeVisible() const { return m_faceFade; }
+    [[nodiscard]] bool cardFaceImageVisible() const { return m_cardFaceImage; }
+    [[nodiscard]] bool cardFaceImageFadeVisible() const { return m_cardFaceImageFade; }
     [[nodiscard]] bool burningFaceVisible() const { return m_burningFace; }
     [[nodiscard]] float imageFadeAlpha() const { return m_imageFadeAlpha; }
     [[nodiscard]] float faceFadeAlpha() const { return m_faceFadeAlpha; }
@@ -198,7 +198,7 @@ private:
     QPointer<CardStage> m_stage;
     std::vector<QPointer<Component>> m_companions;
     Transform m_transform;
-    CardDisperse m_disperse;
+    CardDisperse m_cardDisperse;
     bool m_active = true;
     CardTexture m_faceSource;
     CardTexture m_backSource;
@@ -208,8 +208,8 @@ private:
     bool m_meshVisible = true;
     bool m_image = false;
     bool m_imageFade = true;
-    bool m_face = true;
-    bool m_faceFade = false;
+    bool m_cardFaceImage = true;
+    bool m_cardFaceImageFade = false;
     bool m_burningFace = false;
     float m_imageFadeAlpha = 0;
     float m_faceFadeAlpha = 1;

@@ -5,30 +5,31 @@
 
 namespace vellomar {
 
-/// The sound sequence that goes with the start of a flip, by flip style.
-enum class FlipSound { EnlargeThenTurn, Helicopter, EarlyCelebration, Teleporter, Crumble, Vaporize };
-
-/// The one-shot sound of a match animation.
-enum class MatchSound {
-    GlassBreaking,
-    Explosion,
-    BurnAway,
-    Splode,
-    Sparkler,
-    Aurora,
-    Tornado,
-    Abducted,
-    FadeAway,
-    FlyUp,
-    PowerDown
-};
-
 class CardSoundCues {
 public:
     virtual ~CardSoundCues() = default;
-    /// Starts a flip's sequence; its later parts follow by themselves at the game's speed.
-    virtual void playFlipSound(FlipSound sequence) = 0;
-    virtual void playMatchSound(MatchSound sound) = 0;
+
+    // The sequences that go with the start of a flip, by flip style; their later parts follow
+    // by themselves at the game's speed.
+    virtual void playSoundEnlargeThenTurn() = 0; ///< styles 0 to 3
+    virtual void playSoundHelicopter() = 0;
+    virtual void playSoundEarlyCelebration() = 0;
+    virtual void playSoundTeleporter() = 0;
+    virtual void playSoundCrumble() = 0;
+    virtual void playSoundVaporize() = 0;
+
+    // The one-shots of the match animations.
+    virtual void playSoundGlassBreaking() = 0;
+    virtual void playSoundExplosion() = 0;
+    virtual void playSoundBurnAway() = 0;
+    virtual void playSoundSplode() = 0;
+    virtual void playSoundSparkler() = 0;
+    virtual void playSoundAurora() = 0;
+    virtual void playSoundTornado() = 0;
+    virtual void playSoundAbducted() = 0;
+    virtual void playSoundFadeAway() = 0;
+    virtual void playSoundFlyUp() = 0;
+    virtual void playSoundPowerDown() = 0;
 };
 
 } // namespace vellomar

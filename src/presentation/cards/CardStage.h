@@ -59,7 +59,7 @@ public:
     /// tables, which demo cards read too.
     int cardCount = 0;
     /// A revealed card is up close at game over; one at a time.
-    bool revealedCardUp = false;
+    bool isUp = false;
 
     // Cards and effects join when they are made and leave when they go.
     void addCard(Card* card);

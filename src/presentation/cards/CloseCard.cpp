@@ -185,11 +185,13 @@ void CloseCard::playMatchSound(int anim)
     CardSoundCues* sounds = mainCamera ? mainCamera->sounds() : nullptr;
     if (!sounds)
         return;
-    static constexpr std::array<MatchSound, 13> kSounds {MatchSound::GlassBreaking, MatchSound::Explosion,
-        MatchSound::BurnAway, MatchSound::Splode, MatchSound::Sparkler, MatchSound::Sparkler, MatchSound::Abducted,
-        MatchSound::Aurora, MatchSound::Tornado, MatchSound::Abducted, MatchSound::FadeAway, MatchSound::FlyUp,
-        MatchSound::PowerDown};
-    sounds->playMatchSound(kSounds[static_cast<std::size_t>(anim)]);
+    using Cue = void (CardSoundCues::*)();
+    static constexpr std::array<Cue, 13> kSounds {&CardSoundCues::playSoundGlassBreaking,
+        &CardSoundCues::playSoundExplosion, &CardSoundCues::playSoundBurnAway, &CardSoundCues::playSoundSplode,
+        &CardSoundCues::playSoundSparkler, &CardSoundCues::playSoundSparkler, &CardSoundCues::playSoundAbducted,
+        &CardSoundCues::playSoundAurora, &CardSoundCues::playSoundTornado, &CardSoundCues::playSoundAbducted,
+        &CardSoundCues::playSoundFadeAway, &CardSoundCues::playSoundFlyUp, &CardSoundCues::playSoundPowerDown};
+    (sounds->*kSounds[static_cast<std::size_t>(anim)])();
 }
 
 void CloseCard::runRemoveAnim(int anim)
@@ -387,6 +389,11 @@ Task CloseCard::resetFade()
     co_await wait(CloseTimings::previewFadeReset);
     m_card.setImageFadeAlpha(1);
     m_card.setFaceFadeAlpha(1);
+    removeFading();
+}
+
+void CloseCard::removeFading()
+{
     m_fadingSet = false;
     m_card.setImageFade(false);
     m_card.setImage(true);

@@ -56,6 +56,8 @@ private:
     void turnBack(float dt);
     void finishRemoveCard();
     void setupFading();
+    /// Back from the fade layers to the card's own.
+    void removeFading();
     QPointer<CardEffect> copyEffect(CardEffectKind kind, float dz, Seconds lifetime);
     [[nodiscard]] QVector3D tornadoPlace() const;
     void playMatchSound(int anim);

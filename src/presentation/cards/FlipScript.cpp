@@ -21,7 +21,21 @@ Q_LOGGING_CATEGORY(lcCards, "vellomar.presentation.cards", QtInfoMsg)
 
 namespace vellomar {
 
+/// What the crumble and the vaporize set on the card's dispersal effect: how it scatters at
+/// once, and how it gathers again by alpha cut-off at the close-up.
+struct DisperseSteps {
+    CardDisperse::Settings scatter;
+    CardDisperse::Settings gather;
+    float scatterToCamera; ///< the scatter drifts to this share of the close-up location; 0: its own spread
+};
+
 namespace {
+
+const DisperseSteps kCrumble {{.gathering = false, .particleEffect = 0, .delay = 0.1, .duration = 1, .cleanupDelay = 3},
+    {.gathering = true, .particleEffect = 1, .delay = 1, .duration = 0.8, .cleanupDelay = 1.6}, 0};
+const DisperseSteps kVaporize {
+    {.gathering = false, .particleEffect = 2, .delay = 0.1, .duration = 2, .cleanupDelay = 3},
+    {.gathering = true, .particleEffect = 3, .delay = 1, .duration = 1, .cleanupDelay = 3}, 0.75F};
 
 /// Motion and timing of the flips, in degrees, seconds and table units.
 struct FlipTimings {
@@ -124,22 +138,22 @@ void FlipScript::playFlipSound()
         return;
     switch (static_cast<FlipStyle>(m_currentFlip)) {
     case FlipStyle::EarlyCelebration:
-        sounds->playFlipSound(FlipSound::EarlyCelebration);
+        sounds->playSoundEarlyCelebration();
         break;
     case FlipStyle::Helicopter:
-        sounds->playFlipSound(FlipSound::Helicopter);
+        sounds->playSoundHelicopter();
         break;
     case FlipStyle::Teleporter:
-        sounds->playFlipSound(FlipSound::Teleporter);
+        sounds->playSoundTeleporter();
         break;
     case FlipStyle::Crumble:
-        sounds->playFlipSound(FlipSound::Crumble);
+        sounds->playSoundCrumble();
         break;
     case FlipStyle::Vaporize:
-        sounds->playFlipSound(FlipSound::Vaporize);
+        sounds->playSoundVaporize();
         break;
     default:
-        sounds->playFlipSound(FlipSound::EnlargeThenTurn);
+        sounds->playSoundEnlargeThenTurn();
         break;
     }
 }
@@ -241,19 +255,30 @@ QVector3D FlipScript::getBaseLocation() const
     return getEndLocation() - m_card.transform().position();
 }
 
-QVector3D FlipScript::closeUpPoint() const
+QVector3D FlipScript::getDirection() const
 {
+    const QVector3D position = m_card.transform().position();
     if (simulation)
-        return {xVar, yVar, zVar};
+        return QVector3D(xVar, yVar, zVar) - position;
     if (zVar < 0)
-        return getFlipLocation();
-    return getEndLocation();
+        return getFlipLocation() - position;
+    return getBaseLocation();
+}
+
+QVector3D FlipScript::riseStart() const
+{
+    return (zVar < 0 ? getFlipLocation() : getEndLocation()) - QVector3D(0, FlipTimings::riseDepth, 0);
 }
 
 void FlipScript::enlarge(float dt, float rate)
 {
     Transform& t = m_card.transform();
-    t.setPosition(t.position() + (closeUpPoint() - t.position()) * approachShare(rate, dt));
+    t.setPosition(t.position() + getDirection() * approachShare(rate, dt));
+}
+
+void FlipScript::moveCardIn(float dt)
+{
+    enlarge(dt, FlipTimings::riseRate);
 }
 
 bool FlipScript::arrived() const
@@ -291,10 +316,10 @@ void FlipScript::runCardFlip(float dt)
 {
     switch (static_cast<FlipStyle>(m_currentFlip)) {
     case FlipStyle::FrontFlip:
-        enlargeWhileTurning(dt, true);
+        enlargeWhileTurningFromTop(dt);
         break;
     case FlipStyle::BackFlip:
-        enlargeWhileTurning(dt, false);
+        enlargeWhileTurningFromBottom(dt);
         break;
     case FlipStyle::EarlyCelebration:
         explodeThenFlyUp(dt);
@@ -306,10 +331,10 @@ void FlipScript::runCardFlip(float dt)
         teleporter(dt);
         break;
     case FlipStyle::Crumble:
-        crumbleApart(dt, false);
+        crumbleApart(dt);
         break;
     case FlipStyle::Vaporize:
-        crumbleApart(dt, true);
+        runVaporize(dt);
         break;
     default:
         enlargeAndThenTurn(dt);
@@ -342,7 +367,17 @@ void FlipScript::enlargeAndThenTurn(float dt)
     enlarge(dt, enlargeVar2);
 }
 
-void FlipScript::enlargeWhileTurning(float dt, bool fromTop)
+void FlipScript::enlargeWhileTurningFromTop(float dt)
+{
+    turnOverHorizontalAxis(dt, [](float y) { return -180 - y; });
+}
+
+void FlipScript::enlargeWhileTurningFromBottom(float dt)
+{
+    turnOverHorizontalAxis(dt, [](float y) { return y - 180; });
+}
+
+void FlipScript::turnOverHorizontalAxis(float dt, float (*pitchAt)(float y))
 {
     m_y += dt * m_speed;
     if (m_y >= 360) {
@@ -355,8 +390,7 @@ void FlipScript::enlargeWhileTurning(float dt, bool fromTop)
             // Turned over the horizontal axis with a half roll, so that the face comes up
             // upright and the end of the flip does not turn it on its head. The backs look the
             // same either way up.
-            const float pitch = fromTop ? -180 - m_y : m_y - 180;
-            m_card.transform().setEulerAngles({pitch, 0, 180});
+            m_card.transform().setEulerAngles({pitchAt(m_y), 0, 180});
         }
     } else {
         m_timer = 0;
@@ -375,8 +409,8 @@ void FlipScript::explodeThenFlyUp(float dt)
     m_doneOnce = true;
     if (closer)
         closer->burstMesh();
-    m_card.transform().setPosition(closeUpPoint() - QVector3D(0, FlipTimings::riseDepth, 0));
-    run(riseAfter(FlipTimings::burstDelay, FlipTimings::burstRise, nullptr));
+    m_card.transform().setPosition(riseStart());
+    run(flyCardInAfterExplode());
 }
 
 void FlipScript::helicopterFlip(float dt)
@@ -425,15 +459,15 @@ void FlipScript::teleporter(float dt)
         made.transform()->setPosition(m_card.transform().position() + QVector3D(0, 0, FlipTimings::teleporterOffset));
         effect = &made;
     }
-    m_card.transform().setPosition(closeUpPoint() - QVector3D(0, FlipTimings::riseDepth, 0));
-    run(riseAfter(FlipTimings::teleportDelay, FlipTimings::teleportRise, effect));
+    m_card.transform().setPosition(riseStart());
+    run(removeExplosionAndFlyCardIn(effect));
 }
 
 void FlipScript::riseThenSpin(float dt)
 {
     switch (m_animPhase) {
     case 1:
-        enlarge(dt, FlipTimings::riseRate);
+        moveCardIn(dt);
         m_y = 180;
         break;
     case 2:
@@ -446,54 +480,64 @@ void FlipScript::riseThenSpin(float dt)
     }
 }
 
-Task FlipScript::riseAfter(Seconds gone, Seconds rise, QPointer<CardEffect> effect)
+Task FlipScript::flyCardInAfterExplode()
 {
-    co_await wait(gone);
+    co_await wait(FlipTimings::burstDelay);
     ++m_animPhase;
-    co_await wait(rise);
+    co_await wait(FlipTimings::burstRise);
+    ++m_animPhase;
+}
+
+Task FlipScript::removeExplosionAndFlyCardIn(QPointer<CardEffect> effect)
+{
+    co_await wait(FlipTimings::teleportDelay);
+    ++m_animPhase;
+    co_await wait(FlipTimings::teleportRise);
     ++m_animPhase;
     if (effect)
         effect->destroy();
 }
 
-void FlipScript::crumbleApart(float dt, bool vaporize)
+void FlipScript::crumbleApart(float dt)
 {
-    CardDisperse& disperse = *m_card.disperse();
+    scatterAndGather(dt, kCrumble, &FlipScript::makeCardReappear);
+}
+
+void FlipScript::runVaporize(float dt)
+{
+    scatterAndGather(dt, kVaporize, &FlipScript::makeCardVisibleAgain);
+}
+
+void FlipScript::updateDisperse(const CardDisperse::Settings& settings)
+{
+    m_card.cardDisperse()->start(settings, time().count());
+}
+
+void FlipScript::scatterAndGather(float dt, const DisperseSteps& steps, Task (FlipScript::*hide)())
+{
     switch (m_animPhase) {
     case 0: {
-        CardDisperse::Settings scatter;
-        scatter.particleEffect = vaporize ? 2 : 0;
-        scatter.delay = 0.1;
-        scatter.duration = vaporize ? 2 : 1;
-        scatter.cleanupDelay = 3;
-        if (vaporize)
-            scatter.destination = cameraLocation * 0.75F;
-        disperse.start(scatter, time().count());
+        CardDisperse::Settings scatter = steps.scatter;
+        scatter.destination = cameraLocation * steps.scatterToCamera;
+        updateDisperse(scatter);
         m_animPhase = 1;
-        run(makeCardReappear(vaporize));
+        run((this->*hide)());
         break;
     }
-    case 2: {
+    case 2:
         m_y = 180;
         m_card.transform().setPosition(simulation ? QVector3D(xVar, yVar, zVar)
                 : zVar < 0                        ? getFlipLocation()
                                                   : getBaseLocation());
-        CardDisperse::Settings gather;
-        gather.gathering = true;
-        gather.particleEffect = vaporize ? 3 : 1;
-        gather.delay = 1;
-        gather.duration = vaporize ? 1 : 0.8;
-        gather.cleanupDelay = vaporize ? 3 : 1.6;
-        disperse.start(gather, time().count());
+        updateDisperse(steps.gather);
         run(finishAndGoToPost());
         break;
-    }
     case 4:
         m_y += 2 * dt * m_speed;
         spinCardAround();
         break;
     case 5:
-        disperse.disable();
+        m_card.cardDisperse()->disable();
         m_card.setMeshVisible(true);
         m_card.setPictureMeshVisible(true);
         postCardFlip(true);
@@ -503,13 +547,20 @@ void FlipScript::crumbleApart(float dt, bool vaporize)
     }
 }
 
-Task FlipScript::makeCardReappear(bool vaporize)
+Task FlipScript::makeCardReappear()
 {
     co_await wait(FlipTimings::scatterTime);
-    m_card.disperse()->disable();
+    m_card.cardDisperse()->disable();
     m_card.setMeshVisible(false);
-    if (vaporize)
-        m_card.setPictureMeshVisible(false);
+    m_animPhase = 2;
+}
+
+Task FlipScript::makeCardVisibleAgain()
+{
+    co_await wait(FlipTimings::scatterTime);
+    m_card.cardDisperse()->disable();
+    m_card.setMeshVisible(false);
+    m_card.setPictureMeshVisible(false);
     m_animPhase = 2;
 }
 
@@ -525,13 +576,11 @@ Task FlipScript::finishAndGoToPost()
 void FlipScript::moveCardBack(float dt)
 {
     m_y -= dt * m_speed;
-    Transform& t = m_card.transform();
     if (m_y > 0) {
-        t.setPosition(t.position() + (originalLocation - cameraLocation) * dt * m_speed / FlipTimings::returnDivisor);
-        if (originalLocation.z() - t.position().z() < 0)
-            t.setPosition(originalLocation);
+        moveCard(dt);
         return;
     }
+    Transform& t = m_card.transform();
     m_card.clicked = false;
     m_ranMoveCardBack = true;
     m_transforming = false;
@@ -541,6 +590,14 @@ void FlipScript::moveCardBack(float dt)
     m_animPhase = 0;
     m_y = 0;
     t.setPosition(originalLocation);
+}
+
+void FlipScript::moveCard(float dt)
+{
+    Transform& t = m_card.transform();
+    t.setPosition(t.position() + (originalLocation - cameraLocation) * dt * m_speed / FlipTimings::returnDivisor);
+    if (originalLocation.z() - t.position().z() < 0)
+        t.setPosition(originalLocation);
 }
 
 void FlipScript::flyCardIn(float dt)

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "presentation/cards/Card.h"
 
 #include <QPointer>
 #include <QVector3D>
 
 namespace vellomar {
 
-class Card;
 class CardStage;
 class CardTable;
 class CloseCard;
 class CardEffect;
+struct DisperseSteps;
 struct Session;
 
 /// Turns a face-down card face up in one of the game's flip styles, carries it back face up to
@@ -86,29 +87,46 @@ protected:
 private:
     void runCardFlip(float dt);
     void enlargeAndThenTurn(float dt);
-    void enlargeWhileTurning(float dt, bool fromTop);
+    void enlargeWhileTurningFromTop(float dt);
+    void enlargeWhileTurningFromBottom(float dt);
+    /// Styles 2 and 3: approach, hold, and turn over the horizontal axis to `pitchAt(y)`.
+    void turnOverHorizontalAxis(float dt, float (*pitchAt)(float y));
     void explodeThenFlyUp(float dt);
     void helicopterFlip(float dt);
     void teleporter(float dt);
     void riseThenSpin(float dt);
-    void crumbleApart(float dt, bool vaporize);
+    void crumbleApart(float dt);
+    void runVaporize(float dt);
+    /// Styles 7 and 8: scatter, `hide` the card until it reappears at the close-up, gather and
+    /// turn.
+    void scatterAndGather(float dt, const DisperseSteps& steps, Task (FlipScript::*hide)());
+    void updateDisperse(const CardDisperse::Settings& settings);
     void moveCardBack(float dt);
+    void moveCard(float dt);
     void flyCardIn(float dt);
 
     void postCardFlip(bool faceUp);
     void spinCardAround();
     void enlarge(float dt, float rate);
+    /// The rise of styles 4 and 6 from below the close-up.
+    void moveCardIn(float dt);
+    /// What an approach still has to travel: to the demo point, the flip point or the end point.
+    [[nodiscard]] QVector3D getDirection() const;
+    /// Where styles 4 and 6 hide the card, below the close-up.
+    [[nodiscard]] QVector3D riseStart() const;
     [[nodiscard]] bool arrived() const;
     [[nodiscard]] QVector3D getFlipLocation() const;
     [[nodiscard]] QVector3D getEndLocation() const;
     [[nodiscard]] QVector3D getBaseLocation() const;
-    [[nodiscard]] QVector3D closeUpPoint() const;
     void playFlipSound();
 
-    /// The explosion's and the teleporter's card, hidden below the close-up point: it stays
-    /// `gone`, rises for `rise` (phase 1), then spins face up (phase 2); `effect` goes with it.
-    Task riseAfter(Seconds gone, Seconds rise, QPointer<CardEffect> effect);
-    Task makeCardReappear(bool vaporize);
+    // The card of styles 4 and 6, hidden below the close-up, stays a while, rises (phase 1),
+    // then spins face up (phase 2); the teleporter's effect goes with the rise.
+    Task flyCardInAfterExplode();
+    Task removeExplosionAndFlyCardIn(QPointer<CardEffect> effect);
+    // Styles 7 and 8: the scattered card is hidden and comes back at the close-up (phase 2).
+    Task makeCardReappear();
+    Task makeCardVisibleAgain();
     Task finishAndGoToPost();
 
     Session& m_session;

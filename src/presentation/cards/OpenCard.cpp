@@ -89,13 +89,11 @@ void OpenCard::onDestroy()
 
 void OpenCard::placeCloseUpCamera()
 {
-    const int count = m_card.stage().cardCount;
     if (gameSimulationMode) {
-        for (const DemoCamera& entry : kDemo)
-            if (entry.cardCount == count)
-                m_fs.updateCameraXYZ(entry.x, entry.y, entry.z);
+        updateCameraPositionForGameSimulation();
         return;
     }
+    const int count = m_card.stage().cardCount;
     const QSize screen = m_card.stage().viewport();
     // Whole steps of height over width, as the tables were made for: 1080 by 2340 is 2.
     const int wholeRatio = screen.width() > 0 ? screen.height() / screen.width() : 0;
@@ -111,6 +109,14 @@ void OpenCard::placeCloseUpCamera()
             if (entry.cardCount == count)
                 m_fs.updateCameraXZ(entry.x, entry.z);
     }
+}
+
+void OpenCard::updateCameraPositionForGameSimulation()
+{
+    const int count = m_card.stage().cardCount;
+    for (const DemoCamera& entry : kDemo)
+        if (entry.cardCount == count)
+            m_fs.updateCameraXYZ(entry.x, entry.y, entry.z);
 }
 
 bool OpenCard::numbersOnBacks() const

@@ -50,6 +50,8 @@ protected:
 private:
     void preCardFlip();
     void placeCloseUpCamera();
+    /// A demo card's close-up, by card count; a count not in its table leaves it.
+    void updateCameraPositionForGameSimulation();
     [[nodiscard]] bool numbersOnBacks() const;
     Task pauseForJumpBack();
     Task runMatchCheck();

@@ -44,7 +44,7 @@ float RevealCard::moveTime() const
 
 void RevealCard::onStart()
 {
-    m_card.stage().revealedCardUp = false;
+    m_card.stage().isUp = false;
     QPointer<Card> card = &m_card;
     const float from = m_card.imageFadeAlpha();
     engine().tweens().start({.owner = &m_card,
@@ -66,7 +66,7 @@ void RevealCard::onMouseDown()
 {
     if (m_transforming || !ppScript || !ppScript->canRevealCard())
         return;
-    const bool up = m_card.stage().revealedCardUp;
+    const bool up = m_card.stage().isUp;
     if ((!up && !m_enlarged) || (up && m_enlarged))
         m_enlarge = true;
 }
@@ -132,7 +132,7 @@ void RevealCard::moveTo(QVector3D target, bool up)
                     return;
                 self->m_enlarge = false;
                 self->m_enlarged = up;
-                self->m_card.stage().revealedCardUp = up;
+                self->m_card.stage().isUp = up;
                 self->m_transforming = false;
             }});
 }

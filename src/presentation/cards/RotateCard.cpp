@@ -30,7 +30,7 @@ void RotateCard::onStart()
     phoneMode = false;
 }
 
-void RotateCard::rotateCard()
+void RotateCard::rotate_Axis()
 {
     if (cardFaces.isEmpty())
         return;

@@ -25,14 +25,15 @@ public:
     bool phoneMode = false;
 
     /// One step of the spin, as each frame makes.
-    void rotateCard();
+    void rotateCard() { rotate_Axis(); }
     [[nodiscard]] float axis() const { return m_axis; }
 
 protected:
     void onStart() override;
-    void onUpdate() override { rotateCard(); }
+    void onUpdate() override { rotate_Axis(); }
 
 private:
+    void rotate_Axis();
     void setRandomMode();
 
     Card& m_card;

@@ -1,6 +1,6 @@
 #include "presentation/demo/PhoneSimulation.h"
 
-#include "presentation/cards/Card.h"
+#include "presentation/cards/CardDecor.h"
 #include "session/Session.h"
 
 namespace vellomar {
@@ -14,8 +14,8 @@ PhoneSimulation::PhoneSimulation(Scene& scene, Session& session)
 
 void PhoneSimulation::stop()
 {
-    if (auto* showcase = qobject_cast<Card*>(m_session.threeDCardGlobal.data()))
-        showcase->setActive(false);
+    if (auto* showcase = qobject_cast<CardDecor*>(m_session.threeDCardGlobal.data()))
+        showcase->setShown(false);
 }
 
 void PhoneSimulation::setScreen(const QString& key)

@@ -87,7 +87,8 @@ void CardShadows::watchCards()
         for (Card* card : m_stage->cards()) {
             m_watches.push_back(connect(card, &Card::looksChanged, this, &CardShadows::scheduleRebuild));
             m_watches.push_back(connect(&card->transform(), &Transform::changed, this, &CardShadows::scheduleRebuild));
-            m_watches.push_back(connect(card->disperse(), &CardDisperse::changed, this, &CardShadows::scheduleRebuild));
+            m_watches.push_back(
+                connect(card->cardDisperse(), &CardDisperse::changed, this, &CardShadows::scheduleRebuild));
         }
     scheduleRebuild();
 }
@@ -104,9 +105,10 @@ void CardShadows::scheduleRebuild()
 CardShadows::Shadow CardShadows::shadowOf(const Card& card)
 {
     Shadow shadow;
-    if (!card.isActive() || !card.castsShadow || !card.meshVisible() || card.disperse()->enabled())
+    if (!card.isActive() || !card.castsShadow || !card.meshVisible() || card.cardDisperse()->enabled())
         return shadow;
-    const float faceAlpha = card.faceVisible() ? 1 : (card.faceFadeVisible() ? card.faceFadeAlpha() : 0);
+    const float faceAlpha
+        = card.cardFaceImageVisible() ? 1 : (card.cardFaceImageFadeVisible() ? card.faceFadeAlpha() : 0);
     const float presence = card.burningFaceVisible() ? std::max(0.0F, card.burnProgress() * 2 - 1)
         : card.isFlipped()                           ? faceAlpha
                                                      : 1.0F;

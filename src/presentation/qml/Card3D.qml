@@ -22,7 +22,7 @@ Node {
             property quaternion rendererRotation
             property vector3d scale: Qt.vector3d(1, 1, 1)
         }
-        property var disperse: QtObject {
+        property var cardDisperse: QtObject {
             property bool enabled: false
             property real progress: 0
             property int particleEffect: 0
@@ -35,8 +35,8 @@ Node {
         property bool meshVisible: false
         property bool imageVisible: false
         property bool imageFadeVisible: false
-        property bool faceVisible: false
-        property bool faceFadeVisible: false
+        property bool cardFaceImageVisible: false
+        property bool cardFaceImageFadeVisible: false
         property bool burningFaceVisible: false
         property real imageFadeAlpha: 0
         property real faceFadeAlpha: 0
@@ -45,10 +45,10 @@ Node {
         property bool flipped: false
     }
 
-    readonly property bool scattered: c.disperse.enabled
+    readonly property bool scattered: c.cardDisperse.enabled
     readonly property bool burning: c.burningFaceVisible
     readonly property real photoAlpha: c.imageVisible ? 1 : (c.imageFadeVisible ? c.imageFadeAlpha : 0)
-    readonly property real faceAlpha: c.faceVisible ? 1 : (c.faceFadeVisible ? c.faceFadeAlpha : 0)
+    readonly property real faceAlpha: c.cardFaceImageVisible ? 1 : (c.cardFaceImageFadeVisible ? c.faceFadeAlpha : 0)
     readonly property string photoKey: c.pictureSource !== "" ? "photo:" + c.pictureSource : ""
     readonly property bool photoShown: c.pictureVisible && photoKey !== "" && photoAlpha > 0.005
                                        && !scattered && !burning
@@ -76,7 +76,7 @@ Node {
         scale: root.c.transform.scale
 
         Model {
-            id: plate
+            id: cardMesh
             geometry: root.view.plateGeometry
             visible: root.c.meshVisible && !root.scattered && !root.burning
             materials: [
@@ -105,11 +105,12 @@ Node {
 
         // The photo on its own, a hair above the face, while the card's plate is hidden.
         Model {
+            id: picObj
             source: "#Rectangle"
             position: Qt.vector3d(0, 0, -0.035)
             eulerRotation.y: 180
             scale: Qt.vector3d(0.035, 0.05, 1)
-            visible: root.photoShown && !plate.visible
+            visible: root.photoShown && !cardMesh.visible
             materials: PrincipledMaterial {
                 baseColorMap: root.photoMap
                 roughness: 0.5
@@ -120,6 +121,7 @@ Node {
 
         // Burning: the card's sides under a flame front with a glowing edge.
         Model {
+            id: burnMesh
             geometry: root.view.plateGeometry
             visible: root.burning && root.c.meshVisible
             materials: [
@@ -134,14 +136,15 @@ Node {
             geometry: root.view.fragmentGeometry
             visible: root.scattered
             materials: [
-                CardPiecesMaterial { map: root.backMap; disperse: root.c.disperse },
-                CardPiecesMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.c.pictureVisible && root.photoKey !== "" ? root.photoAlpha : 0; disperse: root.c.disperse }
+                CardPiecesMaterial { map: root.backMap; disperse: root.c.cardDisperse },
+                CardPiecesMaterial { map: root.faceMap; overlay: root.photoMap; overlayAlpha: root.c.pictureVisible && root.photoKey !== "" ? root.photoAlpha : 0; disperse: root.c.cardDisperse }
             ]
         }
 
         // The number on the back, painted by the card art: a Qt Quick item inside the 3D
         // scene would cost a 2D pass per card, every frame.
         Model {
+            id: textPanel
             source: "#Rectangle"
             position: Qt.vector3d(0, 0, 0.04)
             scale: Qt.vector3d(0.022, 0.011, 1)

@@ -413,8 +413,14 @@ Response Routes::leaveGame(RouteContext& context)
         return reply::ok();
     advance(context, g);
     const bool waiting = g.phase == Phase::Waiting;
-    const bool kicked = waiting && seat->data.user != g.game.creator && !who->player_name.empty()
+    const bool byCreator = seat->data.user != g.game.creator && !who->player_name.empty()
         && who->player_name == g.game.creator_name && who->player_name != seat->data.name;
+    // The creator removes players from the waiting room only. A removal that reaches the server
+    // after the start (it crossed the start on the way) leaves the player in the match, who would
+    // otherwise play on with every turn passed over and never be told.
+    if (byCreator && !waiting && g.phase != Phase::Closed)
+        return reply::ok();
+    const bool kicked = waiting && byCreator;
     const bool creatorLeaves = waiting && seat->data.user == g.game.creator && g.game.creator != 0;
     if (rules::leave(g, presence(context, g.game.id), seatId, kicked, context.now) == rules::Outcome::Done) {
         if (creatorLeaves) {
