@@ -11,11 +11,18 @@
 #include "presentation/cards/RevealCard.h"
 #include "ui/MatchWindowTest.h"
 
+#include <QElapsedTimer>
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QtMath>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vellomar::testing {
 namespace {
@@ -195,6 +202,43 @@ TEST_F(MatchTablesTest, TheWaitingRoomsRosterInvitesToJoinATeamAndShowsWhoIsAway
     driver.settle(700); // part way through the pulse
     driver.save(QStringLiteral("match-roster-waiting.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MatchTablesTest, TheTableDoesNotLightUpWhileItsEffectsWarmUpUnseen)
+{
+    // As the table first shows, every effect plays once out of sight so that none stalls when it
+    // first plays. Every frame of that looks like the settled table, no glare of sprites: seen
+    // above and below the waiting room's roster, where only the table shows.
+    deal(56);
+    open(true);
+    QQuickWindow* quick = window->quickWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quick));
+    std::vector<QImage> frames;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2500) {
+        frames.push_back(quick->grabWindow().convertToFormat(QImage::Format_RGB32));
+        QTest::qWait(15);
+    }
+    WindowDriver driver(quick);
+    driver.settle(1000);
+    const QImage settled = driver.screenshot().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(frames.size(), 10U);
+    const int h = settled.height();
+    const std::array bands {std::pair(h * 5 / 100, h * 10 / 100), std::pair(h * 80 / 100, h * 88 / 100)};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const QImage frame = frames[i].scaled(settled.size());
+        // The share of the bands that is far brighter than when the table has settled.
+        qsizetype lit = 0, all = 0;
+        for (const auto& [top, bottom] : bands)
+            for (int y = top; y < bottom; ++y) {
+                const auto* now = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+                const auto* later = reinterpret_cast<const QRgb*>(settled.constScanLine(y));
+                for (int x = 0; x < frame.width(); ++x, ++all)
+                    lit += qGray(now[x]) - qGray(later[x]) > 80 ? 1 : 0;
+            }
+        EXPECT_LT(double(lit) / double(all), 0.05) << "frame " << i << " of the first show";
+    }
 }
 
 } // namespace
