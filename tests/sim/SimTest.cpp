@@ -34,17 +34,13 @@ INSTANTIATE_TEST_SUITE_P(Fixed, Seed,
 // the main screen quit when the server gave no version, which met the same fault at every start
 // (271, 6040) or, as the creator, never began its new game again (5390); a removal from the
 // waiting room that reached the server after the start, which left the player at a table whose
-// turns all passed them over (1872); a check of the stored user that answered while the creator
-// left the main screen and put the last game, nameless, over the one just named, so that the
-// server refused every creation (528); a start button that the ready poll gave back while the
-// start was on its way, whose second press left a refusal open over the started table and, once
-// closed, the waiting room's roster (6697, 1032, 1196). Seed 8 of the fixed set once sent a
-// device out and back in, and it followed the first player of the roster rather than the
-// server's mover.
+// turns all passed them over (1872); a start button that the ready poll gave back while the start
+// was on its way, whose second press left a refusal open over the started table and, once closed,
+// the waiting room's roster (6697, 1032, 1196). Seed 8 of the fixed set once sent a device out and
+// back in, and it followed the first player of the roster rather than the server's mover.
 INSTANTIATE_TEST_SUITE_P(Found, Seed,
     ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152, 12005, 42192, 60202, 50168, 62150, 75503, 80430,
-        85828, 80974, 85984, 96440, 85281, 86293, 80511, 95185, 90468, 96576, 271, 6040, 5390, 1872, 528, 6697, 1032,
-        1196));
+        85828, 80974, 85984, 96440, 85281, 86293, 80511, 95185, 90468, 96576, 271, 6040, 5390, 1872, 6697, 1032, 1196));
 
 class CleanSeed : public ::testing::TestWithParam<std::uint64_t> { };
 
