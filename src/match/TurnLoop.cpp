@@ -193,6 +193,10 @@ void TurnLoop::postFlip(QPointer<Card> card, int turn, int selection, int col, i
                 // this device's second card and the server's first.
                 m_state.preventCardClick = true;
                 m_refusedFlip = card;
+                // A refused first card may be one that the server took already from this device
+                // (a lost answer, a screen made anew): the turn then goes on with the second.
+                if (selection == 1)
+                    m_firstCardUnknown = true;
                 reconcileTurn();
                 return true;
             }
@@ -391,6 +395,12 @@ bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
     // whatever its number: the deal could not know whose turn it is.
     if (m_turnKnown && turn->current_turn == m_session.game->current_turn) {
         restoreRefusedCard();
+        if (m_firstCardUnknown) {
+            if (m_session.pd && m_state.isMyTurn && currentPlayerIsMe())
+                readFirstCard(m_state.currentTurn);
+            else
+                m_firstCardUnknown = false;
+        }
         // The turn ended here but not yet on the server: read again until it moves on.
         if (m_turnEnded)
             invoke("readTurnAgain", kReadAgain, [this] {
@@ -403,6 +413,9 @@ bool TurnLoop::gotTurnInfo(const std::string& answer, bool error)
 
     cancelInvoke("readTurnAgain");
     cancelInvoke("flipAgain");
+    cancelInvoke("readFirstCardAgain");
+    // A table that enters a turn late may have missed its own first card of it.
+    m_firstCardUnknown = !m_turnKnown;
     m_turnKnown = true;
     m_turnEnded = false;
     m_skipOwed = false;
@@ -454,6 +467,7 @@ void TurnLoop::gotGridInGame()
         run(canIGoYet(m_state.currentTurn));
         return;
     }
+    m_firstCardUnknown = false;
     if (m_screen.checkForGameOver)
         m_screen.checkForGameOver();
     turnSwitched(getCurrentPlayer(whosTurn()));
@@ -487,8 +501,65 @@ void TurnLoop::restoreRefusedCard()
     }
     // The refused card clears the table's `cardTransforming` as it goes, at the end of this
     // frame; its fresh copy takes taps once it has started.
-    if (m_state.isMyTurn && m_state.openCardCount < 2)
+    openTaps();
+}
+
+void TurnLoop::openTaps()
+{
+    if (m_state.isMyTurn && m_state.openCardCount < 2 && !m_firstCardUnknown)
         m_state.preventCardClick = false;
+}
+
+void TurnLoop::readFirstCard(int turn)
+{
+    if (!m_session.game)
+        return;
+    run(m_games.waitForCardToTurn(
+        *m_session.game, turn, 1, false,
+        [this, turn](const std::string& answer, bool error) {
+            if (turn != m_state.currentTurn || m_state.gameIsOver || !m_firstCardUnknown)
+                return true;
+            if (error) {
+                qCWarning(lcMatch) << "The turn's first card could not be read, reading again:" << answer.c_str();
+                invoke("readFirstCardAgain", kReadAgain, [this, turn] {
+                    if (turn == m_state.currentTurn && m_firstCardUnknown)
+                        readFirstCard(turn);
+                });
+                return true;
+            }
+            takeFirstCard(turn, answer);
+            return true;
+        },
+        // The turn is over on the server: the reconciliation brings the next one.
+        [this, turn](bool) {
+            if (turn == m_state.currentTurn)
+                reconcileTurn();
+        },
+        m_connectionWarning));
+}
+
+void TurnLoop::takeFirstCard(int turn, const std::string& answer)
+{
+    m_firstCardUnknown = false;
+    const auto flip = isEmptyAnswer(answer) ? std::nullopt : tryFromJson<CardFlipData>(answer);
+    CardTurnState& cards = m_state.cards;
+    Card* card = flip && flip->turn == turn ? m_table.findCard(flip->col, flip->row) : nullptr;
+    OpenCard* open = card ? m_table.openCardOf(card) : nullptr;
+    // Without a first card on the server (or with one already shown here) the player taps it.
+    if (!open || cards.firstCard || m_state.currentCardSelection != 1 || card->flipped) {
+        openTaps();
+        return;
+    }
+    // The server's first card turns up here as a tap would turn it, without a word to the
+    // server, and the player goes on with the second.
+    qCInfo(lcMatch) << "The turn's first card is already taken; showing it";
+    m_currentTurnID = std::max(m_currentTurnID, flip->id);
+    cards.firstCardClicked = true;
+    card->clicked = true;
+    open->startRotate();
+    cardClicked();
+    m_state.currentCardSelection = 2;
+    openTaps();
 }
 
 Task TurnLoop::canIGoYet(int turn)
@@ -522,10 +593,13 @@ Task TurnLoop::iCanGoNow2(int turn)
     }
     if (turn != m_state.currentTurn)
         co_return;
-    m_state.preventCardClick = false;
+    // While this turn's first card may be unknown here the taps wait for it.
+    m_state.preventCardClick = m_firstCardUnknown;
     if (m_screen.checkForGameOver)
         m_screen.checkForGameOver();
     turnSwitched(getCurrentPlayer(whosTurn()));
+    if (m_firstCardUnknown)
+        readFirstCard(turn);
 }
 
 void TurnLoop::dealt()

@@ -111,6 +111,12 @@ private:
     void gotGridInGame();
     void reconcileCard(const CardData& cd);
     void restoreRefusedCard();
+    /// Reads this turn's first flip from the server: this device may not know it (a late entry,
+    /// a refused first card) while the server already holds it.
+    void readFirstCard(int turn);
+    void takeFirstCard(int turn, const std::string& answer);
+    /// Opens the taps of this device's own turn once nothing holds them closed.
+    void openTaps();
     void checkForFriends();
     Task canIGoYet(int turn);
     Task iCanGoNow2(int turn);
@@ -140,6 +146,7 @@ private:
     bool m_turnEnded = false; ///< this device finished the turn; the server must move on
     bool m_skipOwed = false; ///< this device's timer ended the turn; the skip goes with each read
     QPointer<Card> m_refusedFlip; ///< the server refused this card's flip
+    bool m_firstCardUnknown = false; ///< the server may hold a first card of this turn unseen here
 
     struct Touch {
         QPointF point;

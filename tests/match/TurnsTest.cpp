@@ -225,6 +225,43 @@ TEST_F(Turns, ARefusedFlipTurnsItsCardBackAndOpensTheTapsAgain)
     EXPECT_EQ(screen->state().stats.matchesMade, 1);
 }
 
+TEST_F(Turns, AFirstCardThatOnlyTheServerHoldsTurnsUpHereAndThePlayerGoesOnWithTheSecond)
+{
+    // As a phone turned after its first card had reached the server: the server holds a first
+    // card of this turn that this table never turned, and refuses every other as a first card.
+    createAndJoin(settings(1, 6));
+    enterAndStart();
+    auto [found, partnerOfFound] = pick(true);
+    playTurn(found, partnerOfFound);
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && screen->canClickCard(); }));
+    const std::pair<Card*, Card*> pair = pick(true);
+    Card* a = pair.first;
+    Card* b = pair.second;
+    const server::Response taken = server.post(
+        "/game/" + std::to_string(session.game->id) + "/player/" + std::to_string(session.pd->id) + "/turn/1/",
+        "{\"col\":" + std::to_string(a->col) + ", \"row\":" + std::to_string(a->row) + ", \"selection\": 1}");
+    ASSERT_EQ(taken.status, 200) << taken.body;
+    Card* other = nullptr;
+    for (Card* card : tableCards())
+        if (card != a && card != b)
+            other = card;
+    tap(other);
+
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return screen->state().cards.firstCard == a && !screen->state().cards.isCardClicked
+                && screen->canClickCard();
+        },
+        30s));
+    EXPECT_EQ(screen->state().currentCardSelection, 2);
+    EXPECT_EQ(screen->state().openCardCount, 1);
+    tap(b);
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 2; }, 30s));
+    EXPECT_EQ(serverTurn(), 2);
+    EXPECT_EQ(screen->state().stats.matchesMade, 2);
+    EXPECT_EQ(tableCards().size(), 2U);
+}
+
 TEST_F(Turns, AFlipThatAServerFaultLostGoesAgainAndItsPairIsFoundHereAndOnTheServer)
 {
     createAndJoin(settings(1, 6));

@@ -36,11 +36,14 @@ INSTANTIATE_TEST_SUITE_P(Fixed, Seed,
 // waiting room that reached the server after the start, which left the player at a table whose
 // turns all passed them over (1872); a start button that the ready poll gave back while the start
 // was on its way, whose second press left a refusal open over the started table and, once closed,
-// the waiting room's roster (6697, 1032, 1196). Seed 8 of the fixed set once sent a device out and
-// back in, and it followed the first player of the roster rather than the server's mover.
+// the waiting room's roster (6697, 1032, 1196); a phone turned in its own turn after its first
+// card had reached the server, which then refused every tap as a first card (8542). Seed 8 of
+// the fixed set once sent a device out and back in, and it followed the first player of the
+// roster rather than the server's mover.
 INSTANTIATE_TEST_SUITE_P(Found, Seed,
     ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152, 12005, 42192, 60202, 50168, 62150, 75503, 80430,
-        85828, 80974, 85984, 96440, 85281, 86293, 80511, 95185, 90468, 96576, 271, 6040, 5390, 1872, 6697, 1032, 1196));
+        85828, 80974, 85984, 96440, 85281, 86293, 80511, 95185, 90468, 96576, 271, 6040, 5390, 1872, 6697, 1032, 1196,
+        8542));
 
 class CleanSeed : public ::testing::TestWithParam<std::uint64_t> { };
 
