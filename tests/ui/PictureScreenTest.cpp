@@ -154,6 +154,7 @@ TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAnd
     driver = show(12, 3);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 2"))) << names(driver);
     ASSERT_FALSE(driver.find(QStringLiteral("Picture 3")));
+    driver.settle(400);
     ASSERT_TRUE(driver.click(QStringLiteral("Load set")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Load set Valley walk"))) << names(driver);
     driver.settle(400);
