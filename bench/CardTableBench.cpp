@@ -28,6 +28,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -305,6 +306,11 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     keepToFourCores();
     qputenv("LP_NUM_THREADS", "4");
+    // Shaders compiled by an earlier run would be read back from the caches on disk and hide a
+    // stall that a first play on a new machine meets: this run starts with empty caches.
+    const QTemporaryDir caches;
+    qputenv("XDG_CACHE_HOME", caches.path().toLocal8Bit());
+    qunsetenv("MESA_SHADER_CACHE_DIR");
     QGuiApplication app(argc, argv);
 
     QQuickView view;

@@ -110,9 +110,13 @@ View3D {
     ]
 
     // The cards' own shaders, each drawn where it cannot be seen, so that none has to be
-    // compiled in the middle of the animation that first needs it. Every effect's look plays
-    // there too, at a moment when all its parts show: its shaders, pipelines, meshes and sprites
-    // are then ready before it first plays. Software rendering compiles each shader for a good
+    // compiled in the middle of the animation that first needs it. Every side of a card is
+    // drawn as the cards draw it: with its art and a photo, with its art alone (no photo to lay
+    // over it) and plain, for software rendering makes a shader anew for each kind of texture
+    // that it samples. Every effect's look plays its first moments there too, from its start as
+    // a real one does, for its particles are drawn in another way while they first come out:
+    // its shaders, pipelines, meshes and sprites are then ready before it first plays.
+    // Software rendering compiles each shader for a good
     // part of a frame, so the parts come in one at a time after the view's first frame: the
     // table shows and runs on while the rest is made, instead of waiting for all of it together.
     // It all stands just behind the camera: everything is drawn, so every shader is made, but
@@ -130,22 +134,19 @@ View3D {
         readonly property var looks: stageView.effectLooks.filter(look => !look.endsWith("Burst.qml"))
         readonly property int materialParts: 3
         readonly property int parts: materialParts + looks.length
+        // How long each look plays: past the moment when all its parts have shown ('Splode's
+        // flash and blast ring are gone before half a second).
+        readonly property int lookPlayMs: 600
         // The parts in the scene so far, one more every few hundredths of a second, about a
-        // frame apart; the looks leave a little after the last came in, the materials' models
-        // stay.
+        // frame apart; the looks leave once the last has played, the materials' models stay.
         property int shown: 0
-        readonly property bool warming: shown < parts + 3
+        readonly property bool warming: shown < parts + Math.ceil(lookPlayMs / tick.interval) + 1
         Timer {
+            id: tick
             interval: 40
             repeat: true
             running: warmUp.warming
             onTriggered: warmUp.shown += 1
-        }
-        // A moment of each look when all its parts show, moving on a little with each frame
-        // so that the particle systems emit: 'Splode's flash and blast ring are gone before
-        // half a second.
-        function moment(look) {
-            return (look.endsWith("Splode.qml") ? 0.38 : 0.5) + 0.06 * warmUp.shown / warmUp.parts
         }
         Repeater3D {
             model: warmUp.warming ? warmUp.looks.length : 0
@@ -160,7 +161,7 @@ View3D {
                 }
                 QtObject {
                     id: standIn
-                    readonly property real age: warmUp.moment(look.file)
+                    property real age: 0
                     property real lifetime: 1.5
                     property int seed: 1
                     property var transform: QtObject { property vector3d scale: Qt.vector3d(1, 1, 1) }
@@ -168,6 +169,14 @@ View3D {
                     property string backSource: "back:-18"
                     property string pictureSource: ""
                     property real pictureAlpha: 0
+                }
+                NumberAnimation {
+                    target: standIn
+                    property: "age"
+                    from: 0
+                    to: warmUp.lookPlayMs / 1000
+                    duration: warmUp.lookPlayMs
+                    running: look.due
                 }
             }
         }
@@ -180,12 +189,28 @@ View3D {
             ]
         }
         Model {
+            visible: warmUp.shown >= 1
+            geometry: sharedFragments
+            materials: [
+                CardPiecesMaterial { map: warmUp.anyMap; overlay: null },
+                CardBurstMaterial { map: warmUp.anyMap; overlay: null }
+            ]
+        }
+        Model {
             visible: warmUp.shown >= 2
             geometry: sharedPlate
             materials: [
                 CardBurnMaterial { map: warmUp.anyMap },
                 PrincipledMaterial { baseColorMap: warmUp.anyMap; opacity: 0.5; alphaMode: PrincipledMaterial.Blend },
                 CardGlowMaterial {}
+            ]
+        }
+        Model {
+            visible: warmUp.shown >= 2
+            geometry: sharedPlate
+            materials: [
+                CardBurnMaterial { map: warmUp.anyMap; overlay: null },
+                CardBurnMaterial { plain: true }
             ]
         }
         Model {
