@@ -9,6 +9,8 @@
 #include "support/WindowDriver.h"
 #include "ui/KitGallery.h"
 
+#include <QPointer>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -89,6 +91,28 @@ TEST_F(WidgetKitTest, EveryWidgetShowsAndAnswers)
     EXPECT_TRUE(driver.click(QStringLiteral("OK")));
     EXPECT_TRUE(dismissed);
     EXPECT_TRUE(driver.waitUntil([&] { return app->engine().activeScene()->find<PopupBox>() == nullptr; }));
+}
+
+TEST_F(WidgetKitTest, APopupOnScreenStaysAsItIsWhileAnotherComesAndGoes)
+{
+    WarningGuard guard;
+    WindowDriver driver(window->quickWindow());
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Play")));
+    Scene& scene = *app->engine().activeScene();
+    PopupBox::show(scene, QStringLiteral("The server cannot be reached."));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("OK")));
+    driver.settle(400);
+    // The first popup's button: made again, the popup would leave and come in again.
+    const QPointer<QQuickItem> firstOk = driver.find(QStringLiteral("OK"));
+    ASSERT_TRUE(firstOk);
+
+    PopupBox& second = PopupBox::show(scene, QStringLiteral("Your pictures are saved."));
+    driver.settle(400);
+    EXPECT_TRUE(firstOk) << "the first popup was made again when the second came";
+    second.okClick();
+    driver.settle(400);
+    ASSERT_TRUE(firstOk) << "the first popup was made again when the second went";
+    EXPECT_TRUE(firstOk->isVisible());
 }
 
 TEST_F(WidgetKitTest, FittedTextsReportTheirSizeAndAGroupTakesOne)

@@ -81,16 +81,37 @@ Window {
             }
         }
 
-        // The popups of the scene. A repeater makes items only: each popup sits in one.
+        // The popups of the scene. A repeater makes items only: each popup sits in one. The
+        // model follows the shell's list popup by popup, so that a message on screen stays as it
+        // is when another comes or goes, instead of leaving and coming in again.
+        ListModel { id: popupHolders }
+        function followPopups() {
+            const now = window.shell.popups
+            for (let i = popupHolders.count - 1; i >= 0; --i)
+                if (now.indexOf(popupHolders.get(i).popup) < 0)
+                    popupHolders.remove(i)
+            for (const popup of now) {
+                let held = false
+                for (let i = 0; i < popupHolders.count && !held; ++i)
+                    held = popupHolders.get(i).popup === popup
+                if (!held)
+                    popupHolders.append({ popup: popup })
+            }
+        }
+        Connections {
+            target: window.shell
+            function onPopupsChanged() { canvas.followPopups() }
+        }
+        Component.onCompleted: followPopups()
         Repeater {
-            model: window.shell.popups
+            model: popupHolders
             Item {
                 id: holder
-                required property var modelData
+                required property var popup
                 PopupMessage {
-                    widget: holder.modelData.dialog
-                    message: holder.modelData.text
-                    ok: holder.modelData.ok
+                    widget: holder.popup.dialog
+                    message: holder.popup.text
+                    ok: holder.popup.ok
                 }
             }
         }
