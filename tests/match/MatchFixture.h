@@ -48,6 +48,12 @@ public:
         m_held.pop_front();
         held.resolver.resolve(answer(held.request, held.target));
     }
+    /// Answers every held request, oldest first.
+    void releaseAll()
+    {
+        while (!m_held.empty())
+            release();
+    }
     [[nodiscard]] std::size_t held() const { return m_held.size(); }
 
     /// How many requests went to addresses that contain `part`.

@@ -209,8 +209,7 @@ TEST_F(Turns, ARefusedFlipTurnsItsCardBackAndOpensTheTapsAgain)
     advance(0.5s);
     EXPECT_FALSE(screen->canClickCard());
     http.hold = false;
-    while (http.held() > 0)
-        http.release();
+    http.releaseAll();
     ASSERT_TRUE(advanceUntil([&] { return screen->canClickCard(); }));
     EXPECT_FALSE(screen->state().cards.isCardClicked) << "the read waited for the card to come back";
     Card* back = cardAt(refused->col, refused->row);
@@ -625,8 +624,7 @@ TEST_F(Turns, AFlipAnswerOfATurnThatIsOverMovesNoCursor)
     ASSERT_EQ(st.currentCardSelection, 1);
     st.currentTurn += 1; // as when the next turn's read answered first
     http.hold = false;
-    while (http.held() > 0)
-        http.release();
+    http.releaseAll();
     advance(0.1s);
     EXPECT_EQ(st.currentCardSelection, 1) << "the old turn's flip answer steps nothing";
 }
