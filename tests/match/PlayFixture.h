@@ -12,6 +12,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <memory>
+
 namespace vellomar::testing {
 
 struct PlayTest : MatchTest {
@@ -49,6 +51,18 @@ struct PlayTest : MatchTest {
         game.card_style = -18;
         game.game_speed = 4;
         return game;
+    }
+
+    /// Answers the first request whose address holds `part` with `status` in place of the server.
+    void failOnce(std::string part, int status)
+    {
+        auto done = std::make_shared<bool>(false);
+        http.fault = [part = std::move(part), status, done](const std::string& target) -> std::optional<HttpReply> {
+            if (*done || target.find(part) == std::string::npos)
+                return std::nullopt;
+            *done = true;
+            return HttpReply {.status = status, .body = "refused"};
+        };
     }
 
     /// Runs frames until `done` holds; false when `limit` passes first.
