@@ -1,9 +1,8 @@
 // The match screen from entering the scene to the dealt table, against the real server.
 
-#include "MatchFixture.h"
+#include "PlayFixture.h"
 #include "match/VazaRezuScript.h"
 #include "platform/ScreenSleep.h"
-#include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 
 #include <functional>
@@ -11,25 +10,10 @@
 namespace vellomar::testing {
 namespace {
 
-struct MatchScreen : MatchTest {
-    CardArtLibrary art;
-    PlayerListLoader* loader = nullptr;
-    QPointer<VazaRezuScript> screen;
-    int savedBacks = 0;
-    UnmanagedScreenSleep screenSleep;
-
+/// The play fixture's screen, with a back and a speed of its own.
+struct MatchScreen : PlayTest {
     MatchScreen()
     {
-        loader = &engine.persistentScene().add<PlayerListLoader>(session, games);
-        engine.registerScene("VazaRezuPortrait", [this](Scene& scene) {
-            screen = &scene.add<VazaRezuScript>(VazaRezuScript::Services {.session = session,
-                .games = games,
-                .pictures = pictures,
-                .loader = *loader,
-                .art = art,
-                .saveAdImage = [this](const QImage&) { ++savedBacks; },
-                .screenSleep = &screenSleep});
-        });
         engine.registerScene("Elsewhere", [](Scene&) {});
     }
 

@@ -5,6 +5,7 @@
 #include "MatchFixture.h"
 #include "com/AccountCom.h"
 #include "match/VazaRezuScript.h"
+#include "platform/ScreenSleep.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/OpenCard.h"
@@ -23,7 +24,9 @@ struct PlayTest : MatchTest {
     QPointer<VazaRezuScript> screen;
     std::vector<QString> banners;
     int statsSaved = 0;
+    int savedBacks = 0;
     QString shownScene;
+    UnmanagedScreenSleep screenSleep;
 
     PlayTest()
     {
@@ -34,11 +37,12 @@ struct PlayTest : MatchTest {
                 .pictures = pictures,
                 .loader = *loader,
                 .art = art,
-                .saveAdImage = [](const QImage&) {},
+                .saveAdImage = [this](const QImage&) { ++savedBacks; },
                 .friends = &friends,
                 .players = &players,
                 .saveStats = [this](const UserStats&) { ++statsSaved; },
-                .now = [] { return DateTime {638'000'000'000'000'000}; }});
+                .now = [] { return DateTime {638'000'000'000'000'000}; },
+                .screenSleep = &screenSleep});
             QObject::connect(screen->playerTurn(), &Label::textChanged, screen,
                 [this] { banners.push_back(screen->playerTurn()->text()); });
         });
