@@ -18,7 +18,7 @@
 #include "presentation/cards/CloseCard.h"
 #include "presentation/cards/FlipScript.h"
 #include "presentation/cards/OpenCard.h"
-#include "session/Session.h"
+#include "support/DealtTable.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -144,64 +144,26 @@ private:
 };
 
 /// The match table: 56 cards, face down, two to a picture.
-class Table {
+class Table : public testing::DealtTable {
 public:
     Table()
-        : m_stage(&m_art)
+        : DealtTable(kCards, -135)
     {
-        Game game;
-        game.card_count = kCards;
-        game.game_speed = 4;
-        game.number_card_backs = true;
-        m_session.game = game;
-        m_stage.camera()->setPosition({0, -0.8F, -135});
-        m_engine.registerScene(QStringLiteral("VazaRezuPortrait"), [this](Scene& scene) { m_scene = &scene; });
         for (int i = 0; i < kCards / 2; ++i)
-            m_art.registerPicture(QStringLiteral("bench:%1").arg(i), picture(i));
+            art().registerPicture(QStringLiteral("bench:%1").arg(i), picture(i));
     }
-
-    CardStage& stage() { return m_stage; }
-    Engine& engine() { return m_engine; }
 
     void lay()
     {
-        m_engine.loadSceneNow(QStringLiteral("VazaRezuPortrait"));
-        m_cards.clear();
         static constexpr const char* kSuits = "hcds";
-        for (int i = 0; i < kCards; ++i) {
-            CardObject c = makeCard(*m_scene, m_session, m_stage);
+        DealtTable::lay([](int i) {
             const int column = i % kColumns, row = i / kColumns;
-            const QVector3D place((float(column) - (kColumns - 1) / 2.0F) * 4.2F, 21.0F - float(row) * 6.0F, 0);
-            c.card->originalLocation = place;
-            c.card->transform().setPosition(place);
-            c.card->cardValue = QStringLiteral("%1%2").arg(QLatin1Char(kSuits[(i / 2) % 4])).arg((i / 2) % 14 + 1);
-            c.card->setCardFace(CardArtLibrary::faceKey(c.card->cardValue));
-            c.card->setCardBack(CardArtLibrary::backKey(-21)); // a match shows one back on every card
-            c.card->changePicture(QStringLiteral("bench:%1").arg(i / 2));
-            c.card->cardLabel = QString::number(i + 1);
-            c.card->setLabel(c.card->cardLabel);
-            c.flip->zVar = -22;
-            m_cards.push_back(c);
-        }
-        step(0.1);
+            return Look {.place {(float(column) - (kColumns - 1) / 2.0F) * 4.2F, 21.0F - float(row) * 6.0F, 0},
+                .value = QStringLiteral("%1%2").arg(QLatin1Char(kSuits[(i / 2) % 4])).arg((i / 2) % 14 + 1),
+                .back = CardArtLibrary::backKey(-21), // a match shows one back on every card
+                .picture = QStringLiteral("bench:%1").arg(i / 2)};
+        });
     }
-
-    /// Advances the game in virtual time, without waiting.
-    void step(double seconds)
-    {
-        for (int i = 0; i < int(seconds * 60); ++i)
-            m_engine.step(Seconds(1.0 / 60));
-    }
-
-    CardObject& card(int i) { return m_cards[std::size_t(i)]; }
-
-private:
-    Engine m_engine {5};
-    Session m_session;
-    CardArtLibrary m_art;
-    CardStage m_stage;
-    Scene* m_scene = nullptr;
-    std::vector<CardObject> m_cards;
 };
 
 /// Pumps the game with the time that really passes, as the application does.

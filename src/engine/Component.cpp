@@ -118,11 +118,6 @@ void Component::cancelInvoke(const std::string& name)
     std::erase_if(m_calls, [&](const DelayedCall& c) { return c.name == name; });
 }
 
-void Component::cancelInvokes()
-{
-    m_calls.clear();
-}
-
 bool Component::isInvoking(const std::string& name) const
 {
     return std::any_of(m_calls.begin(), m_calls.end(), [&](const DelayedCall& c) { return c.name == name; });

@@ -60,7 +60,6 @@ public:
     /// Calls `call` after `delay` and then every `period`.
     void invokeRepeating(std::string name, Seconds delay, Seconds period, std::function<void()> call);
     void cancelInvoke(const std::string& name);
-    void cancelInvokes();
     [[nodiscard]] bool isInvoking(const std::string& name) const;
 
 protected:

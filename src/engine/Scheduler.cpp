@@ -41,13 +41,4 @@ void Scheduler::runDue(Seconds now)
     }
 }
 
-Seconds Scheduler::nextWake() const
-{
-    Seconds earliest {-1};
-    for (const auto& [id, entry] : m_entries)
-        if (earliest < Seconds {0} || entry.at < earliest)
-            earliest = entry.at;
-    return earliest;
-}
-
 } // namespace vellomar

@@ -25,8 +25,6 @@ public:
     void runDue(Seconds now);
 
     [[nodiscard]] bool empty() const { return m_entries.empty(); }
-    /// The earliest time at which an entry wakes, or a negative time when none is waiting.
-    [[nodiscard]] Seconds nextWake() const;
 
 private:
     struct Entry {

@@ -166,7 +166,6 @@ public:
 
     /// Adds a click handler; handlers run in the order added.
     void onClick(std::function<void()> handler) { m_handlers.push_back(std::move(handler)); }
-    void clearHandlers() { m_handlers.clear(); }
     /// Fires every click handler, as a press of the button does. Ignored while not interactable.
     Q_INVOKABLE void click();
 

@@ -4,18 +4,16 @@
 //
 //     card_film <folder>
 
-#include "engine/Engine.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/art/CardBackArt.h"
 #include "presentation/art/CardFaceArt.h"
-#include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
 #include "presentation/cards/CardStyles.h"
 #include "presentation/cards/CardTemplate.h"
 #include "presentation/cards/CloseCard.h"
 #include "presentation/cards/FlipScript.h"
 #include "presentation/cards/OpenCard.h"
-#include "session/Session.h"
+#include "support/DealtTable.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,7 +24,6 @@
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <cmath>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Vellomar_PresentationPlugin)
@@ -35,7 +32,6 @@ using namespace vellomar;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 const QSize kShot(270, 480);
 
 /// A small table of six cards whose first card plays each style.
@@ -43,48 +39,25 @@ class Film {
 public:
     explicit Film(QQuickView& view)
         : m_view(view)
-        , m_stage(&m_art)
     {
-        Game game;
-        game.card_count = 6;
-        game.game_speed = 4;
-        game.number_card_backs = true;
-        m_session.game = game;
-        m_stage.camera()->setPosition({0, -0.8F, -52});
-        m_engine.registerScene(QStringLiteral("VazaRezuPortrait"), [this](Scene& scene) { m_scene = &scene; });
     }
 
-    CardStage& stage() { return m_stage; }
+    CardStage& stage() { return m_table.stage(); }
 
     /// Lays a fresh table: every card face down, numbered, the first one to be played.
     void lay()
     {
-        m_engine.loadSceneNow(QStringLiteral("VazaRezuPortrait"));
         static constexpr const char* kFaces[] = {"h12", "s1", "d7", "c13", "h10", "s11"};
-        m_cards.clear();
-        for (int i = 0; i < 6; ++i) {
-            CardObject c = makeCard(*m_scene, m_session, m_stage);
+        m_table.lay([](int i) {
             const int column = i % 2, row = i / 2;
-            const QVector3D place(float(column) * 4.2F - 2.1F, 6.0F - float(row) * 6.0F, 0);
-            c.card->originalLocation = place;
-            c.card->transform().setPosition(place);
-            c.card->cardValue = QString::fromLatin1(kFaces[i]);
-            c.card->setCardFace(CardArtLibrary::faceKey(c.card->cardValue));
-            c.card->setCardBack(CardArtLibrary::backKey(-18));
-            c.card->changePicture(CardArtLibrary::demoKey(i * 3));
-            c.card->cardLabel = QString::number(i + 1);
-            c.card->setLabel(c.card->cardLabel);
-            c.flip->zVar = -22;
-            m_cards.push_back(c);
-        }
-        step(0.1);
+            return testing::DealtTable::Look {.place {float(column) * 4.2F - 2.1F, 6.0F - float(row) * 6.0F, 0},
+                .value = QString::fromLatin1(kFaces[i]),
+                .back = CardArtLibrary::backKey(-18),
+                .picture = CardArtLibrary::demoKey(i * 3)};
+        });
     }
 
-    void step(double seconds)
-    {
-        for (long i = 0; i < std::lround(seconds / kFrame); ++i)
-            m_engine.step(Seconds(kFrame));
-    }
+    void step(double seconds) { m_table.step(seconds); }
 
     QImage shot(const QString& caption)
     {
@@ -109,16 +82,11 @@ public:
         return strip;
     }
 
-    CardObject& first() { return m_cards.front(); }
+    CardObject& first() { return m_table.card(0); }
 
 private:
     QQuickView& m_view;
-    Engine m_engine {5};
-    Session m_session;
-    CardArtLibrary m_art;
-    CardStage m_stage;
-    Scene* m_scene = nullptr;
-    std::vector<CardObject> m_cards;
+    testing::DealtTable m_table {6, -52};
 };
 
 QImage sheet(const std::vector<QImage>& cards, int columns)

@@ -133,8 +133,7 @@ TEST_F(People, SomeoneWhoLeftIsOfferedTheSeatAgainAndRejoinsThroughThePictureScr
     rejoin.rejoin();
     rejoin.rejoin(); // a second press while the first runs sends nothing more
     http.hold = false;
-    while (http.held() > 0)
-        http.release();
+    http.releaseAll();
     advance(0.5s);
     EXPECT_EQ(http.sentTo("/join/"), 1);
     ASSERT_EQ(saved.size(), 1U);

@@ -1,33 +1,19 @@
 // The match screen from entering the scene to the dealt table, against the real server.
 
-#include "MatchFixture.h"
+#include "PlayFixture.h"
 #include "match/VazaRezuScript.h"
 #include "platform/ScreenSleep.h"
-#include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
+
+#include <functional>
 
 namespace vellomar::testing {
 namespace {
 
-struct MatchScreen : MatchTest {
-    CardArtLibrary art;
-    PlayerListLoader* loader = nullptr;
-    QPointer<VazaRezuScript> screen;
-    int savedBacks = 0;
-    UnmanagedScreenSleep screenSleep;
-
+/// The play fixture's screen, with a back and a speed of its own.
+struct MatchScreen : PlayTest {
     MatchScreen()
     {
-        loader = &engine.persistentScene().add<PlayerListLoader>(session, games);
-        engine.registerScene("VazaRezuPortrait", [this](Scene& scene) {
-            screen = &scene.add<VazaRezuScript>(VazaRezuScript::Services {.session = session,
-                .games = games,
-                .pictures = pictures,
-                .loader = *loader,
-                .art = art,
-                .saveAdImage = [this](const QImage&) { ++savedBacks; },
-                .screenSleep = &screenSleep});
-        });
         engine.registerScene("Elsewhere", [](Scene&) {});
     }
 
@@ -37,6 +23,21 @@ struct MatchScreen : MatchTest {
         game.card_style = -19;
         game.game_speed = 3;
         return game;
+    }
+
+    /// Lets the held start and whatever queued behind it through, a tenth of a second at a time,
+    /// until the waiting room has left waiting; `eachRound` looks at the screen after every round.
+    /// Says whether the start arrived.
+    [[nodiscard]] bool releaseUntilStarted(const std::function<void(int round)>& eachRound = {})
+    {
+        http.hold = false;
+        for (int round = 0; round < 20 && screen->waitingRoom()->phase() == WaitingRoom::Phase::Waiting; ++round) {
+            http.releaseAll();
+            advance(0.1s);
+            if (eachRound)
+                eachRound(round);
+        }
+        return screen->waitingRoom()->phase() != WaitingRoom::Phase::Waiting;
     }
 };
 
@@ -88,13 +89,7 @@ TEST_F(MatchScreen, AStartConfirmedAgainOnceItIsUnderWayLeavesTheTableOpen)
     screen->acceptWarning();
     screen->waitingRoom()->startGame(); // pressed again while the start is on its way
     ASSERT_TRUE(screen->errorModal()->isVisible());
-    http.hold = false;
-    for (int round = 0; round < 20 && screen->waitingRoom()->phase() == WaitingRoom::Phase::Waiting; ++round) {
-        while (http.held() > 0)
-            http.release();
-        advance(0.1s);
-    }
-    ASSERT_NE(screen->waitingRoom()->phase(), WaitingRoom::Phase::Waiting);
+    ASSERT_TRUE(releaseUntilStarted());
     advance(1.5s); // the warning stays a while
     screen->acceptWarning();
     advance(0.2s + 12 * 0.1s + 3.5s);
@@ -115,14 +110,9 @@ TEST_F(MatchScreen, WhileTheStartIsOnItsWayTheButtonStaysAwayAndAQuestionLeftOpe
     ASSERT_GT(http.sentTo("/ready/"), 1);
     screen->waitingRoom()->startGame(); // asks again: the start is not known here yet
     ASSERT_TRUE(screen->errorModal()->isVisible());
-    http.hold = false;
-    for (int round = 0; round < 20 && screen->waitingRoom()->phase() == WaitingRoom::Phase::Waiting; ++round) {
-        while (http.held() > 0)
-            http.release();
-        advance(0.1s);
+    ASSERT_TRUE(releaseUntilStarted([this](int round) {
         EXPECT_FALSE(screen->waitingRoom()->startGameButton()->isVisible()) << "round " << round;
-    }
-    ASSERT_NE(screen->waitingRoom()->phase(), WaitingRoom::Phase::Waiting);
+    }));
     EXPECT_FALSE(screen->errorModal()->isVisible()) << "the question spoke of a start that has happened";
     // Nobody answers it: the table opens all the same.
     advance(0.2s + 12 * 0.1s + 3.5s);
@@ -180,8 +170,7 @@ TEST_F(MatchScreen, AFirstRosterThatAnswersAfterTheScreenHasGoneIsTheLoadersAlon
     engine.loadScene("Elsewhere");
     advance(0.1s);
     ASSERT_FALSE(screen);
-    while (http.held() > 0)
-        http.release();
+    http.releaseAll();
     advance(0.1s);
     ASSERT_TRUE(session.pld) << "the loader keeps the answer";
     EXPECT_EQ(session.pld->players.size(), 1U);

@@ -5,12 +5,15 @@
 #include "MatchFixture.h"
 #include "com/AccountCom.h"
 #include "match/VazaRezuScript.h"
+#include "platform/ScreenSleep.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/OpenCard.h"
 
 #include <QBuffer>
 #include <QImage>
+
+#include <memory>
 
 namespace vellomar::testing {
 
@@ -21,7 +24,9 @@ struct PlayTest : MatchTest {
     QPointer<VazaRezuScript> screen;
     std::vector<QString> banners;
     int statsSaved = 0;
+    int savedBacks = 0;
     QString shownScene;
+    UnmanagedScreenSleep screenSleep;
 
     PlayTest()
     {
@@ -32,11 +37,12 @@ struct PlayTest : MatchTest {
                 .pictures = pictures,
                 .loader = *loader,
                 .art = art,
-                .saveAdImage = [](const QImage&) {},
+                .saveAdImage = [this](const QImage&) { ++savedBacks; },
                 .friends = &friends,
                 .players = &players,
                 .saveStats = [this](const UserStats&) { ++statsSaved; },
-                .now = [] { return DateTime {638'000'000'000'000'000}; }});
+                .now = [] { return DateTime {638'000'000'000'000'000}; },
+                .screenSleep = &screenSleep});
             QObject::connect(screen->playerTurn(), &Label::textChanged, screen,
                 [this] { banners.push_back(screen->playerTurn()->text()); });
         });
@@ -49,6 +55,18 @@ struct PlayTest : MatchTest {
         game.card_style = -18;
         game.game_speed = 4;
         return game;
+    }
+
+    /// Answers the first request whose address holds `part` with `status` in place of the server.
+    void failOnce(std::string part, int status)
+    {
+        auto done = std::make_shared<bool>(false);
+        http.fault = [part = std::move(part), status, done](const std::string& target) -> std::optional<HttpReply> {
+            if (*done || target.find(part) == std::string::npos)
+                return std::nullopt;
+            *done = true;
+            return HttpReply {.status = status, .body = "refused"};
+        };
     }
 
     /// Runs frames until `done` holds; false when `limit` passes first.

@@ -1,5 +1,6 @@
-// Whole matches on one device against the real server: the turn loop, the settlement of pairs,
-// the caption panel and the game over, with the faults that once left a device stuck.
+// Whole matches on one device against the real server: the turn loop, the settlement of pairs
+// and the game over, with the faults that once left a device stuck. The caption panel's matches
+// are CaptionsTest.cpp's.
 
 #include "PlayFixture.h"
 #include "match/PairSettlement.h"
@@ -9,18 +10,6 @@ namespace vellomar::testing {
 namespace {
 
 struct Turns : PlayTest {
-    /// Fails the first request whose address holds `part` (and is sent with `method`) with `status`.
-    void failOnce(std::string part, int status)
-    {
-        auto done = std::make_shared<bool>(false);
-        http.fault = [part = std::move(part), status, done](const std::string& target) -> std::optional<HttpReply> {
-            if (*done || target.find(part) == std::string::npos)
-                return std::nullopt;
-            *done = true;
-            return HttpReply {.status = status, .body = "refused"};
-        };
-    }
-
     /// Finds every pair of a solo match, one turn each.
     void playAllPairs()
     {
@@ -209,8 +198,7 @@ TEST_F(Turns, ARefusedFlipTurnsItsCardBackAndOpensTheTapsAgain)
     advance(0.5s);
     EXPECT_FALSE(screen->canClickCard());
     http.hold = false;
-    while (http.held() > 0)
-        http.release();
+    http.releaseAll();
     ASSERT_TRUE(advanceUntil([&] { return screen->canClickCard(); }));
     EXPECT_FALSE(screen->state().cards.isCardClicked) << "the read waited for the card to come back";
     Card* back = cardAt(refused->col, refused->row);
@@ -467,115 +455,6 @@ TEST_F(Turns, TiesWinAndAWatcherNeverLoses)
     EXPECT_TRUE(screen->gameOver()->didWin()) << "a watcher never loses";
 }
 
-struct Captions : Turns {
-    std::map<int, std::string> captionOf; ///< by picture id
-
-    void enterWithPictures()
-    {
-        Game game = settings(1, 6);
-        game.pics_required = true;
-        game.descriptions = true;
-        createAndJoin(game);
-        std::vector<Picture> list;
-        const std::vector<std::pair<std::string, QColor>> made {
-            {"sea", Qt::blue}, {"sun", Qt::yellow}, {"tree", Qt::green}};
-        for (const auto& [caption, colour] : made)
-            list.push_back(Picture {std::to_string(session.game->id), caption, jpeg(colour)});
-        ASSERT_EQ(
-            server.post("/game/pictures/", toJson(Pictures {session.game->id, session.pd->id, list})).status, 200);
-        enterAndStart();
-        for (const PictureLink& link : server.server::test::TestServer::listOf<PictureLink>(
-                 "/game/" + std::to_string(session.game->id) + "/picture/0/"))
-            captionOf[link.id] = link.description;
-        ASSERT_EQ(captionOf.size(), 3U);
-    }
-
-    /// Opens a pair, picks `caption` and confirms.
-    void guess(Card* c, Card* d, const std::string& caption)
-    {
-        playTurn(c, d);
-        MatchCaption* panel = screen->matchCaption();
-        ASSERT_TRUE(advanceUntil([&] { return panel->panel()->isVisible(); }));
-        EXPECT_EQ(panel->dropdownCaption()->text().toStdString(), "Select Caption");
-        EXPECT_EQ(panel->captions().size(), 3);
-        EXPECT_FALSE(panel->okButton()->isVisible()) << "nothing to send before a caption is picked";
-        panel->matchDropdownClick();
-        EXPECT_TRUE(panel->matchList()->isVisible());
-        panel->captionOnClick(panel->captions().indexOf(QString::fromStdString(caption)));
-        EXPECT_FALSE(panel->matchList()->isVisible());
-        ASSERT_TRUE(panel->okButton()->isVisible());
-        panel->okButton()->click();
-    }
-};
-
-TEST_F(Captions, AWrongCaptionTurnsThePairBackAndARightOneAfterARefusedSendScoresOnce)
-{
-    enterWithPictures();
-    auto [c, d] = pick(true);
-    const int value = c->cardData.value;
-    // The cards go with their pair: what the end checks is read now.
-    const QString key = PairSettlement::captionKey(c->cardData);
-    const int col = c->col;
-    const int row = c->row;
-    const std::string right = captionOf.at(c->cardData.picture_id);
-    const std::string wrong = right == "sea" ? "sun" : "sea";
-    guess(c, d, wrong);
-    ASSERT_TRUE(advanceUntil([&] { return screen->popupBox()->popup()->isVisible(); }));
-    EXPECT_EQ(screen->popupBox()->text()->text().toStdString(), "is an incorrect match");
-    EXPECT_TRUE(screen->popupBox()->red()->isVisible());
-    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && screen->canClickCard(); }));
-    EXPECT_FALSE(screen->popupBox()->popup()->isVisible()) << "the popup closes by itself";
-    Card* again = cardAt(c->col, c->row);
-    ASSERT_TRUE(again) << "the pair stays in play";
-    EXPECT_FALSE(again->flipped);
-    EXPECT_EQ(screen->state().stats.matchesMadeWithCaption, 1);
-    EXPECT_EQ(screen->state().stats.points, value);
-
-    failOnce("/description/", 500);
-    const int guesses = http.sentTo("/game/player/");
-    guess(cardAt(c->col, c->row), cardAt(d->col, d->row), right);
-    ASSERT_TRUE(advanceUntil([&] { return screen->popupBox()->popup()->isVisible(); }));
-    EXPECT_GE(http.sentTo("/game/player/") - guesses, 2) << "the refused guess went again";
-    const int bonus = PairSettlement::captionBonus(value);
-    EXPECT_EQ(
-        screen->popupBox()->text()->text(), QStringLiteral("is a correct match, you gain %1 extra points").arg(bonus));
-    EXPECT_EQ(screen->popupBox()->matchText()->text().toStdString(), right);
-    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 2; }));
-    advance(3s);
-    const MatchStats& stats = screen->state().stats;
-    EXPECT_EQ(stats.matchesMadeWithCaption, 2);
-    EXPECT_EQ(stats.captionsCorrect, 1);
-    EXPECT_EQ(stats.points, 2 * value + bonus);
-    EXPECT_EQ(stats.pictureCount, 2);
-    EXPECT_FALSE(cardAt(col, row)) << "the pair left the table";
-    EXPECT_EQ(screen->settlement().correctCaptions().value(key).toStdString(), right);
-}
-
-TEST_F(Captions, ANewTurnWhileThePairWaitsForItsCaptionDropsTheSettlement)
-{
-    enterWithPictures();
-    auto [c, d] = pick(true);
-    playTurn(c, d);
-    ASSERT_TRUE(advanceUntil([&] { return screen->matchCaption()->panel()->isVisible(); }));
-    // The server gives up on the caption (here: the mover read the turn twice) and moves on.
-    const std::string turnRead = "/game/" + std::to_string(session.game->id) + "/player/"
-        + std::to_string(session.pd->id) + "/turn/?watcher=False";
-    server.get(turnRead);
-    server.get(turnRead);
-    ASSERT_EQ(serverTurn(), 1);
-    screen->turnLoop().reconcileTurn();
-    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1; }));
-    EXPECT_FALSE(screen->matchCaption()->panel()->isVisible());
-    EXPECT_FALSE(screen->state().isPanelUp);
-    const int reads = http.sentTo("/turn/?watcher=False");
-    advance(6s);
-    EXPECT_EQ(screen->state().currentCardSelection, 1) << "no stray step of the cursor";
-    EXPECT_EQ(screen->state().stats.matchesMadeWithCaption, 0) << "nothing of the old pair is settled";
-    EXPECT_LE(http.sentTo("/turn/?watcher=False") - reads, 1);
-    EXPECT_FALSE(cardAt(c->col, c->row)) << "the server found the pair";
-    EXPECT_TRUE(screen->canClickCard());
-}
-
 TEST_F(Turns, ACreatorWhoWatchesFollowsTheComputersToTheEnd)
 {
     const UserData ann = server.createUser("Ann");
@@ -625,8 +504,7 @@ TEST_F(Turns, AFlipAnswerOfATurnThatIsOverMovesNoCursor)
     ASSERT_EQ(st.currentCardSelection, 1);
     st.currentTurn += 1; // as when the next turn's read answered first
     http.hold = false;
-    while (http.held() > 0)
-        http.release();
+    http.releaseAll();
     advance(0.1s);
     EXPECT_EQ(st.currentCardSelection, 1) << "the old turn's flip answer steps nothing";
 }
@@ -683,15 +561,6 @@ TEST_F(Turns, WithNoCurrentPlayerOrNoRosterNobodyHasTheTurn)
     EXPECT_FALSE(turns.currentPlayerIsMe());
     turns.turnSwitched(turns.getCurrentPlayer(turns.whosTurn()));
     EXPECT_FALSE(screen->state().isMyTurn);
-}
-
-TEST(CaptionBonus, FollowsTheCardValue)
-{
-    const std::vector<std::pair<int, int>> cases {{14, 11}, {13, 10}, {12, 10}, {11, 10}, {5, 5}, {1, 1}};
-    for (const auto& [points, bonus] : cases)
-        EXPECT_EQ(PairSettlement::captionBonus(points), bonus) << points;
-    EXPECT_EQ(PairSettlement::captionKey(CardData {.value = 11, .suit = Suit::HEART}).toStdString(), "HEART11");
-    EXPECT_EQ(PairSettlement::captionKey(CardData {.value = 7}).toStdString(), "NONE7");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "presentation/cards/OpenCard.h"
 #include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
+#include "support/InProcessServer.h"
 #include "ui/MatchWindowTest.h"
 
 #include <QBuffer>
@@ -176,31 +177,6 @@ INSTANTIATE_TEST_SUITE_P(Match, MatchPanelsInBothOrientations, ::testing::Bool()
 namespace vellomar::testing {
 namespace {
 
-/// The game server's request function in this process, answering on the next frame.
-class InProcessServer final : public HttpClient {
-public:
-    InProcessServer(Scheduler& scheduler, server::test::TestServer& server)
-        : m_scheduler(scheduler)
-        , m_server(server)
-    {
-        m_clock.start();
-    }
-    Pending<HttpReply> send(HttpRequest request) override
-    {
-        auto [pending, resolver] = makePending<HttpReply>(m_scheduler);
-        const std::string target = request.url.substr(request.url.find('/', request.url.find("//") + 2));
-        m_server.now = server::test::kStart + m_clock.elapsed();
-        const server::Response response = m_server.send(request.method, target, request.body);
-        resolver.resolve(HttpReply {.status = response.status, .body = response.body});
-        return std::move(pending);
-    }
-
-private:
-    Scheduler& m_scheduler;
-    server::test::TestServer& m_server;
-    QElapsedTimer m_clock;
-};
-
 Bytes jpeg(QColor colour)
 {
     QImage image(523, 841, QImage::Format_RGB32);
@@ -219,11 +195,16 @@ struct MatchPlayWindowTest : ::testing::TestWithParam<MatchAnimation> {
     std::unique_ptr<Application> app;
     std::unique_ptr<Window> window;
     std::map<int, std::string> captionOf;
+    QElapsedTimer serverClock;
 
     void SetUp() override
     {
         app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            return std::make_unique<InProcessServer>(scheduler, *server);
+            auto network = std::make_unique<InProcessServer>(scheduler, *server);
+            // The window plays in real time, and the server's clock with it.
+            serverClock.start();
+            network->clock = [this] { return Seconds(double(serverClock.elapsed()) / 1000); };
+            return network;
         });
         const UserData ann = server->createUser("Ann");
         Game settings;

@@ -64,8 +64,6 @@ public:
     /// A phone's screen in one of the themes' looks ("stone", "cartoon", "wood", "scifi").
     static QString phoneKey(const QString& theme) { return QStringLiteral("phone:") + theme; }
 
-    [[nodiscard]] int cachedTextures() const { return int(m_pixels.size()); }
-
 signals:
     /// The art of `key` was drawn again: textures that show it reload.
     void artChanged(const QString& key);

@@ -121,8 +121,6 @@ public:
     friend bool operator==(const Theme&, const Theme&) = default;
 };
 
-/// The stone theme, the default.
-Theme stoneTheme();
 /// Fills `theme`'s sprites, header font and button and toggle setups from its name and fonts:
 /// every sprite is the theme's own painting of the part (theme/WidgetArt).
 void dressTheme(Theme& theme);

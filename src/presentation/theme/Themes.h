@@ -7,6 +7,8 @@ namespace vellomar {
 /// Theme numbers, as the user's settings hold them.
 enum class ThemeNumber { Stone = 0, Cartoon = 1, Wood = 2, SciFi = 3 };
 
+/// The stone theme, the default.
+Theme stoneTheme();
 Theme cartoonTheme();
 Theme woodTheme();
 Theme sciFiTheme();
