@@ -311,7 +311,8 @@ void registerScenes(Application& app)
                 = scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
             auto& friendInvites = scene.add<FriendScrollList>(session, app.server().friends, app.files().userData);
             friendInvites.shownWhile = friendInvites.panel();
-            auto& sms = scene.add<SmsInvites>(session, app.urlOpener(), app.settings().webSite);
+            // With no web site set, the game's own link scheme, as the contacts' invitations use.
+            auto& sms = scene.add<SmsInvites>(session, app.urlOpener(), invitationBase(app.settings().webSite));
             sms.setPanels({.contacts = &contacts,
                 .contactsPanel = contacts.contactsPanel(),
                 .friendInvites = &friendInvites,

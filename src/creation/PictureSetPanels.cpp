@@ -121,8 +121,11 @@ bool PictureSetPanels::closeFrontPanel()
 
 void PictureSetPanels::showSavePresetPanel()
 {
-    if (m_screen.readPicList(0).empty())
+    if (m_screen.readPicList(0).empty()) {
+        // The panel does not open, and the press is not left without an answer.
+        report(tr("Add a picture first: a set keeps the pictures of the slots."));
         return;
+    }
     m_screen.playButtonSound();
     m_screen.closeSlotsPanel();
     m_presetDescription.setText({});
@@ -180,8 +183,10 @@ void PictureSetPanels::loadImages()
         report(tr("The saved picture sets cannot be read. Their files are kept."));
         return;
     }
-    if (!presets)
+    if (!presets) {
+        report(tr("No picture set has been saved yet."));
         return;
+    }
     m_screen.playButtonSound();
     m_screen.closeSlotsPanel();
     refreshDisplay(*presets);

@@ -19,6 +19,8 @@
 #include "presentation/cards/Card.h"
 #include "session/Session.h"
 
+#include <algorithm>
+
 namespace vellomar {
 
 namespace {
@@ -546,10 +548,14 @@ void VazaRezuScript::wireTurns(const Services& services)
         .offerFriendRequests =
             [this](std::function<void()> leave) {
                 // Without candidates (none read, or the list failed) the player leaves at once.
-                if (m_people.friendCandidates)
-                    m_people.friendCandidates->offer(std::move(leave));
-                else
+                if (!m_people.friendCandidates) {
                     leave();
+                    return;
+                }
+                // The standings may have been brought over a verdict: the question goes above them.
+                m_frontOrder = std::max(m_frontOrder, m_playerListPanel.stackOrder());
+                m_people.friendCandidates->inviteToFriends()->raise(++m_frontOrder);
+                m_people.friendCandidates->offer(std::move(leave));
             },
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "match/PlayerList/Messages.h"
+#include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
 #include "support/FakeMachine.h"
 
@@ -31,6 +32,9 @@ TEST(MatchScenes, TurningTheDeviceReloadsTheMatchInTheOtherOrientation)
         match && match->chat() && match->kickPlayer() && match->rejoin() && match->friendCandidates() && match->sms());
     EXPECT_TRUE(match->portrait());
     EXPECT_EQ(match->stage()->cameraPosition(), QVector3D(0, -1.5F, -73));
+    // No web site is set: the waiting room's invitation carries the game's own link.
+    EXPECT_TRUE(match->sms()->gameInviteText().endsWith(QStringLiteral(" vellomar://invite/?game=4")))
+        << match->sms()->gameInviteText().toStdString();
 
     machine.orientation.set(DeviceOrientation::LandscapeRight);
     seconds(1);

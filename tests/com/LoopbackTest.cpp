@@ -1,5 +1,6 @@
 // The real network client against a small responder on a loopback socket.
 
+#include "ComFixture.h"
 #include "TestCertificates.h"
 #include "com/GameCom.h"
 #include "engine/Engine.h"
@@ -219,8 +220,7 @@ TEST_F(WithApplication, CertificatesAreVerifiedAgainstTheSystemAndTheNamedAuthor
     file.write(kTestAuthority);
     file.close();
 
-    auto fetchWith = [&](QString extraCaFile) {
-        QtHttpClient http(engine.scheduler(), {.extraCaFile = std::move(extraCaFile)});
+    auto fetchOn = [&](QtHttpClient& http) {
         HttpReply reply;
         Task task = receive(http.send({.url = responder.secureAddress() + "/version/"}), &reply);
         QElapsedTimer clock;
@@ -231,10 +231,16 @@ TEST_F(WithApplication, CertificatesAreVerifiedAgainstTheSystemAndTheNamedAuthor
         }
         return reply;
     };
-    const HttpReply untrusted = fetchWith({});
+    LogCapture log;
+    QtHttpClient plain(engine.scheduler(), {});
+    const HttpReply untrusted = fetchOn(plain);
     EXPECT_EQ(untrusted.failure, HttpReply::Failure::Network) << untrusted.errorText;
     EXPECT_TRUE(responder.requests.empty());
-    const HttpReply trusted = fetchWith(authority);
+    // Asked again, as a request is repeated, the console names the refused host once only.
+    EXPECT_EQ(fetchOn(plain).failure, HttpReply::Failure::Network);
+    EXPECT_EQ(log.count("The certificate of localhost is refused"), 1) << log.lines().join('\n').toStdString();
+    QtHttpClient withAuthority(engine.scheduler(), {.extraCaFile = authority});
+    const HttpReply trusted = fetchOn(withAuthority);
     EXPECT_TRUE(trusted.answered()) << trusted.errorText;
     EXPECT_EQ(trusted.body, "\"1.4\"");
 }

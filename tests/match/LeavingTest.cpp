@@ -3,9 +3,12 @@
 
 #include "MatchFixture.h"
 #include "UtilsClasses/PopupBox.h"
+#include "match/GameOver.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/SmsInvites.h"
+#include "match/VazaRezuScript.h"
 #include "platform/UrlOpener.h"
+#include "presentation/art/CardArtLibrary.h"
 
 #include <QUrl>
 
@@ -112,6 +115,47 @@ TEST_F(Leaving, AFriendListErrorOrNobodyToAskLeavesAtOnce)
     advance(0.2s);
     EXPECT_EQ(left, 2);
     EXPECT_FALSE(offer->inviteToFriends()->isVisible());
+}
+
+// Leaving from the final standings: the roster shows them, and a verdict of the match may have
+// brought it to the front.
+struct LeavingTheStandings : MatchTest {
+    CardArtLibrary art;
+    PlayerListLoader* loader = nullptr;
+    QPointer<VazaRezuScript> screen;
+    QPointer<FriendCandidates> offer;
+
+    LeavingTheStandings()
+    {
+        loader = &engine.persistentScene().add<PlayerListLoader>(session, games);
+        engine.registerScene("VazaRezuPortrait", [this](Scene& scene) {
+            screen = &scene.add<VazaRezuScript>(
+                VazaRezuScript::Services {session, games, pictures, *loader, art, [](const QImage&) {}});
+            offer = &scene.add<FriendCandidates>(session, friends);
+            screen->setPeople({.friendCandidates = offer});
+        });
+        engine.registerScene("StartScreenPortrait", [](Scene&) {});
+    }
+};
+
+TEST_F(LeavingTheStandings, TheFriendQuestionShowsAboveARosterBroughtToTheFront)
+{
+    Game settings = fridayGame(2);
+    settings.card_style = -18;
+    const Game game = createAndJoin(settings);
+    server.join(game.id, server.createUser("Bob"));
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(0.6s);
+    ASSERT_TRUE(session.pld);
+    screen->playerListPanel()->show();
+    screen->playerListPanel()->raise(3); // as the last verdict's popup left it
+
+    screen->gameOver()->gotoMain();
+    advance(0.2s);
+    ASSERT_TRUE(offer->inviteToFriends()->isVisible());
+    EXPECT_TRUE(screen->playerListPanel()->isVisible());
+    EXPECT_GT(offer->inviteToFriends()->stackOrder(), screen->playerListPanel()->stackOrder())
+        << "the question lay hidden under the standings";
 }
 
 struct TextMessages : ::testing::Test {

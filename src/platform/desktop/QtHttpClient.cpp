@@ -8,6 +8,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslError>
 #include <QUrl>
 
 #include <memory>
@@ -104,6 +105,16 @@ Pending<HttpReply> QtHttpClient::send(HttpRequest request)
             reply->abort();
         }
     });
+    // A refused certificate fails every repetition of the request alike and the screen shows no
+    // more than a wait: the console names the host once.
+    QObject::connect(
+        reply, &QNetworkReply::sslErrors, reply, [this, host = url.host()](const QList<QSslError>& errors) {
+            if (errors.isEmpty() || m_refusedHosts.contains(host))
+                return;
+            m_refusedHosts.insert(host);
+            qCWarning(lcPlatform).noquote()
+                << "The certificate of" << host << "is refused:" << errors.first().errorString();
+        });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, refusal, resolver] {
         reply->deleteLater();
         if (resolver.abandoned())

@@ -3,6 +3,7 @@
 #include "platform/Http.h"
 
 #include <QNetworkAccessManager>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QString>
 
@@ -35,7 +36,8 @@ public:
 private:
     Scheduler& m_scheduler;
     Options m_options;
-    QNetworkAccessManager m_manager;
+    QSet<QString> m_refusedHosts; ///< hosts whose certificate the console has named already
+    QNetworkAccessManager m_manager; ///< after the hosts: its replies, which note them, go first
     QSslConfiguration m_ssl;
 };
 
