@@ -121,11 +121,8 @@ bool PictureSetPanels::closeFrontPanel()
 
 void PictureSetPanels::showSavePresetPanel()
 {
-    if (m_screen.readPicList(0).empty()) {
-        // The panel does not open, and the press is not left without an answer.
-        report(tr("Add a picture first: a set keeps the pictures of the slots."));
+    if (m_screen.readPicList(0).empty())
         return;
-    }
     m_screen.playButtonSound();
     m_screen.closeSlotsPanel();
     m_presetDescription.setText({});
@@ -183,10 +180,8 @@ void PictureSetPanels::loadImages()
         report(tr("The saved picture sets cannot be read. Their files are kept."));
         return;
     }
-    if (!presets) {
-        report(tr("No picture set has been saved yet."));
+    if (!presets)
         return;
-    }
     m_screen.playButtonSound();
     m_screen.closeSlotsPanel();
     refreshDisplay(*presets);

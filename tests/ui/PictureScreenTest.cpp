@@ -120,17 +120,6 @@ TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAnd
     driver.settle(600);
     driver.save(QStringLiteral("pictures-slots-empty.png"));
 
-    // With nothing to save and no set saved yet, both set buttons say so.
-    for (const char* button : {"Save set", "Load set"}) {
-        ASSERT_TRUE(driver.click(QString::fromLatin1(button)));
-        ASSERT_TRUE(driver.waitFor(QStringLiteral("Saved sets OK"))) << button << ": " << names(driver);
-        EXPECT_FALSE(screen().sets()->savePresetPanel()->isVisible());
-        ASSERT_TRUE(driver.click(QStringLiteral("Saved sets OK")));
-        ASSERT_TRUE(driver.waitUntil([&] { return !screen().sets()->setsMessage()->isVisible(); })) << button;
-        driver.settle(300); // the notice eases out
-    }
-    EXPECT_FALSE(app->files().imagesPresets.load()) << "nothing was written";
-
     // The gallery, from the first slot: all three pictures at once.
     ASSERT_TRUE(driver.click(QStringLiteral("Picture 1")));
     ASSERT_TRUE(driver.waitUntil([&] { return gallery().dialog() != nullptr; }));
