@@ -96,6 +96,18 @@ TEST_F(CreationScreensTest, TheCustomiseScreenPlaysItsPreviewCard)
     driver.settle(1400);
     driver.save(QStringLiteral("creation-match-preview.png"));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Keep this one"), 15000));
+    ASSERT_TRUE(driver.click(QStringLiteral("Keep this one")));
+
+    // Turning the game private or public says what that means.
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Match animation")));
+    driver.settle(500);
+    const bool wasPrivate = app->session().game->password_needed;
+    ASSERT_TRUE(driver.click(QStringLiteral("Private game")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("OK"))) << driver.names().join(QStringLiteral(", ")).toStdString();
+    driver.settle(400);
+    driver.save(QStringLiteral("creation-private-game.png"));
+    EXPECT_NE(app->session().game->password_needed, wasPrivate);
+    ASSERT_TRUE(driver.click(QStringLiteral("OK")));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

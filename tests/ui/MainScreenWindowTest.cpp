@@ -100,6 +100,28 @@ TEST_F(MainScreenWindowTest, TheMainScreenAndItsDialogs)
     ASSERT_TRUE(driver.click(QStringLiteral("OK")));
     main().closeMenuPanel();
 
+    // Designing card backs without an account, and getting chips with one.
+    main().customCardBacks();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Close"))) << names(driver);
+    driver.settle(400);
+    driver.save(QStringLiteral("main-card-backs-no-account.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    EXPECT_TRUE(driver.waitUntil([&] { return !main().customCardsNoAccountPanel()->isVisible(); }));
+    app->session().user->email = "ruth@example.org";
+    main().getChipsClicked();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Go to the Shop"))) << names(driver);
+    driver.settle(400);
+    driver.save(QStringLiteral("main-get-chips.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    EXPECT_TRUE(driver.waitUntil([&] { return !main().getChipsPanel()->isVisible(); }));
+    app->session().user->email.clear();
+
+    // The wait for the device's position before games near it are searched.
+    main().newGame()->loadingPanel()->show();
+    driver.settle(500);
+    driver.save(QStringLiteral("main-finding-position.png"));
+    main().newGame()->loadingPanel()->close();
+
     main().invitations()->loadGameInfo(
         R"({"id":31,"name":"Pairs at the lake","creator_name":"Grandma Ruth","player_count":4})", false);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Later"), 4000)) << names(driver);
