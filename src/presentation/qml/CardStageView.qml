@@ -116,9 +116,9 @@ View3D {
     // that it samples. Every effect's look plays its first moments there too, from its start as
     // a real one does, for its particles are drawn in another way while they first come out:
     // its shaders, pipelines, meshes and sprites are then ready before it first plays.
-    // Software rendering compiles each shader for a good
-    // part of a frame, so the parts come in one at a time after the view's first frame: the
-    // table shows and runs on while the rest is made, instead of waiting for all of it together.
+    // Software rendering compiles each shader for a good part of a frame, so the parts come in
+    // one at a time after the view's first frame: the table shows and runs on while the rest is
+    // made, instead of waiting for all of it together.
     // It all stands just behind the camera: everything is drawn, so every shader is made, but
     // nothing reaches the screen. Particles keep their size whatever the scale of the node they
     // are in, so in front of the camera the sprites of 'Splode and the sparkler would fill the
