@@ -1,6 +1,8 @@
 #include "lobby/GameScrollList.h"
 
 #include "DataStructs/Json.h"
+#include "UtilsClasses/SceneNames.h"
+#include "UtilsClasses/Utils.h"
 #include "lobby/GameInfoScript.h"
 #include "lobby/Log.h"
 #include "platform/Http.h"
@@ -37,11 +39,14 @@ GameScrollList::GameScrollList(
     m_info->gameListPanel = &m_searchGameModal;
 }
 
-void GameScrollList::useSearchModal(Dialog& dialog)
+GameInfoScript* GameScrollList::info() const
 {
-    searchModal = &dialog;
-    if (m_info)
-        m_info->gameListPanel = &dialog;
+    return m_info.data();
+}
+
+QObject* GameScrollList::infoObject() const
+{
+    return m_info.data();
 }
 
 void GameScrollList::onEnable()
@@ -51,7 +56,7 @@ void GameScrollList::onEnable()
 
 void GameScrollList::onUpdate()
 {
-    if (!modal().isVisible())
+    if (!m_searchGameModal.isVisible())
         return;
     refreshTime -= deltaTime().count();
     if (refreshTime < 0) {
@@ -157,13 +162,20 @@ void GameScrollList::clickGame(const Game& g)
 {
     qCDebug(lcLobby) << "Got to click game";
     selectedGame = g;
-    modal().close();
+    m_searchGameModal.close();
     if (m_info) {
         m_info->selectedGame = g;
         m_info->displayGameInfo(g);
     }
     m_gameInfoModal.show();
     setGameInfo(g);
+}
+
+void GameScrollList::closeSearchGamesPanel()
+{
+    m_searchGameModal.close();
+    m_loadingPanel.close();
+    Utils::goToScene(*this, QString(SceneNames::StartScreen));
 }
 
 void GameScrollList::setGameInfo(const Game& g)

@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace vellomar {
 
 /// The main screen as its collaborators from the accounts and the links see it.
@@ -160,12 +162,6 @@ MainScreen::MainScreen(Scene& scene, Services services)
     m_newGame->setScreen({
         .hideBackgroundAndCard = [this] { hideBackgroundAndCard(); },
         .closeBackground = [this] { m_background.close(); },
-        .showBackground =
-            [this] {
-                set3DCardActive(true);
-                showBackground();
-            },
-        .closeJoinGamePanel = [this] { m_joinGamePanel.close(); },
         .filter = [this](const QString& text) { return filter ? filter(text) : text; },
     });
     m_review->setScreen({
@@ -175,7 +171,8 @@ MainScreen::MainScreen(Scene& scene, Services services)
     });
     m_links->setScreen({
         .openInBrowser = m_services.openInBrowser,
-        .notice = [this](const QString& message) { setErrorPanel(message, ErrorType::Notice); },
+        // Read before it goes: the player leaves it with OK, back to the dialog it came from.
+        .notice = [this](const QString& message) { setErrorPanel(message, ErrorType::Message); },
         .acceptTerms = [this] { m_accounts->termsOfUseToggle()->setIsOn(true); },
     });
 }
@@ -224,6 +221,8 @@ void MainScreen::onEnable()
 
 void MainScreen::onStart()
 {
+    // The access password, when one is set, is asked once a run: on the first visit.
+    m_askAccess = m_session.fromLoadingScreen;
     m_invitations->allowToCheckForInvites = false;
     clearCache();
     m_session.pd.reset();
@@ -356,6 +355,8 @@ Task MainScreen::ShowButtons()
     // The statistics are read by now: the view learns whether this is the first game.
     emit accountChanged();
     m_gameButtons.show();
+    if (std::exchange(m_askAccess, false))
+        m_accounts->openPassBox();
     if (m_versionAsked)
         co_return;
     m_versionAsked = true;
@@ -496,9 +497,10 @@ void MainScreen::searchGamesNearMe()
 
 void MainScreen::searchGamesByName()
 {
+    if (gameSearchList)
+        gameSearchList->setSearchByLocation(false);
     m_newGame->searchGamesNotNearMe();
-    m_joinGamePanel.close();
-    m_newGame->searchGamesPanel()->show();
+    m_newGame->searchGames();
 }
 
 void MainScreen::userSocialClick()

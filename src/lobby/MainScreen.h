@@ -159,7 +159,7 @@ public:
 
     /// The bad-word filter of typed names; the game's own unless a test sets another.
     std::function<QString(const QString&)> filter;
-    /// The search dialog's list, when the search panel gives one.
+    /// How the game search is to look once its scene opens; set by the scene.
     GameSearchList* gameSearchList = nullptr;
     /// The panels that open from this screen (`LobbyPanels`), for the view; set by the scene.
     QObject* panels = nullptr;
@@ -218,6 +218,7 @@ private:
     ReviewPrompt* m_review;
     WebLinks* m_links;
     bool m_versionAsked = false; ///< once a visit
+    bool m_askAccess = false; ///< the first visit of the run asks for the access password
 };
 
 } // namespace vellomar
