@@ -32,9 +32,14 @@ void WebLinks::open(const QString& address)
         m_screen.openInBrowser(url);
 }
 
+QString WebLinks::helpGuideUrl() const
+{
+    return join(m_addresses.documentHost, QStringLiteral("/assets/vlGuide3-15-2019.pdf"));
+}
+
 void WebLinks::gotoHelpGuide()
 {
-    open(join(m_addresses.documentHost, QStringLiteral("/assets/vlGuide3-15-2019.pdf")));
+    open(helpGuideUrl());
 }
 
 void WebLinks::showPrivacyPolicyPage()

@@ -24,6 +24,8 @@ class WebLinks : public Component {
     Q_OBJECT
     WIDGET(Dialog, webView)
     Q_PROPERTY(QUrl webViewUrl READ webViewUrl NOTIFY webViewUrlChanged)
+    /// The help guide's address, for the menu's button that shows it inside the game.
+    Q_PROPERTY(QString helpGuideUrl READ helpGuideUrl CONSTANT)
 
 public:
     static constexpr Seconds kTransition {0.4};
@@ -53,6 +55,7 @@ public:
     Q_INVOKABLE void closeWebView();
 
     [[nodiscard]] QUrl webViewUrl() const { return m_webViewUrl; }
+    [[nodiscard]] QString helpGuideUrl() const;
     /// The address a link opens; empty when what it needs is not set.
     [[nodiscard]] static QString join(const QString& host, const QString& path);
 

@@ -52,8 +52,23 @@ LobbyDialog {
         }
         ActionButton {
             width: (parent.width - Theme.gap) / 2
+            text: qsTr("Read Here")
+            name: qsTr("Read the guide here")
+            onClicked: menu.press(() => menu.c.links.showWebView(menu.c.links.helpGuideUrl))
+        }
+    }
+    Row {
+        width: parent.width
+        spacing: Theme.gap
+        ActionButton {
+            width: (parent.width - Theme.gap) / 2
             text: qsTr("Web Site")
             onClicked: menu.press(menu.c.links.showMainPage)
+        }
+        ActionButton {
+            width: (parent.width - Theme.gap) / 2
+            text: qsTr("Sponsors")
+            onClicked: menu.press(menu.c.links.sponsorButtonClick)
         }
     }
     Row {
