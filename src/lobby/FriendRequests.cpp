@@ -116,6 +116,14 @@ void AddFriend::findPlayer()
         &m_connectionWarning));
 }
 
+void AddFriend::closeAddFriendPanel()
+{
+    m_addFriendPanel.close();
+    m_friendsMessagePanel.close();
+    if (friendsPanel)
+        friendsPanel->show();
+}
+
 bool AddFriend::doneSendingFriendRequest(std::int64_t errorCode, bool error)
 {
     m_addFriendPanel.close();

@@ -72,6 +72,8 @@ public:
     QPointer<Dialog> friendsPanel;
 
     Q_INVOKABLE void findPlayer();
+    /// The add dialog's Cancel: back to the friends panel it was opened from.
+    Q_INVOKABLE void closeAddFriendPanel();
     bool doneSendingFriendRequest(std::int64_t errorCode, bool error);
 
 private:

@@ -148,10 +148,7 @@ Item {
             ActionButton {
                 Layout.fillWidth: true
                 text: qsTr("Cancel")
-                onClicked: {
-                    root.adder.addFriendPanel.close()
-                    root.friends.friendsPanel.show()
-                }
+                onClicked: root.press(root.adder.closeAddFriendPanel)
             }
             ActionButton {
                 Layout.fillWidth: true
