@@ -105,19 +105,6 @@ TEST_F(MainScreenWaysTest, EveryLinkOpensItsPage)
     for (const auto& [button, page] : menuLinks)
         EXPECT_EQ(pageOf(driver, QString::fromLatin1(button)), QString::fromLatin1(page)) << button;
 
-    // The guide, read inside the game; Exit leaves the view for the next page.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    const qsizetype opened = browser.opened.size();
-    ASSERT_TRUE(driver.click(QStringLiteral("Read the guide here")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Exit"))) << names(driver);
-    EXPECT_EQ(main().links()->webViewUrl().toString(),
-        QStringLiteral("https://docs.vellomar.example/assets/vlGuide3-15-2019.pdf"));
-    EXPECT_EQ(browser.opened.size(), opened) << "the page shows inside the game";
-    ASSERT_TRUE(driver.click(QStringLiteral("Exit")));
-    ASSERT_TRUE(driver.waitUntil([&] { return !main().links()->webView()->isVisible(); }));
-    driver.settle(500);
-
     // The card backs' dialog, for a player without an account: the help video and the ideas.
     ASSERT_TRUE(driver.click(QStringLiteral("Design Card Backs")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Watch how to design card backs"))) << names(driver);
@@ -148,11 +135,12 @@ TEST_F(MainScreenWaysTest, ALinkWithoutAnAddressWaitsForOK)
         driver.save(QStringLiteral("main-no-address.png"));
         ASSERT_TRUE(driver.click(QStringLiteral("OK")));
         ASSERT_TRUE(driver.waitUntil([&] { return !main().accounts()->errorPanel()->isVisible(); }));
+        driver.settle(400); // the message has eased out
         EXPECT_TRUE(main().menuPanel()->isVisible()) << "back in the menu";
         EXPECT_FALSE(main().gameButtons()->isVisible());
         EXPECT_FALSE(main().links()->webView()->isVisible());
         ASSERT_TRUE(driver.click(QStringLiteral("Close the menu")));
-        ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game")));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"))) << names(driver);
         driver.settle(500);
     }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();

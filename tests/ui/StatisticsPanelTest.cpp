@@ -43,7 +43,9 @@ struct StatisticsPanelTest : AppWindowTest {
         app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
             return std::make_unique<CannedNetwork>(scheduler, CannedNetwork::mainScreen());
         });
-        app->session().user = UserData {.id = 3, .login_name = "A player whose name runs to forty chars"};
+        // Who has played three games is asked for a review once; this player has answered.
+        app->session().user
+            = UserData {.id = 3, .login_name = "A player whose name runs to forty chars", .has_reviewed = true};
         app->session().settingsUser = UserSettings {.theme = theme};
         app->session().userStats = std::move(stats);
         WindowDriver driver = show("Loading");
