@@ -27,15 +27,19 @@ LobbyDialog {
             menu.c.panels.stats.statsPanel.show()
         }
     }
-    ActionButton {
+    Row {
         width: parent.width
-        text: qsTr("Shop")
-        onClicked: menu.press(menu.c.goToShop)
-    }
-    ActionButton {
-        width: parent.width
-        text: qsTr("Get Chips")
-        onClicked: menu.press(menu.c.getChipsClicked)
+        spacing: Theme.gap
+        ActionButton {
+            width: (parent.width - Theme.gap) / 2
+            text: qsTr("Shop")
+            onClicked: menu.press(menu.c.goToShop)
+        }
+        ActionButton {
+            width: (parent.width - Theme.gap) / 2
+            text: qsTr("Get Chips")
+            onClicked: menu.press(menu.c.getChipsClicked)
+        }
     }
     ActionButton {
         width: parent.width
