@@ -156,8 +156,13 @@ bool StartUp::userExists(const std::string& res, bool error)
         m_screen.loadPrevGameData();
         if (m_session.user->email.empty()) {
             if (m_session.suggestToCreateAccount) {
+                // Closing the suggested login starts the polling.
                 m_session.suggestToCreateAccount = false;
                 callLater("advertiseButtonClick", kSuggestDelay, m_screen.advertiseButtonClick);
+            } else {
+                // A device user logs in nowhere: the polling for invitations and friend
+                // requests, and any pending link, start here as they do after a log-in.
+                callLater("deepLinkingCheck", kDeepLinkDelay, m_screen.deepLinkingCheck);
             }
             return true;
         }

@@ -19,15 +19,22 @@ struct FriendRequestWindowTest : AppWindowTest {
     server::test::TestServer server;
     UserData me;
 
-    WindowDriver open()
+    /// Ruth's main screen; `started` says whether the game starts with her user file, as a
+    /// player's second evening does, or comes back to the screen with her user held.
+    WindowDriver open(bool started = false)
     {
         me = server.createUser("Ruth");
         app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
             return std::make_unique<InProcessServer>(scheduler, server);
         });
-        app->session().user = me;
-        app->session().settingsUser = UserSettings {.login_name = me.login_name};
-        app->session().userStats = UserStats {};
+        if (started) {
+            app->files().userData.saveUserData(me);
+            app->session().suggestToCreateAccount = false; // she has been offered an account before
+        } else {
+            app->session().user = me;
+            app->session().settingsUser = UserSettings {.login_name = me.login_name};
+            app->session().userStats = UserStats {};
+        }
         WindowDriver driver = show("Loading");
         EXPECT_TRUE(driver.waitFor(QStringLiteral("Friends"), 8000)) << names(driver);
         driver.settle(500);
@@ -72,7 +79,7 @@ TEST_F(FriendRequestWindowTest, AWrongCodeSaysSoAndCancelLeadsBackToTheFriends)
 TEST_F(FriendRequestWindowTest, ARequestComesUpByItselfAndTheFriendsListThenOpens)
 {
     WarningGuard guard;
-    WindowDriver driver = open();
+    WindowDriver driver = open(true);
     const UserData ann = server.createUser("Ann");
     const auto sent
         = server.post("/friend/request/", toJson(FriendInvite {.sender = ann.id, .friend_code = me.friend_code}));
