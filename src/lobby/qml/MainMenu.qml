@@ -58,7 +58,10 @@ LobbyDialog {
             width: (parent.width - Theme.gap) / 2
             text: qsTr("Read Here")
             name: qsTr("Read the guide here")
-            onClicked: menu.press(() => menu.c.links.showWebView(menu.c.links.helpGuideUrl))
+            onClicked: {
+                menu.c.sounds.buttonPressSound()
+                menu.c.links.showWebView(menu.c.links.helpGuideUrl)
+            }
         }
     }
     Row {
