@@ -379,7 +379,9 @@ TEST_F(StartUpTest, TheServerVersionLosesItsQuotesAndARefusalEndsTheRun)
         {R"(3.2 "beta")", "3.2 beta"},
         {"", ""},
     };
-    for (const auto& [body, shown] : answers) {
+    for (const auto& answer : answers) {
+        const char* body = answer.first; // named, so that the fault can hold it
+        const char* shown = answer.second;
         http->fault = [body](const std::string& target) -> std::optional<HttpReply> {
             if (target.find("/version") != std::string::npos)
                 return HttpReply {.status = 200, .body = body};
