@@ -165,9 +165,13 @@ void Accounts::showLoginPanel()
 void Accounts::closeLoginPanel()
 {
     m_settingsPasswordPanel.close();
-    // A failed start-up login leaves a user with neither server id nor name: only the name
-    // entry leads on from there.
-    if (!m_session.user || (m_session.user->id == 0 && m_session.user->login_name.empty())) {
+    // A failed start-up login of the back-up's e-mail account holds that login and nothing else:
+    // the screen goes on, the account button offers the login again, and the back-up stays for
+    // the next start to try (the name entry would replace it with a user the server never knew).
+    // Only with nothing to try at all does the name entry lead on.
+    const bool nothingHeld = !m_session.user
+        || (m_session.user->id == 0 && m_session.user->login_name.empty() && m_session.user->email.empty());
+    if (nothingHeld) {
         m_host.CreateName();
         return;
     }
@@ -216,6 +220,7 @@ bool Accounts::doneSponsorLogin(const std::string& data, bool error)
         answer->current_session = m_session.user->current_session;
     answer->email = m_sponsorUsername.text().toStdString();
     answer->password = m_sponsorPassword.text().toStdString();
+    m_host.userReplaced();
     m_session.user = *answer;
     m_host.setLoginButton();
     m_host.setSettingsUsername(QString::fromStdString(answer->login_name));

@@ -14,6 +14,7 @@
 #include "lobby/PanelHooks.h"
 #include "lobby/StartUp.h"
 #include "match/PlayerList/PlayerListLoader.h"
+#include "platform/Camera.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/art/CardBackArt.h"
 #include "presentation/audio/UISounds.h"
@@ -48,6 +49,7 @@ public:
     void CreateName() override { m.CreateName(); }
     void setSettingsUsername(const QString& name) override { m.m_settings->settingsUsername()->setText(name); }
     void checkAgain() override { m.checkAgain(); }
+    void userReplaced() override { m.m_startUp->endForReplacedUser(); }
     Dialog& menuPanel() override { return m.m_menuPanel; }
     Dialog& createGamePanel() override { return *m.m_newGame->createGamePanel(); }
     Dialog& joinGamePanel() override { return m.m_joinGamePanel; }
@@ -260,14 +262,17 @@ void MainScreen::onDestroy()
 
 void MainScreen::clearCache() const
 {
-    // Only the game's own cache folder: files directly in it go, its folders stay.
+    // Only the game's own cache folder: files directly in it go, and the camera's shots, which
+    // were cut into slot pictures when they were taken. Other folders (the renderer's) stay.
     const QString folder = m_services.cacheFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     const QDir cache(folder);
-    for (const QFileInfo& file : cache.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!QFile::remove(file.absoluteFilePath()))
-            qCDebug(lcLobby) << "A cached file stays:" << file.fileName();
+    for (const QDir& emptied : {cache, QDir(cache.filePath(QLatin1String(CameraSource::kCacheFolder)))}) {
+        for (const QFileInfo& file : emptied.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!QFile::remove(file.absoluteFilePath()))
+                qCDebug(lcLobby) << "A cached file stays:" << file.fileName();
+        }
     }
 }
 

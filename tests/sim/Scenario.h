@@ -69,6 +69,7 @@ struct Scenario {
     struct Shape {
         bool faults = true;
         int devices = 0; ///< 0: the seed chooses 2 to 4
+        bool pictures = false; ///< a game of 56 cards with the players' pictures, whatever the seed
     };
     static Scenario fromSeed(std::uint64_t seed, Shape shape);
 };

@@ -55,6 +55,15 @@ void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
     forget(key);
 }
 
+void CardArtLibrary::removePicture(const QString& key)
+{
+    if (m_pictures.remove(key) == 0)
+        return;
+    m_pixels.remove(photoKey(key));
+    m_pixels.remove(key);
+    m_giveBack.start();
+}
+
 void CardArtLibrary::registerBack(int id, const QImage& back)
 {
     m_pictures.insert(backKey(id), back);
