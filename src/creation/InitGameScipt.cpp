@@ -24,19 +24,27 @@ std::vector<ToggleRow::Entry> cardEntries()
     return entries;
 }
 
-std::vector<ToggleRow::Entry> playerEntries()
-{
-    std::vector<ToggleRow::Entry> entries;
-    for (int count = 1; count <= GameCounts::maxPlayers; ++count)
-        entries.push_back({count, QString::number(count)});
-    return entries;
-}
-
 std::vector<ToggleRow::Entry> teamEntries()
 {
     std::vector<ToggleRow::Entry> entries;
     for (const int count : GameCounts::teams)
         entries.push_back({count, count == 0 ? QObject::tr("None") : QString::number(count)});
+    return entries;
+}
+
+std::vector<int> playerCounts()
+{
+    std::vector<int> counts;
+    for (int count = 1; count <= GameCounts::maxPlayers; ++count)
+        counts.push_back(count);
+    return counts;
+}
+
+std::vector<ToggleRow::Entry> playerEntries()
+{
+    std::vector<ToggleRow::Entry> entries;
+    for (const int count : playerCounts())
+        entries.push_back({count, QString::number(count)});
     return entries;
 }
 
@@ -59,7 +67,7 @@ InitGameScipt::InitGameScipt(Scene& scene, Session& session, PrevGameDataLoader&
     , m_players(scene, playerEntries())
     , m_teams(scene, teamEntries())
     , m_cardStepper(listOf(GameCounts::cards), false)
-    , m_playerStepper({1, 2, 3, 4, 5, 6, 7, 8}, false)
+    , m_playerStepper(playerCounts(), false)
     , m_teamStepper(listOf(GameCounts::teams), true)
 {
     m_cards.onChange([this](std::size_t i, bool on) { updateCardCount(i, on); });

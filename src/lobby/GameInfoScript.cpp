@@ -178,8 +178,10 @@ void GameInfoScript::rejoinGame()
         m_session.game = selectedGame;
         m_session.game->team = selectedGame.team_count > 0;
         m_session.pd = heldPlayer;
-        // A watcher comes back as the game's creator, whatever the run joined before.
-        if (!heldPlayer)
+        // The game's creator (watching, or playing in it) comes back as its creator, whatever
+        // the run joined before: a joiner's screen has no Start.
+        const int userId = m_session.user ? m_session.user->id : 0;
+        if (!heldPlayer || selectedGame.creator == userId)
             m_session.isJoiner = false;
     }
     run(leaveToScreen());

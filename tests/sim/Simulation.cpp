@@ -289,7 +289,7 @@ std::string Outcome::report() const
         << " answers lost, " << network.stray500s << " stray 500s, " << network.refused << " refused, "
         << network.brokenPictures << " broken pictures)\n";
     if (!passed())
-        out << "  replay: sim_tests --seed " << scenario.seed << "\n";
+        out << "  replay: sim_tests --seed " << scenario.seed << (scenario.careless ? "" : " --careful") << "\n";
     return out.str();
 }
 

@@ -47,14 +47,20 @@ TEST_F(CreationScreensTest, TheOptionsScreenShowsEveryOptionAndItsCardBacks)
     WarningGuard guard;
     WindowDriver driver = show("CreateGamePortrait");
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Next"))) << driver.names().join(QStringLiteral(", ")).toStdString();
-    for (const char* name : {"Cards 6", "Cards 56", "Players 1", "Players 8", "Teams None", "Teams 5", "Pictures",
+    for (const char* name : {"Cards 6", "Cards 56", "Players 1", "Players 12", "Teams None", "Teams 5", "Pictures",
              "Captions", "Only I add pictures", "I only watch", "Choose the card back", "Customize", "Back"})
         EXPECT_TRUE(driver.find(QString::fromLatin1(name))) << name;
     driver.settle(1500);
     driver.save(QStringLiteral("creation-options.png"));
 
+    // Ten players can play in five teams; six cannot, and the teams go.
+    ASSERT_TRUE(driver.click(QStringLiteral("Players 10")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Teams 5")));
+    EXPECT_EQ(app->session().game->player_count, 10);
+    EXPECT_EQ(app->session().game->team_count, 5);
     ASSERT_TRUE(driver.click(QStringLiteral("Players 6")));
     EXPECT_EQ(app->session().game->player_count, 6);
+    EXPECT_EQ(app->session().game->team_count, 0);
     ASSERT_TRUE(driver.click(QStringLiteral("Choose the card back")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Choose")));
     driver.settle(400);

@@ -93,6 +93,7 @@ Item {
                         width: parent.width
                         title: qsTr("Players")
                         row: root.c.numPlayerToggles
+                        columns: 6
                         sounds: root.c.sounds
                     }
                     OptionSection {

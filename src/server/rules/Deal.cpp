@@ -19,7 +19,7 @@ std::optional<std::string> settingsProblem(const Game& game)
     if (!gridShape(game.card_count))
         return "card_count must be one of 6, 12, 20, 24, 30, 42, 48, 56";
     if (game.player_count < 1 || game.player_count > kLimits.maxPlayers)
-        return "player_count must be 1 to 8";
+        return "player_count must be 1 to 12";
     if (game.team_count != 0
         && (game.team_count < 2 || game.team_count > kLimits.maxTeams || game.player_count % game.team_count != 0
             || game.player_count == game.team_count))

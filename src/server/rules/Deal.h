@@ -30,7 +30,7 @@ inline constexpr GridShape kGridShapes[] = {
 
 /// Limits of a game's settings.
 struct GameLimits {
-    std::int32_t maxPlayers = 8;
+    std::int32_t maxPlayers = 12;
     std::int32_t maxTeams = 5;
     std::int32_t maxCardFlip = 9;
     std::int32_t maxMatchAnimation = 13;

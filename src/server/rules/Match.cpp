@@ -172,6 +172,12 @@ bool moverGone(const ServerGame& game, const Presence& presence, const Seat& sea
     return now >= std::max(since, presence.lastPollOf(seat.data.id)) + kPace.moverGone;
 }
 
+Millis guessWait(const ServerGame& game)
+{
+    const std::int32_t turnTime = game.game.player_turn_time;
+    return turnTime > 0 ? kPace.pairShows + Millis {turnTime} * 1000 : kPace.guessWait;
+}
+
 /// One step of a computer mover, when it is due. Returns whether it moved.
 bool computerStep(ServerGame& game, Presence& presence, const Seat& seat, Millis now, Rng& rng)
 {
@@ -511,6 +517,13 @@ bool advance(ServerGame& game, Presence& presence, Millis now, Rng& rng)
             if (moverGone(game, presence, *seat, turn.secondAt, now) || reentered
                 || presence.moverReadsAfterSecond >= 2) {
                 settleGuess(game, presence, true, std::string(), false, now);
+                changed = true;
+                continue;
+            }
+            // A finder who is there but never answers holds every device: the wait is bounded,
+            // and then counts as a wrong guess.
+            if (now >= turn.secondAt + guessWait(game)) {
+                settleGuess(game, presence, false, std::string(), false, now);
                 changed = true;
                 continue;
             }
