@@ -356,8 +356,67 @@ std::string RouteFuzzer::junk(const std::string& valid)
     }
 }
 
+/// A request of someone at a table, made carelessly: the mover turns any card, perhaps one
+/// already found or the same one twice; captions are guessed right or wrong; players join, change
+/// team, leave or are removed, and rooms are filled and started.
+std::optional<FuzzRequest> RouteFuzzer::play()
+{
+    std::vector<const ServerGame*> games;
+    for (const std::int32_t id : m_games)
+        if (const ServerGame* game = m_server.api->game(id); game && !game->seats.empty())
+            games.push_back(game);
+    if (games.empty())
+        return std::nullopt;
+    const ServerGame& game = *pick(games);
+    const std::string g = "/game/" + std::to_string(game.game.id);
+    const std::string turn = std::to_string(game.game.current_turn);
+    const Seat& seat = pick(game.seats);
+    const std::string seatId = std::to_string(seat.data.id);
+    const std::string mover = std::to_string(game.turn.mover);
+    switch (m_random() % 9) {
+    case 0:
+    case 1:
+    case 2:
+        if (game.turn.awaitingGuess && game.turn.firstCell >= 0) {
+            const CardData& card = game.grid[static_cast<std::size_t>(game.turn.firstCell)];
+            const auto picture = std::ranges::find(game.pictures, card.picture_id, &PictureInfo::id);
+            const std::string caption
+                = picture != game.pictures.end() && chance(0.6) ? picture->caption : pick(game.pictures).caption;
+            return FuzzRequest {"POST", "/game/player/" + mover + "/turn/" + turn + "/description/",
+                toJson(PictureGuess {card.picture_id, caption, card.value})};
+        }
+        if (!game.grid.empty()) {
+            const CardData& card = pick(game.grid);
+            return FuzzRequest {"POST", g + "/player/" + (chance(0.9) ? mover : seatId) + "/turn/" + turn + "/",
+                "{\"col\":" + std::to_string(card.col) + ", \"row\":" + std::to_string(card.row)
+                    + ", \"selection\": " + (game.turn.firstCell < 0 ? "1" : "2") + "}"};
+        }
+        return FuzzRequest {"POST", g + "/start/", ""};
+    case 3:
+        return FuzzRequest {"POST", "/player/" + seatId + "/ready/", ""};
+    case 4:
+        return FuzzRequest {"GET", g + "/turn/" + turn + "/" + (chance(0.5) ? "1" : "2") + "/" + (chance(0.3) ? "1" : "0") + "/", ""};
+    case 5:
+        return FuzzRequest {"GET", g + "/players/" + seatId + "/?watcher=false&last_id=0", ""};
+    case 6: {
+        const std::int32_t asking = chance(0.5) ? game.game.creator : seat.data.user;
+        return FuzzRequest {"POST", g + "/remove/" + seatId + "/",
+            toJson(JoinData {.player_name = seat.data.name, .user_id = chance(0.8) ? asking : 0})};
+    }
+    case 7:
+        return FuzzRequest {"POST", g + "/player/" + seatId + "/team/", "{\"team\":" + std::to_string(m_random() % 4) + "}"};
+    default: {
+        const std::int32_t user = pick(m_ids);
+        return FuzzRequest {"POST", g + "/join/", toJson(JoinData {.player_name = "Joiner", .user_id = user})};
+    }
+    }
+}
+
 FuzzRequest RouteFuzzer::next()
 {
+    if (chance(0.35))
+        if (auto played = play())
+            return *played;
     static const std::vector<std::string> methods {"GET", "POST", "DELETE", "PUT"};
     FuzzRequest request;
     if (chance(0.4)) {
@@ -386,6 +445,7 @@ std::optional<std::string> RouteFuzzer::step()
     Response response;
     try {
         response = send(request);
+        ++m_statuses[response.status];
     } catch (const std::exception& error) {
         return std::string("threw: ") + error.what();
     }

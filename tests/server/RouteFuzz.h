@@ -35,6 +35,8 @@ public:
     std::optional<std::string> restart();
 
     [[nodiscard]] const FuzzRequest& last() const { return m_last; }
+    /// How often each status was answered to the random requests.
+    [[nodiscard]] const std::map<int, long>& statuses() const { return m_statuses; }
 
 private:
     Response send(const FuzzRequest& request);
@@ -42,6 +44,7 @@ private:
     void harvest(const std::string& text);
 
     FuzzRequest next();
+    std::optional<FuzzRequest> play();
     std::string fillPath(const std::string& pattern);
     std::string shiftPath(const std::string& target);
     std::string query();
@@ -71,6 +74,7 @@ private:
     std::set<std::int32_t> m_games;
     std::map<std::int32_t, ServerGame> m_before;
     FuzzRequest m_last;
+    std::map<int, long> m_statuses;
 };
 
 } // namespace vellomar::server::test

@@ -35,6 +35,7 @@ TEST(RouteFuzz, TheServerStaysUpAndKeepsItsRulesUnderRandomRequests)
     const FuzzRun run = fromEnvironment();
     long sent = 0;
     int findings = 0;
+    std::map<int, long> statuses;
     for (std::uint64_t seed = run.first; seed <= run.last; ++seed) {
         RouteFuzzer fuzzer(seed);
         fuzzer.build();
@@ -43,6 +44,8 @@ TEST(RouteFuzz, TheServerStaysUpAndKeepsItsRulesUnderRandomRequests)
         for (; request < run.requests && !finding; ++request)
             finding = fuzzer.step();
         sent += request;
+        for (const auto& [status, count] : fuzzer.statuses())
+            statuses[status] += count;
         if (!finding)
             finding = fuzzer.restart();
         if (finding) {
@@ -53,7 +56,10 @@ TEST(RouteFuzz, TheServerStaysUpAndKeepsItsRulesUnderRandomRequests)
         }
     }
     std::cout << sent << " requests over seeds " << run.first << " to " << run.last << ", " << findings
-              << " findings\n";
+              << " findings; answers:";
+    for (const auto& [status, count] : statuses)
+        std::cout << " " << count << " of " << status;
+    std::cout << "\n";
 }
 
 } // namespace
