@@ -201,6 +201,14 @@ void RouteFuzzer::build()
     keep("GET", w + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0");
     keep("GET", w + "/wait/");
 
+    // A fuller room that one player has left again.
+    const Game fuller = open("Fuller room", 4, true, 0);
+    join(fuller, ana);
+    join(fuller, ben);
+    const PlayerData cySeat = join(fuller, cy);
+    keep("POST", "/game/" + std::to_string(fuller.id) + "/remove/" + std::to_string(cySeat.id) + "/",
+        toJson(JoinData {.player_name = "Cy", .user_id = cy.id}));
+
     // A started match that its creator watches.
     const Game watched = open("Watched", 2, false, 0);
     const std::string s = "/game/" + std::to_string(watched.id);
@@ -395,16 +403,24 @@ std::optional<FuzzRequest> RouteFuzzer::play()
     case 3:
         return FuzzRequest {"POST", "/player/" + seatId + "/ready/", ""};
     case 4:
-        return FuzzRequest {"GET", g + "/turn/" + turn + "/" + (chance(0.5) ? "1" : "2") + "/" + (chance(0.3) ? "1" : "0") + "/", ""};
-    case 5:
-        return FuzzRequest {"GET", g + "/players/" + seatId + "/?watcher=false&last_id=0", ""};
+        return FuzzRequest {
+            "GET", g + "/turn/" + turn + "/" + (chance(0.5) ? "1" : "2") + "/" + (chance(0.3) ? "1" : "0") + "/", ""};
+    case 5: {
+        // Mostly the creator's device, which keeps its room open.
+        const auto creator
+            = std::ranges::find(game.seats, game.game.creator, [](const Seat& s) { return s.data.user; });
+        const std::string asker
+            = creator != game.seats.end() && chance(0.7) ? std::to_string(creator->data.id) : seatId;
+        return FuzzRequest {"GET", g + "/players/" + asker + "/?watcher=false&last_id=0", ""};
+    }
     case 6: {
         const std::int32_t asking = chance(0.5) ? game.game.creator : seat.data.user;
         return FuzzRequest {"POST", g + "/remove/" + seatId + "/",
             toJson(JoinData {.player_name = seat.data.name, .user_id = chance(0.8) ? asking : 0})};
     }
     case 7:
-        return FuzzRequest {"POST", g + "/player/" + seatId + "/team/", "{\"team\":" + std::to_string(m_random() % 4) + "}"};
+        return FuzzRequest {
+            "POST", g + "/player/" + seatId + "/team/", "{\"team\":" + std::to_string(m_random() % 4) + "}"};
     default: {
         const std::int32_t user = pick(m_ids);
         return FuzzRequest {"POST", g + "/join/", toJson(JoinData {.player_name = "Joiner", .user_id = user})};
@@ -439,8 +455,9 @@ FuzzRequest RouteFuzzer::next()
 
 std::optional<std::string> RouteFuzzer::step()
 {
-    static const std::vector<Millis> steps {0, 0, 100, 500, 1'000, 2'500, 5'000, 30'000, 61'000, 200'000};
-    m_server.now += chance(0.002) ? 3'600'000 : pick(steps);
+    // Mostly the pace of polling devices; now and then a long silence, which closes rooms.
+    static const std::vector<Millis> steps {0, 0, 100, 500, 1'000, 2'500, 5'000, 5'000, 30'000};
+    m_server.now += chance(0.002) ? 3'600'000 : chance(0.02) ? 200'000 : pick(steps);
     const FuzzRequest request = next();
     Response response;
     try {
@@ -465,6 +482,13 @@ std::optional<std::string> RouteFuzzer::check(const FuzzRequest&, const Response
         if (!game)
             continue;
         const auto before = m_before.find(id);
+        if (before != m_before.end() && before->second.phase == Phase::Waiting && game->phase != Phase::Waiting) {
+            std::set<std::int32_t>& out = m_outsiders[id];
+            out.clear();
+            for (const Seat& seat : before->second.seats)
+                if (seat.left || seat.removed)
+                    out.insert(seat.data.id);
+        }
         if (auto broken = checkGame(*game, before == m_before.end() ? nullptr : &before->second))
             return "game " + std::to_string(id) + ": " + *broken;
         for (const Seat& seat : game->seats)
@@ -479,12 +503,24 @@ std::optional<std::string> RouteFuzzer::check(const FuzzRequest&, const Response
     return std::nullopt;
 }
 
+/// Whether a seat is in the game, as the fuzzer saw it: in the room while it waits; in the match
+/// when it was in the room as the match began (or came in later), even if it left since.
+bool RouteFuzzer::plays(const ServerGame& game, const Seat& seat) const
+{
+    if (seat.removed)
+        return false;
+    if (game.phase == Phase::Waiting || game.phase == Phase::Closed)
+        return !seat.left;
+    const auto out = m_outsiders.find(game.game.id);
+    return out == m_outsiders.end() || !out->second.contains(seat.data.id);
+}
+
 std::optional<std::string> RouteFuzzer::checkGame(const ServerGame& game, const ServerGame* before)
 {
-    using rules::seatCounts;
-    if (game.game.players_in != rules::seatedCount(game))
-        return "players_in " + std::to_string(game.game.players_in) + " but " + std::to_string(rules::seatedCount(game))
-            + " seats count";
+    const auto seatCounts = [&](const ServerGame& of, const Seat& seat) { return plays(of, seat); };
+    const auto playing = std::ranges::count_if(game.seats, [&](const Seat& seat) { return seatCounts(game, seat); });
+    if (game.game.players_in != playing)
+        return "players_in " + std::to_string(game.game.players_in) + " but " + std::to_string(playing) + " seats play";
     std::set<std::int32_t> users;
     for (const Seat& seat : game.seats)
         if (seatCounts(game, seat) && seat.data.user != 0 && !users.insert(seat.data.user).second)

@@ -55,6 +55,7 @@ private:
 
     std::optional<std::string> check(const FuzzRequest& request, const Response& response);
     std::optional<std::string> checkGame(const ServerGame& game, const ServerGame* before);
+    bool plays(const ServerGame& game, const Seat& seat) const;
 
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
     template <class T> const T& pick(const std::vector<T>& from)
@@ -73,6 +74,8 @@ private:
     std::vector<std::string> m_keys; ///< every member name of bodies and answers
     std::set<std::int32_t> m_games;
     std::map<std::int32_t, ServerGame> m_before;
+    /// By game: the seats that had left or were removed when the match began.
+    std::map<std::int32_t, std::set<std::int32_t>> m_outsiders;
     FuzzRequest m_last;
     std::map<int, long> m_statuses;
 };
