@@ -120,22 +120,36 @@ void failed(RouteContext& context, const std::string& key)
     }
 }
 
-/// Checks the password against copies of the account's hashes, outside the state's lock.
-bool passwordMatches(RouteContext& context, const Account& account, const std::string& password)
+/// Checks a password against hashes, outside the state's lock.
+bool anyHashMatches(RouteContext& context, const std::vector<std::string>& hashes, const std::string& password)
 {
-    std::vector<std::string> hashes = account.resetHashes;
-    if (!account.passwordHash.empty())
-        hashes.insert(hashes.begin(), account.passwordHash);
     Passwords& passwords = Routes::passwords(context);
     return Routes::outsideLock(context, [&] {
         return std::ranges::any_of(hashes, [&](const std::string& hash) { return passwords.verify(hash, password); });
     });
 }
 
-std::string hashed(RouteContext& context, const std::string& password)
+// While the lock is let go, a failed write of another request reads every account anew, so
+// the helpers below find `account` again by its id afterwards (null when it is gone).
+
+bool passwordMatches(RouteContext& context, Account*& account, const std::string& password)
+{
+    std::vector<std::string> hashes = account->resetHashes;
+    if (!account->passwordHash.empty())
+        hashes.insert(hashes.begin(), account->passwordHash);
+    const std::int32_t id = account->id;
+    const bool matches = anyHashMatches(context, hashes, password);
+    account = Routes::account(context, id);
+    return matches && account;
+}
+
+std::string hashed(RouteContext& context, Account*& account, const std::string& password)
 {
     Passwords& passwords = Routes::passwords(context);
-    return Routes::outsideLock(context, [&] { return passwords.hash(password); });
+    const std::int32_t id = account->id;
+    std::string hash = Routes::outsideLock(context, [&] { return passwords.hash(password); });
+    account = Routes::account(context, id);
+    return hash;
 }
 
 Response applyDevice(RouteContext& context, Account& account)
@@ -255,7 +269,7 @@ Response Routes::upgrade(RouteContext& context)
         return reply::notFound();
     if (!found->email.empty()) {
         // A repeat whose answer was lost gets its answer again.
-        if (lower(found->email) == lower(request->email) && passwordMatches(context, *found, request->password))
+        if (lower(found->email) == lower(request->email) && passwordMatches(context, found, request->password))
             return withSession(context, *found);
         return reply::conflict("This account already has an e-mail.");
     }
@@ -265,7 +279,9 @@ Response Routes::upgrade(RouteContext& context)
         return reply::malformed("A password has 6 to 256 bytes.");
     if (accountByEmail(context, request->email))
         return reply::conflict("That e-mail already has an account.");
-    std::string hash = hashed(context, request->password);
+    std::string hash = hashed(context, found, request->password);
+    if (!found)
+        return reply::notFound();
     // Another request may have taken the account or the e-mail meanwhile.
     if (!found->email.empty() || accountByEmail(context, request->email))
         return reply::conflict("That e-mail already has an account.");
@@ -285,7 +301,7 @@ Response Routes::login(RouteContext& context)
     if (locked(context, key))
         return reply::error(429, "Too many tries; wait a while.");
     Account* found = accountByEmail(context, request->email);
-    if (!found || !passwordMatches(context, *found, request->password)) {
+    if (!found || !passwordMatches(context, found, request->password)) {
         failed(context, key);
         return reply::error(403, "Wrong e-mail or password.");
     }
@@ -321,17 +337,22 @@ Response Routes::changePassword(RouteContext& context)
         return reply::error(429, "Too many tries; wait a while.");
     if (request->password.size() < kLimits.passwordMin || request->password.size() > kLimits.passwordMax)
         return reply::malformed("A password has 6 to 256 bytes.");
-    if (!passwordMatches(context, *found, request->old_password)) {
+    const std::int32_t id = found->id;
+    if (!passwordMatches(context, found, request->old_password)) {
         // The change may be done already, its answer lost.
-        Account repeat = *found;
-        repeat.resetHashes.clear();
-        if (passwordMatches(context, repeat, request->password))
+        const bool done = found && !found->passwordHash.empty()
+            && anyHashMatches(context, {found->passwordHash}, request->password);
+        found = account(context, id);
+        if (done && found)
             return reply::record(publicUser(*found));
         failed(context, key);
         return reply::error(403, "Wrong e-mail or password.");
     }
     loginFailures(context).erase(key);
-    found->passwordHash = hashed(context, request->password);
+    std::string hash = hashed(context, found, request->password);
+    if (!found)
+        return reply::notFound();
+    found->passwordHash = std::move(hash);
     found->resetHashes.clear();
     changed(context, *found);
     return reply::record(publicUser(*found));
@@ -355,12 +376,17 @@ Response Routes::resetPassword(RouteContext& context)
         + "\n\nYour old password stays valid too. Change the password in the game's settings.\n";
     const Mailer& mailer = config(context).mailer;
     const std::string to = found->email;
+    const std::int32_t id = found->id;
     if (!outsideLock(context, [&] { return mailer(to, "Your Vellomar password", text); }))
         return reply::error(503, "The mail could not be sent; try again later.");
     auto& [count, until] = loginFailures(context)[key];
     count += 1;
     until = context.now + kLimits.resetGap;
-    found->resetHashes.push_back(hashed(context, temporary));
+    found = account(context, id);
+    std::string hash = found ? hashed(context, found, temporary) : std::string();
+    if (!found)
+        return reply::error(503, "The server could not store this; try again.");
+    found->resetHashes.push_back(std::move(hash));
     if (found->resetHashes.size() > 3)
         found->resetHashes.erase(found->resetHashes.begin());
     changed(context, *found);

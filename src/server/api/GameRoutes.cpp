@@ -146,9 +146,14 @@ Response Routes::joinGame(RouteContext& context)
             if (seat.data.user != user->id || seat.removed)
                 continue;
             if (seat.left) {
+                // A seat given up before the start has no place in the match.
+                if (seat.leftWaiting && g.phase != Phase::Waiting)
+                    return reply::conflict("The game has started.");
                 if (g.phase == Phase::Waiting && rules::seatedCount(g) >= g.game.player_count)
                     return reply::conflict("The game is full.");
                 seat.left = false;
+                seat.leftWaiting = false;
+                g.game.players_in = rules::seatedCount(g);
                 changed(context, g);
             }
             return reply::record(seat.data);
@@ -291,7 +296,7 @@ Response Routes::copyGame(RouteContext& context)
         const auto bytes = store(context).picture(picture.token);
         if (!bytes)
             continue;
-        PictureInfo info {context.rng.id(), 0, picture.caption, context.rng.token()};
+        PictureInfo info {freshPictureId(context), 0, picture.caption, context.rng.token()};
         copy.pictures.push_back(info);
         context.changes.pictures.push_back(StoredPicture {info.id, copy.game.id, info.token, *bytes});
     }
@@ -307,7 +312,7 @@ Response Routes::copyGame(RouteContext& context)
         if (seat.data.ai_player || seat.removed || seat.data.user == 0 || seat.data.user == creator->id
             || !account(context, seat.data.user))
             continue;
-        StoredInvite invite {context.rng.id(), id, creator->id, seat.data.user};
+        StoredInvite invite {freshInviteId(context), id, creator->id, seat.data.user};
         invites(context)[invite.id] = invite;
         context.changes.invites.push_back(invite);
     }
@@ -413,8 +418,14 @@ Response Routes::leaveGame(RouteContext& context)
         return reply::ok();
     advance(context, g);
     const bool waiting = g.phase == Phase::Waiting;
-    const bool byCreator = seat->data.user != g.game.creator && !who->player_name.empty()
-        && who->player_name == g.game.creator_name && who->player_name != seat->data.name;
+    // Who asks tells a kick from a leave: the creator's user asking for another's seat, since
+    // players rename and may share the creator's name. A body without a user, from an older
+    // game, names the asker by the login name alone: then it has to be the creator's current one.
+    const Account* creator = account(context, g.game.creator);
+    const bool creatorAsks = who->user_id != 0 ? who->user_id == g.game.creator
+                                               : creator && !who->player_name.empty()
+            && who->player_name == creator->login_name && who->player_name != seat->data.name;
+    const bool byCreator = g.game.creator != 0 && creatorAsks && seat->data.user != g.game.creator;
     // The creator removes players from the waiting room only. A removal that reaches the server
     // after the start (it crossed the start on the way) leaves the player in the match, who would
     // otherwise play on with every turn passed over and never be told.

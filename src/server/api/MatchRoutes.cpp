@@ -156,12 +156,16 @@ Response Routes::playerReady(RouteContext& context)
     ServerGame* g = Routes::gameOfSeat(context, seatId);
     if (!g)
         return reply::ok();
+    // The id may be a watcher's: a creator who only watches enters as a device without a seat.
     const Seat* seat = rules::findSeat(*g, seatId);
-    if (seat->removed || seat->data.ai_player)
+    const bool watcher = !seat && rules::findWatcher(*g, seatId);
+    if (!seat && !watcher)
+        return reply::ok();
+    if (seat && (seat->removed || seat->data.ai_player))
         return reply::ok();
     const Phase before = g->phase;
     rules::enter(*g, presence(context, g->game.id), seatId, context.now);
-    if (seat->data.user == g->game.creator)
+    if (watcher || seat->data.user == g->game.creator)
         presence(context, g->game.id).creatorSeenAt = context.now;
     advance(context, *g);
     settled(context, *g, before);
@@ -211,7 +215,8 @@ Response Routes::roster(RouteContext& context)
         else if (id != 0 && id == g.game.creator)
             presence(context, g.game.id).creatorSeenAt = context.now; // a creator about to watch
     } else if ((seat = rules::findSeat(g, id))) {
-        if (seat->removed && g.phase == Phase::Waiting)
+        // Told in every phase: a removal just before the start reaches its device after it.
+        if (seat->removed)
             return reply::error(410, "You were removed from this game.");
         if (!seat->removed && !seat->left)
             device = seat->data.id;

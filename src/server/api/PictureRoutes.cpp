@@ -88,7 +88,7 @@ Response Routes::storePictures(
             g.pictures, [&](const PictureInfo& info) { return info.player == seatId && info.digest == digest; });
         if (known || g.pictures.size() >= kMaxPicturesPerGame)
             continue;
-        PictureInfo info {context.rng.id(), seatId, picture.description, context.rng.token(), digest};
+        PictureInfo info {freshPictureId(context), seatId, picture.description, context.rng.token(), digest};
         g.pictures.push_back(info);
         context.changes.pictures.push_back(StoredPicture {info.id, g.game.id, info.token, picture.picture});
         ++added;
