@@ -105,12 +105,14 @@ Item {
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.picsReq
+                        yesNo: root.c.picsReqYesNo
                         text: root.c.picsReq.text
                         onToggled: root.c.sounds.togglePressSound(null)
                     }
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.descReq
+                        yesNo: root.c.descReqYesNo
                         text: root.c.descReq.text
                         opacity: root.c.descReqBox.interactable ? 1 : 0.2
                         onToggled: root.c.sounds.togglePressSound(null)
@@ -118,6 +120,7 @@ Item {
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.onlyCreator
+                        yesNo: root.c.onlyCreatorYesNo
                         text: root.c.onlyCreator.text
                         opacity: root.c.onlyCreatorBox.interactable ? 1 : 0.2
                         onToggled: root.c.sounds.togglePressSound(null)
@@ -125,6 +128,7 @@ Item {
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.extraTurn
+                        yesNo: root.c.extraTurnYesNo
                         text: root.c.extraTurn.text
                         onToggled: root.c.sounds.togglePressSound(null)
                     }
