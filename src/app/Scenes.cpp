@@ -5,6 +5,7 @@
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Tiltable.h"
+#include "UtilsClasses/widgets/TextResizer.h"
 #include "app/Application.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
@@ -142,6 +143,8 @@ void registerScenes(Application& app)
         auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
         auto& customize = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
+        scene.add<ResizeHeadersScript>(
+            std::vector<Label*> {customize.currentAnimation(), customize.currentMatchAnimation()}, app.canvasScale());
         scene.setView(view("Creation", "CustomizeGame.qml"), customize);
     });
 

@@ -84,6 +84,14 @@ void Dialog::raise(int order)
     emit stackOrderChanged();
 }
 
+void Dialog::setSprite(const QString& sprite)
+{
+    if (sprite == m_sprite)
+        return;
+    m_sprite = sprite;
+    emit spriteChanged();
+}
+
 void Button::setText(const QString& text)
 {
     if (text == m_text)

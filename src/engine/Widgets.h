@@ -66,6 +66,7 @@ private:
 class Dialog : public Widget {
     Q_OBJECT
     Q_PROPERTY(int stackOrder READ stackOrder NOTIFY stackOrderChanged)
+    Q_PROPERTY(QString sprite READ sprite NOTIFY spriteChanged)
 
 public:
     Dialog() { setVisible(false); }
@@ -74,12 +75,18 @@ public:
     /// Draws the dialog above the others of its screen that were raised before it.
     void raise(int order);
     [[nodiscard]] int stackOrder() const { return m_order; }
+    /// The image of the dialog's panel, from the theme by the dialog's tag; while it is empty
+    /// the view draws the kit's own panel.
+    [[nodiscard]] const QString& sprite() const { return m_sprite; }
+    void setSprite(const QString& sprite);
 
 signals:
     void stackOrderChanged();
+    void spriteChanged();
 
 private:
     int m_order = 0;
+    QString m_sprite;
 };
 
 /// A text. With best fit on, the view takes the largest size from `bestFitMin` to `bestFitMax`

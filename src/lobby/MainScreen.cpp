@@ -45,7 +45,11 @@ public:
     }
     void showBackgroundAndCard() override { m.showBackgroundAndCard(); }
     void hideBackgroundAndCard() override { m.hideBackgroundAndCard(); }
-    void showCreateButton() override { m.m_createButton.setVisible(true); }
+    void showCreateButton() override
+    {
+        m.m_createButton.setVisible(true);
+        m.m_services.theme.applyThemeToInactive(m.m_createButton);
+    }
     void CreateName() override { m.CreateName(); }
     void setSettingsUsername(const QString& name) override { m.m_settings->settingsUsername()->setText(name); }
     void checkAgain() override { m.checkAgain(); }
@@ -126,6 +130,18 @@ MainScreen::MainScreen(Scene& scene, Services services)
     m_loginLogout.setText(QString::fromLatin1(kCreateAnAccount));
     m_createButton.setVisible(false);
     m_backdrop.setVisible(false);
+    // The theme restyles these by their tags.
+    m_createButton.setTag(QStringLiteral("ReadyButton"));
+    m_joinButton.setTag(QStringLiteral("SecondaryButton"));
+    // The panels that open from the screen's buttons, and the prompts that ask one thing.
+    for (Dialog* panel : {&m_menuPanel, &m_joinGamePanel, &m_friendsPanel, m_accounts->settingsPasswordPanel(),
+             m_accounts->createAccountPanel(), m_accounts->changePasswordPanel(), m_accounts->forgotPassPanel(),
+             m_newGame->createGamePanel(), m_newGame->searchGamesPanel(), m_invitations->gameInvitePanel()})
+        panel->setTag(QStringLiteral("PopupPanel"));
+    for (Dialog* prompt : {&m_getChipsPanel, &m_customCardsNoAccountPanel, m_accounts->errorPanel(),
+             m_accounts->passBox(), m_review->reviewCheckPanel(), m_review->negativeReviewPanel()})
+        prompt->setTag(QStringLiteral("PopupPanel2"));
+    m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
     m_createButton.onClick([this] { m_newGame->createGameClicked(); });
     m_joinButton.onClick([this] { userJoinGameClick(); });
     m_loginButton.onClick([this] { accountButtonClick(); });
@@ -189,6 +205,18 @@ Showcase* MainScreen::showcase() const
     return qobject_cast<Showcase*>(m_session.threeDCardGlobal.data());
 }
 
+void MainScreen::setCovered(bool covered)
+{
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    if (Showcase* card = showcase())
+        card->setCovered(covered);
+    if (auto* hop = qobject_cast<Component*>(pointer))
+        hop->setEnabled(!covered);
+    emit coveredChanged();
+}
+
 QObject* MainScreen::soundsObject() const
 {
     return &m_services.sounds;
@@ -231,6 +259,8 @@ void MainScreen::onStart()
     m_session.pd.reset();
     if (Showcase* card = showcase()) {
         card->rotation().phoneMode = false;
+        // The card outlives the screens: one left under a dialog left it still.
+        card->setCovered(m_covered);
         card->setShown(true);
     }
     m_settings->reset();
@@ -243,6 +273,7 @@ void MainScreen::onStart()
         loadUserData();
     }
     m_createButton.setVisible(true);
+    m_services.theme.applyThemeToInactive(m_createButton); // hidden at the theme's first pass
     m_services.sounds.setButtonThemeSound(m_session.user);
     // Every held user gets the last game, and with it the buttons: a device user that the
     // server does not know yet (id 0) as much as one it does.

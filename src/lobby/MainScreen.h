@@ -68,6 +68,7 @@ class MainScreen : public Component {
     Q_PROPERTY(QObject* panels MEMBER panels CONSTANT)
     Q_PROPERTY(QObject* fallingCards MEMBER fallingCards CONSTANT)
     Q_PROPERTY(QObject* pointer MEMBER pointer CONSTANT)
+    Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY coveredChanged)
     Q_PROPERTY(bool newPlayer READ newPlayer NOTIFY accountChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
@@ -169,6 +170,10 @@ public:
     QObject* pointer = nullptr;
 
     Showcase* showcase() const;
+    /// A dialog lies over the screen (the view says so): the showcase card and the pointer hold
+    /// still, so that the window draws nothing new behind the dialog.
+    [[nodiscard]] bool covered() const { return m_covered; }
+    void setCovered(bool covered);
     Accounts* accounts() { return m_accounts; }
     MainSettings* settings() { return m_settings; }
     Invitations* invitations() { return m_invitations; }
@@ -188,6 +193,7 @@ public:
 
 signals:
     void accountChanged();
+    void coveredChanged();
 
 protected:
     void onCreate() override;
@@ -218,6 +224,7 @@ private:
     ReviewPrompt* m_review;
     WebLinks* m_links;
     bool m_versionAsked = false; ///< once a visit
+    bool m_covered = false;
 };
 
 } // namespace vellomar

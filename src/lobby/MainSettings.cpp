@@ -28,6 +28,8 @@ MainSettings::MainSettings(Scene& scene, Session& session, UserDataLoader& userD
                 setWallpaperById(int(i));
         });
     }
+    m_settingsPanel.setTag(QStringLiteral("PopupPanel"));
+    m_confirmPanel.setTag(QStringLiteral("PopupPanel2")); // asked over the settings
     m_settingsUsername.setCharacterLimit(40);
     m_settingsUsername.onValueChanged([this](const QString& text) {
         if (m_mirroring)

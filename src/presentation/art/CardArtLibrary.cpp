@@ -66,6 +66,10 @@ void CardArtLibrary::removePicture(const QString& key)
 
 void CardArtLibrary::registerBack(int id, const QImage& back)
 {
+    // A built-in back is painted here at the size each texture asks for; the screens hold only
+    // small copies of it for their pickers, which would make every card that shows it soft.
+    if (isBuiltInBack(id))
+        return;
     m_pictures.insert(backKey(id), back);
     forget(backKey(id));
 }
