@@ -1,5 +1,6 @@
 #include "lobby/MainSettings.h"
 
+#include "DataStructs/TextLimits.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
 #include "com/AccountCom.h"
@@ -28,7 +29,7 @@ MainSettings::MainSettings(Scene& scene, Session& session, UserDataLoader& userD
                 setWallpaperById(int(i));
         });
     }
-    m_settingsUsername.setCharacterLimit(40);
+    m_settingsUsername.setCharacterLimit(static_cast<int>(kTextLimits.loginName));
     m_settingsUsername.onValueChanged([this](const QString& text) {
         if (m_mirroring)
             return;
