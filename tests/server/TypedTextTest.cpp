@@ -15,8 +15,7 @@ struct Script {
 };
 
 const Script kScripts[] = {
-    {"Latin", "a"},
-    {"Cyrillic", "\xD0\xB6"}, // zhe
+    {"Latin", "a"}, {"Cyrillic", "\xD0\xB6"}, // zhe
     {"CJK", "\xE5\xAD\x97"}, // a character of three bytes
     {"emoji", "\xF0\x9F\x83\x8F"}, // a playing-card joker, two UTF-16 units
 };
