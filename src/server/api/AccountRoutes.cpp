@@ -174,8 +174,7 @@ Response Routes::createUser(RouteContext& context)
     if (!request)
         return reply::malformed("The body is not a new user.");
     if (request->login_name.empty() || textLength(request->login_name) > kTextLimits.loginName)
-        return reply::malformed(
-            "login_name must have 1 to " + std::to_string(kTextLimits.loginName) + " characters.");
+        return reply::malformed("login_name must have 1 to " + std::to_string(kTextLimits.loginName) + " characters.");
     if (request->device_id.size() > kLimits.token)
         return reply::malformed("device_id is too long.");
     // The same device token gets its device account back.

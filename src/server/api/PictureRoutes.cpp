@@ -70,8 +70,7 @@ Response Routes::storePictures(
         if (std::ssize(picture.picture) > config(context).maxPictureBytes)
             return reply::error(413, "A picture is larger than the server takes.");
         if (textLength(picture.description) > kTextLimits.caption)
-            return reply::malformed(
-                "A caption has at most " + std::to_string(kTextLimits.caption) + " characters.");
+            return reply::malformed("A caption has at most " + std::to_string(kTextLimits.caption) + " characters.");
     }
     Seat* seat = rules::findSeat(g, seatId);
     // Pictures that come after the deal are not used; the upload still succeeds.
