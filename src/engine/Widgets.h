@@ -243,7 +243,12 @@ private:
     std::vector<Toggle*> m_toggles;
 };
 
-/// A text field.
+/// The characters (code points) of `text`; a lone surrogate counts as one.
+qsizetype characterCount(const QString& text);
+/// The UTF-16 units of the character that starts at `at`: 2 for a surrogate pair, else 1.
+qsizetype characterUnits(const QString& text, qsizetype at);
+
+/// A text field. Its limit counts characters, not UTF-16 units.
 class InputField : public Widget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -278,7 +283,7 @@ signals:
 private:
     QString m_text;
     QString m_placeholder;
-    int m_limit = 0; ///< 0 for none
+    int m_limit = 0; ///< characters; 0 for none
     bool m_password = false;
     std::vector<std::function<void(const QString&)>> m_changed;
     std::vector<std::function<void(const QString&)>> m_endEdit;

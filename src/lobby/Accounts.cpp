@@ -1,6 +1,7 @@
 #include "lobby/Accounts.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "PersistentData/PlayerDataLoader.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
@@ -25,6 +26,12 @@ Accounts::Accounts(Scene& scene, Services services, AccountsHost& host)
 {
     for (InputField* secret : {&m_sponsorPassword, &m_pass1, &m_pass2, &m_opw1, &m_npw1, &m_npw2, &m_password})
         secret->setPassword(true);
+    // The account's texts, held to what the game server takes; the access password stays here.
+    m_playerName.setCharacterLimit(static_cast<int>(kTextLimits.loginName));
+    for (InputField* email : {&m_sponsorUsername, &m_em1, &m_em2, &m_forgotPassEmail})
+        email->setCharacterLimit(static_cast<int>(kTextLimits.email));
+    for (InputField* secret : {&m_sponsorPassword, &m_pass1, &m_pass2, &m_opw1, &m_npw1, &m_npw2})
+        secret->setCharacterLimit(static_cast<int>(kTextLimits.password));
     m_playerName.setPlaceholder(tr("Your name"));
     m_sponsorUsername.setPlaceholder(tr("Email"));
     m_sponsorPassword.setPlaceholder(tr("Password"));

@@ -1,6 +1,7 @@
 #include "lobby/FriendLists.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
 #include "com/FriendCom.h"
@@ -132,7 +133,7 @@ MainScreenFriendList::MainScreenFriendList(Scene& scene, Session& session, Frien
     : FriendListBase(scene, session, friends, files)
 {
     m_friendInfoNickname.setPlaceholder(tr("Nickname"));
-    m_friendInfoNickname.setCharacterLimit(40);
+    m_friendInfoNickname.setCharacterLimit(static_cast<int>(kTextLimits.nickname));
 }
 
 void MainScreenFriendList::onStart()

@@ -1,6 +1,7 @@
 #include "lobby/FriendRequests.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "com/AccountCom.h"
 #include "com/FriendCom.h"
 #include "lobby/Log.h"
@@ -98,7 +99,7 @@ AddFriend::AddFriend(Scene& scene, Session& session, FriendCom& friends)
     , m_friends(friends)
 {
     m_playerIdSearch.setPlaceholder(tr("Friend code"));
-    m_playerIdSearch.setCharacterLimit(20);
+    m_playerIdSearch.setCharacterLimit(static_cast<int>(kTextLimits.friendCode));
 }
 
 void AddFriend::findPlayer()

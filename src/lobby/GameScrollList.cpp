@@ -1,6 +1,7 @@
 #include "lobby/GameScrollList.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "lobby/GameInfoScript.h"
 #include "lobby/Log.h"
 #include "platform/Http.h"
@@ -32,7 +33,7 @@ GameScrollList::GameScrollList(
     , m_location(std::move(location))
 {
     m_searchedText.setPlaceholder(tr("Game name"));
-    m_searchedText.setCharacterLimit(40);
+    m_searchedText.setCharacterLimit(static_cast<int>(kTextLimits.gameName));
     m_info->gameInfoPanel = &m_gameInfoModal;
     m_info->gameListPanel = &m_searchGameModal;
 }

@@ -1,6 +1,7 @@
 // Users: device accounts, e-mail accounts, passwords, score, shop, feedback, version.
 
 #include "DataStructs/ShopItems.h"
+#include "DataStructs/TextLimits.h"
 #include "server/api/Routes.h"
 #include "server/rules/Match.h"
 
@@ -41,13 +42,10 @@ struct DeviceBody {
 };
 BOOST_DESCRIBE_STRUCT(DeviceBody, (), (login_name, device_type, device_id))
 
+/// Limits of the server's own; those of what a person types are `kTextLimits`.
 struct Limits {
-    std::size_t name = 60;
     std::size_t token = 4096;
-    std::size_t email = 254;
     std::size_t passwordMin = 6;
-    std::size_t passwordMax = 256;
-    std::size_t feedback = 4000;
     int freeLoginTries = 5;
     Millis lockBase = 30'000;
     Millis lockMax = 3'600'000;
@@ -90,7 +88,7 @@ std::string freshFriendCode(RouteContext& context)
 bool plausibleEmail(const std::string& email)
 {
     const auto at = email.find('@');
-    return email.size() <= kLimits.email && at != std::string::npos && at > 0
+    return textLength(email) <= kTextLimits.email && at != std::string::npos && at > 0
         && email.find('.', at) != std::string::npos && email.find_first_of(" \t\r\n\"<>,;") == std::string::npos;
 }
 
@@ -157,7 +155,7 @@ Response applyDevice(RouteContext& context, Account& account)
     const auto change = body<DeviceBody>(context);
     if (!change)
         return reply::malformed("The body is not a user.");
-    if (change->login_name.size() > kLimits.name || change->device_id.size() > kLimits.token)
+    if (textLength(change->login_name) > kTextLimits.loginName || change->device_id.size() > kLimits.token)
         return reply::malformed("The name or the device token is too long.");
     bool any = false;
     if (!change->login_name.empty() && change->login_name != account.login_name) {
@@ -189,8 +187,8 @@ Response Routes::createUser(RouteContext& context)
     const auto request = body<CreateUser>(context);
     if (!request)
         return reply::malformed("The body is not a new user.");
-    if (request->login_name.empty() || request->login_name.size() > kLimits.name)
-        return reply::malformed("login_name must have 1 to 60 bytes.");
+    if (request->login_name.empty() || textLength(request->login_name) > kTextLimits.loginName)
+        return reply::malformed("login_name must have 1 to " + std::to_string(kTextLimits.loginName) + " characters.");
     if (request->device_id.size() > kLimits.token)
         return reply::malformed("device_id is too long.");
     // The same device token gets its device account back.
@@ -275,8 +273,9 @@ Response Routes::upgrade(RouteContext& context)
     }
     if (!plausibleEmail(request->email))
         return reply::malformed("That is not an e-mail address.");
-    if (request->password.size() < kLimits.passwordMin || request->password.size() > kLimits.passwordMax)
-        return reply::malformed("A password has 6 to 256 bytes.");
+    if (const std::size_t length = textLength(request->password);
+        length < kLimits.passwordMin || length > kTextLimits.password)
+        return reply::malformed("A password has 6 to " + std::to_string(kTextLimits.password) + " characters.");
     if (accountByEmail(context, request->email))
         return reply::conflict("That e-mail already has an account.");
     std::string hash = hashed(context, found, request->password);
@@ -335,8 +334,9 @@ Response Routes::changePassword(RouteContext& context)
         return reply::error(403, "Wrong e-mail or password.");
     if (locked(context, key))
         return reply::error(429, "Too many tries; wait a while.");
-    if (request->password.size() < kLimits.passwordMin || request->password.size() > kLimits.passwordMax)
-        return reply::malformed("A password has 6 to 256 bytes.");
+    if (const std::size_t length = textLength(request->password);
+        length < kLimits.passwordMin || length > kTextLimits.password)
+        return reply::malformed("A password has 6 to " + std::to_string(kTextLimits.password) + " characters.");
     const std::int32_t id = found->id;
     if (!passwordMatches(context, found, request->old_password)) {
         // The change may be done already, its answer lost.
@@ -448,7 +448,7 @@ Response Routes::feedback(RouteContext& context)
     Account* found = account(context, request->user);
     if (!found)
         return reply::notFound();
-    context.changes.feedback.emplace_back(found->id, request->message.substr(0, kLimits.feedback));
+    context.changes.feedback.emplace_back(found->id, clipText(request->message, kTextLimits.feedback));
     if (!found->has_reviewed) {
         found->has_reviewed = true;
         changed(context, *found);

@@ -1,5 +1,6 @@
 // Creating, joining, filling, dealing, starting, copying and leaving games; search.
 
+#include "DataStructs/TextLimits.h"
 #include "server/api/Routes.h"
 #include "server/rules/Deal.h"
 #include "server/rules/Match.h"
@@ -70,6 +71,9 @@ Response makeGame(RouteContext& context, Game settings, ServerGame** made)
     game.game = settings;
     game.game.id = Routes::freshGameId(context);
     game.game.creator_name = creator->login_name;
+    // A game left without a name is found and shown under its creator's.
+    if (game.game.name.empty())
+        game.game.name = clipText(creator->login_name, kTextLimits.gameName);
     game.game.active = 1;
     game.game.current_turn = 0;
     game.game.players_in = 0;
@@ -133,7 +137,7 @@ Response Routes::joinGame(RouteContext& context)
     const auto join = body<JoinData>(context);
     if (!join)
         return reply::malformed("The body is not a join.");
-    if (std::ssize(join->player_name) > rules::kLimits.maxNameLength)
+    if (textLength(join->player_name) > kTextLimits.loginName)
         return reply::malformed("player_name is too long.");
     ServerGame& g = *found;
     if (g.phase == Phase::Closed)
@@ -344,6 +348,8 @@ Response Routes::updateGame(RouteContext& context)
     next.id = before.id;
     next.creator = before.creator;
     next.creator_name = before.creator_name;
+    if (next.name.empty())
+        next.name = clipText(before.creator_name, kTextLimits.gameName);
     next.active = before.active;
     next.current_turn = before.current_turn;
     next.players_in = before.players_in;

@@ -1,5 +1,6 @@
 // The waiting room and the match: polls, the roster, turns, flips, captions and chat.
 
+#include "DataStructs/TextLimits.h"
 #include "server/api/Routes.h"
 #include "server/rules/Match.h"
 
@@ -29,7 +30,6 @@ struct FlipBody {
 BOOST_DESCRIBE_STRUCT(FlipBody, (), (col, row, selection))
 
 constexpr std::size_t kMaxChatLines = 500;
-constexpr std::size_t kMaxChatLength = 500;
 constexpr std::size_t kMaxLinesPerAnswer = 100;
 
 bool watcherQuery(const RouteContext& context)
@@ -99,8 +99,8 @@ Response postLine(
     const bool member = (seat && !seat->removed && !seat->left) || rules::findWatcher(g, from);
     if (!member)
         return reply::conflict("Only the game's players write in its chat.");
-    if (text.empty() || text.size() > kMaxChatLength)
-        return reply::malformed("A chat line has 1 to 500 bytes.");
+    if (text.empty() || textLength(text) > kTextLimits.chatLine)
+        return reply::malformed("A chat line has 1 to " + std::to_string(kTextLimits.chatLine) + " characters.");
     if (toTeam == 0 && toPlayer != -1 && !rules::findSeat(g, toPlayer))
         return reply::malformed("No such recipient in this game.");
     if (toTeam != 0 && (toTeam < 1 || toTeam > g.game.team_count))
