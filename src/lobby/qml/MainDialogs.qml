@@ -80,10 +80,7 @@ Item {
             accent: true
             visible: dialogs.panels !== null
             text: qsTr("Add Friend")
-            onClicked: {
-                dialogs.c.sounds.buttonPressSound()
-                dialogs.panels.adder.addFriendPanel.show()
-            }
+            onClicked: dialogs.press(dialogs.panels.adder.openAddFriend)
         }
         ActionButton {
             width: parent.width
@@ -189,8 +186,8 @@ Item {
     LobbyDialog {
         widget: dialogs.c.invitations.gameInvitePanel
         title: qsTr("You're Invited")
-        inFront: !dialogs.messageUp
-        onBack: dialogs.c.invitations.gameInvitePanel.close()
+        inFront: !dialogs.messageUp && !(dialogs.panels && dialogs.panels.invitation.errorPanel.visible)
+        onBack: dialogs.press(dialogs.panels.invitation.laterJoinGame)
         Heading {
             width: parent.width
             level: 2
@@ -234,11 +231,26 @@ Item {
         }
         ActionButton {
             width: parent.width
+            visible: dialogs.panels !== null && dialogs.panels.invitation.buttons.visible
             text: qsTr("Later")
-            onClicked: {
-                dialogs.c.sounds.buttonPressSound()
-                dialogs.c.invitations.gameInvitePanel.close()
-            }
+            onClicked: dialogs.press(dialogs.panels.invitation.laterJoinGame)
+        }
+    }
+    // Why a join from the invitation failed; the invitation stays for another try.
+    LobbyDialog {
+        widget: dialogs.panels ? dialogs.panels.invitation.errorPanel : null
+        inFront: !dialogs.messageUp
+        onBack: dialogs.press(dialogs.panels.invitation.errorPanel.close)
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: dialogs.panels ? dialogs.panels.invitation.errorText.text : ""
+        }
+        ActionButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            accent: true
+            text: qsTr("OK")
+            onClicked: dialogs.press(dialogs.panels.invitation.errorPanel.close)
         }
     }
 
