@@ -5,6 +5,7 @@
 #include "DataStructs/Json.h"
 #include "PersistentData/UserDataLoader.h"
 #include "app/Application.h"
+#include "app/ScreenItems.h"
 #include "app/Window.h"
 #include "lobby/ContactsList.h"
 #include "lobby/FriendLists.h"
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ struct SocialWindowTest : AppWindowTest {
     }
 
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
-    template <class T> T& panel(QObject* LobbyPanels::* which)
+    template <class T> T& panel(QObject* LobbyPanels::*which)
     {
         return *qobject_cast<T*>(qobject_cast<LobbyPanels*>(main().panels)->*which);
     }
@@ -87,8 +89,8 @@ struct SocialWindowTest : AppWindowTest {
         settings.player_count = seats;
         Game game = server->createGame(ruth, settings);
         server->post("/user/invite/",
-            R"({"game":)" + std::to_string(game.id) + R"(, "sender":)" + std::to_string(ruth.id)
-                + R"(, "recipient":)" + std::to_string(ann.id) + "}");
+            R"({"game":)" + std::to_string(game.id) + R"(, "sender":)" + std::to_string(ruth.id) + R"(, "recipient":)"
+                + std::to_string(ann.id) + "}");
         return game;
     }
     /// Newcomers take every seat of `game` that is left.
@@ -101,9 +103,28 @@ struct SocialWindowTest : AppWindowTest {
             server->post("/game/" + std::to_string(game.id) + "/join/", toJson(data));
         }
     }
-    [[nodiscard]] bool shows(const WindowDriver& driver, const char* name) const
+    /// Whether a control of that name, or a text that reads so, is on screen.
+    [[nodiscard]] bool shows(const WindowDriver& driver, const QString& text) const
     {
-        return driver.find(QString::fromUtf8(name)) != nullptr;
+        if (driver.find(text))
+            return true;
+        bool found = false;
+        screenItems::walk(window->quickWindow()->contentItem(), [&](QQuickItem* item) {
+            if (!found && screenItems::shown(item) && item->inherits("QQuickText")
+                && item->property("text").toString() == text)
+                found = true;
+            return !found;
+        });
+        return found;
+    }
+    [[nodiscard]] bool shows(const WindowDriver& driver, const char* text) const
+    {
+        return shows(driver, QString::fromUtf8(text));
+    }
+    /// Waits until a control or a text reads `text`.
+    bool waitToSee(WindowDriver& driver, const QString& text, int ms = 5000) const
+    {
+        return driver.waitUntil([&] { return shows(driver, text); }, ms);
     }
 };
 
@@ -147,32 +168,17 @@ TEST_F(SocialWindowTest, TheFriendsPanelIsOneDialogThatEveryWayOutLeadsBackTo)
         ASSERT_TRUE(driver.waitUntil(onlyTheFriendsDialog)) << names(driver);
         driver.settle(300);
     }
-    EXPECT_TRUE(driver.find(QStringLiteral("Uncle Bob"))) << "the row shows the nickname";
+    EXPECT_TRUE(shows(driver, "Uncle Bob")) << "the row shows the nickname";
     const std::optional<FriendList> kept = app->files().userData.getFriendsList();
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->list.size(), 3U);
 
-    // Adding a friend: Cancel returns to the list; a refused code says why and OK goes back to
-    // the code, so that one Cancel still returns to the list.
+    // Adding a friend: Cancel returns to the list.
     ASSERT_TRUE(driver.click(QStringLiteral("Add Friend")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Send Request")));
     EXPECT_FALSE(main().friendsPanel()->isVisible());
     driver.settle(300);
     driver.save(QStringLiteral("main-add-friend.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("Cancel")));
-    ASSERT_TRUE(driver.waitUntil(onlyTheFriendsDialog)) << names(driver);
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Add Friend")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Friend code")));
-    ASSERT_TRUE(driver.type(QStringLiteral("Friend code"), QString::fromStdString(ann.friend_code)));
-    ASSERT_TRUE(driver.click(QStringLiteral("Send Request")));
-    const QString ownCode = QStringLiteral("That code belongs to yourself, please enter a different users code.");
-    ASSERT_TRUE(driver.waitFor(ownCode)) << names(driver);
-    driver.settle(300);
-    driver.save(QStringLiteral("main-friend-message.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("OK")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Send Request")));
-    driver.settle(300);
     ASSERT_TRUE(driver.click(QStringLiteral("Cancel")));
     ASSERT_TRUE(driver.waitUntil(onlyTheFriendsDialog)) << names(driver);
     driver.settle(300);
@@ -234,7 +240,7 @@ TEST_F(SocialWindowTest, GamesNearMeStopWaitingOnceTheListHasItsAnswer)
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Game name")));
     ASSERT_TRUE(driver.type(QStringLiteral("Game name"), QStringLiteral("Nobody plays this")));
     const QString none = QStringLiteral("No open games were found. Try another name, or create one!");
-    ASSERT_TRUE(driver.waitFor(none, 8000)) << names(driver);
+    ASSERT_TRUE(waitToSee(driver, none, 8000)) << names(driver);
     EXPECT_FALSE(shows(driver, "Looking for games…"));
     driver.settle(300);
     driver.save(QStringLiteral("main-search-none.png"));
@@ -251,7 +257,7 @@ TEST_F(SocialWindowTest, AJoinThatTheServerRefusesSaysSoAndKeepsTheInvitation)
     driver.save(QStringLiteral("main-invitation-offered.png"));
     fill(game);
     ASSERT_TRUE(driver.click(QStringLiteral("Join")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("This game is no longer available."))) << names(driver);
+    ASSERT_TRUE(waitToSee(driver, QStringLiteral("This game is no longer available."))) << names(driver);
     driver.settle(400);
     driver.save(QStringLiteral("main-invitation-refused.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("OK")));
@@ -346,6 +352,45 @@ TEST_F(SocialWindowTest, TheFriendsListAndTheAddFriendDialogSayTheServerIsSlow)
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// The refusal is logged as a warning: no guard here.
+TEST_F(SocialWindowTest, ARefusedFriendCodeSaysWhyAndOkGoesBackToTheCode)
+{
+    WindowDriver driver = open();
+    ASSERT_TRUE(driver.click(QStringLiteral("Friends")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Add Friend")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Add Friend")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Friend code")));
+    struct Case {
+        QString code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {QString(), "No player was found with that ID. Please try again."},
+        {QString::fromStdString(ann.friend_code),
+            "That code belongs to yourself, please enter a different users code."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(driver.type(QStringLiteral("Friend code"), c.code));
+        ASSERT_TRUE(driver.click(QStringLiteral("Send Request")));
+        ASSERT_TRUE(waitToSee(driver, QString::fromUtf8(c.message))) << names(driver);
+        driver.settle(300);
+        if (!c.code.isEmpty())
+            driver.save(QStringLiteral("main-friend-message.png"));
+        // OK goes back to the code, which the player may mend.
+        ASSERT_TRUE(driver.click(QStringLiteral("OK")));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Send Request"))) << names(driver);
+        EXPECT_TRUE(driver.waitUntil([&] { return !shows(driver, c.message); }));
+        driver.settle(300);
+    }
+    EXPECT_EQ(http->sentTo("POST /friend/request/"), 1) << "an empty code asks nothing";
+    // One Cancel still returns to the list.
+    ASSERT_TRUE(driver.click(QStringLiteral("Cancel")));
+    ASSERT_TRUE(driver.waitUntil([&] { return main().friendsPanel()->isVisible(); })) << names(driver);
+    EXPECT_TRUE(driver.waitUntil([&] { return !shows(driver, "Send Request"); }));
+}
+
 // The refusals are logged as warnings: no guard here.
 TEST_F(SocialWindowTest, AFriendLinkThatTheServerRefusesSaysWhy)
 {
@@ -364,7 +409,7 @@ TEST_F(SocialWindowTest, AFriendLinkThatTheServerRefusesSaysWhy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         app->links().activate(QStringLiteral("vellomar://invite/?friend=") + QString::fromStdString(c.code));
-        ASSERT_TRUE(driver.waitFor(QString::fromUtf8(c.message), 8000)) << names(driver);
+        ASSERT_TRUE(waitToSee(driver, QString::fromUtf8(c.message), 8000)) << names(driver);
         driver.settle(300);
         if (&c == &cases[0])
             driver.save(QStringLiteral("main-friend-link-refused.png"));
@@ -381,7 +426,7 @@ TEST_F(SocialWindowTest, AFriendLinkThatTheServerRefusesSaysWhy)
         return std::nullopt;
     };
     app->links().activate(QStringLiteral("vellomar://invite/?friend=ANYCODE1"));
-    EXPECT_TRUE(driver.waitFor(QStringLiteral("Error sending friend request. Please try again."), 8000))
+    EXPECT_TRUE(waitToSee(driver, QStringLiteral("Error sending friend request. Please try again."), 8000))
         << names(driver);
 }
 
@@ -407,7 +452,7 @@ TEST_F(SocialWindowTest, TheFriendRequestPollGoesOnAfterARefusedPass)
     ASSERT_TRUE(driver.waitFor(kSlowServer, 13000)) << names(driver);
     http->holdIf = {};
     http->releaseAll();
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Do you want to accept friend request from Bea?"))) << names(driver);
+    ASSERT_TRUE(waitToSee(driver, QStringLiteral("Do you want to accept friend request from Bea?"))) << names(driver);
     driver.settle(400);
     driver.save(QStringLiteral("main-friend-request.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Accept")));
