@@ -97,6 +97,7 @@ void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& loc
     friends.shownWhile = main.friendsPanel();
     friends.friendsPanel = main.friendsPanel();
     friends.connectionWarning = warning;
+    main.removeFriend = [&friends] { friends.removeFriendClick(); };
     auto& adder = scene.add<AddFriend>(session, server.friends);
     adder.friendsPanel = main.friendsPanel();
     adder.connectionWarning = warning;

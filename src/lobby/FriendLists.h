@@ -85,8 +85,9 @@ public:
     Q_INVOKABLE void closeFriendInfo();
     void updateNickName();
     Q_INVOKABLE void saveNicknames();
-    /// Ends the friendship with the friend shown in the information dialog.
-    Q_INVOKABLE void removeFriendClick();
+    /// Ends the friendship with the friend shown in the information dialog; the main screen's
+    /// confirm dialog calls it once the player says yes.
+    void removeFriendClick();
     bool unfriended(const std::string& data, bool error);
 
     std::optional<Friend> currentSelection;

@@ -154,7 +154,11 @@ MainScreen::MainScreen(Scene& scene, Services services)
             },
         .loadUserData = [this] { loadUserData(); },
         .setErrorPanel = [this](const QString& message, int type) { setErrorPanel(message, ErrorType(type)); },
-        .removeFriendClick = {},
+        .removeFriendClick =
+            [this] {
+                if (removeFriend)
+                    removeFriend();
+            },
         .filter = [this](const QString& text) { return filter ? filter(text) : text; },
     });
     m_newGame->setScreen({

@@ -14,6 +14,7 @@
 #include "lobby/Invitations.h"
 #include "lobby/LobbyPanels.h"
 #include "lobby/MainScreen.h"
+#include "lobby/MainSettings.h"
 #include "lobby/NewGameEntry.h"
 #include "lobby/Showcase.h"
 #include "server/ServerFixture.h"
@@ -183,13 +184,27 @@ TEST_F(SocialWindowTest, TheFriendsPanelIsOneDialogThatEveryWayOutLeadsBackTo)
     ASSERT_TRUE(driver.waitUntil(onlyTheFriendsDialog)) << names(driver);
     driver.settle(300);
 
-    // Removing a friend ends the friendship on the server and returns to the list without them.
+    // Removing a friend asks first: No keeps the friend, Yes ends the friendship on the server
+    // and returns to the list without them.
+    const std::string friendsOfAnn = "/friend/user/" + std::to_string(ann.id) + "/";
     ASSERT_TRUE(driver.click(QStringLiteral("zed")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Remove")));
-    ASSERT_TRUE(driver.click(QStringLiteral("Remove")));
+    for (const char* answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        driver.settle(300);
+        ASSERT_TRUE(driver.click(QStringLiteral("Remove")));
+        ASSERT_TRUE(waitToSee(driver, QStringLiteral("Are you sure you want to remove the selected friend(s)?")))
+            << names(driver);
+        EXPECT_TRUE(shows(driver, "Remove Friend?"));
+        driver.settle(300);
+        if (QLatin1String(answer) == QLatin1String("No"))
+            driver.save(QStringLiteral("main-remove-friend.png"));
+        ASSERT_TRUE(driver.click(QString::fromLatin1(answer)));
+        ASSERT_TRUE(driver.waitUntil([&] { return !main().settings()->confirmPanel()->isVisible(); }));
+    }
     ASSERT_TRUE(driver.waitUntil(onlyTheFriendsDialog)) << names(driver);
     ASSERT_TRUE(driver.waitUntil([&] { return !shows(driver, "zed"); })) << names(driver);
-    EXPECT_EQ(server->listOf<Friend>("/friend/user/" + std::to_string(ann.id) + "/").size(), 2U);
+    EXPECT_EQ(server->listOf<Friend>(friendsOfAnn).size(), 2U);
 
     // One Close, and the main screen is back whole.
     driver.settle(300);

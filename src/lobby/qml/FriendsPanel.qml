@@ -12,6 +12,7 @@ Item {
     required property var friends   // MainScreenFriendList
     required property var adder     // AddFriend
     required property var requests  // FriendRequestProcessor
+    required property var confirm   // MainSettings, whose confirm dialog asks before a friend goes
     property var sounds: null
 
     function press(handler) {
@@ -23,6 +24,7 @@ Item {
     LobbyDialog {
         widget: root.friends.friendInfoPanel
         title: root.friends.friendInfoName.text
+        inFront: !root.confirm.confirmPanel.visible
         onBack: root.press(root.friends.closeFriendInfo)
         Body {
             width: parent.width
@@ -34,7 +36,10 @@ Item {
             width: parent.width
             widget: root.friends.friendInfoNickname
             name: qsTr("Nickname")
-            onAccepted: root.friends.saveNicknames()
+            onAccepted: root.press(() => {
+                root.friends.saveNicknames()
+                root.friends.closeFriendInfo()
+            })
         }
         RowLayout {
             width: parent.width
@@ -43,7 +48,7 @@ Item {
                 Layout.fillWidth: true
                 danger: true
                 text: qsTr("Remove")
-                onClicked: root.press(root.friends.removeFriendClick)
+                onClicked: root.press(() => root.confirm.openConfirmPanel(1))
             }
             ActionButton {
                 Layout.fillWidth: true

@@ -109,6 +109,7 @@ Item {
         friends: dialogs.panels ? dialogs.panels.friends : null
         adder: dialogs.panels ? dialogs.panels.adder : null
         requests: dialogs.panels ? dialogs.panels.requests : null
+        confirm: dialogs.c.settings
         sounds: dialogs.c.sounds
     }
 
@@ -351,7 +352,9 @@ Item {
 
     LobbyDialog {
         widget: dialogs.c.settings.confirmPanel
-        title: qsTr("Save Settings?")
+        // It asks before a friend goes, over that friend's information, or before settings are left.
+        title: dialogs.panels && dialogs.panels.friends.friendInfoPanel.visible ? qsTr("Remove Friend?")
+                                                                                 : qsTr("Save Settings?")
         inFront: !dialogs.messageUp
         onBack: dialogs.press(dialogs.c.settings.confirmNoClick)
         Body {
