@@ -62,10 +62,10 @@ public:
     // The invitation links
     bool doneSendingFriendRequest(std::int64_t status, bool error) override
     {
-        if (error)
-            qCWarning(lcLobby) << "The friend request of a link was refused:" << status;
-        else
+        if (!error)
             m.setErrorPanel(tr("Your friend request is on its way."), ErrorType::Notice);
+        else if (m.friendRequestRefused)
+            m.friendRequestRefused(status);
         return true;
     }
     bool loadGameInfo(const std::string& data, bool error) override
@@ -172,7 +172,11 @@ MainScreen::MainScreen(Scene& scene, Services services)
             },
         .loadUserData = [this] { loadUserData(); },
         .setErrorPanel = [this](const QString& message, int type) { setErrorPanel(message, ErrorType(type)); },
-        .removeFriendClick = {},
+        .removeFriendClick =
+            [this] {
+                if (removeFriend)
+                    removeFriend();
+            },
         .filter = [this](const QString& text) { return filter ? filter(text) : text; },
     });
     m_newGame->setScreen({

@@ -12,6 +12,9 @@
 
 #include <QPointer>
 
+#include <cstdint>
+#include <functional>
+
 namespace vellomar {
 
 class FriendCom;
@@ -160,6 +163,12 @@ public:
 
     /// The bad-word filter of typed names; the game's own unless a test sets another.
     std::function<QString(const QString&)> filter;
+    /// Says why the server refused the friend request of an invitation link, as the add-friend
+    /// dialog says it of a typed code; set by the scene.
+    std::function<void(std::int64_t status)> friendRequestRefused;
+    /// Ends the friendship shown in the friends' information dialog, once the player confirms;
+    /// set by the scene.
+    std::function<void()> removeFriend;
     /// The search dialog's list, when the search panel gives one.
     GameSearchList* gameSearchList = nullptr;
     /// The panels that open from this screen (`LobbyPanels`), for the view; set by the scene.
