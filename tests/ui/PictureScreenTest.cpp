@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -161,7 +162,16 @@ TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAnd
     driver.save(QStringLiteral("pictures-set-list.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Load set Valley walk")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Set picture 3"))) << names(driver);
+    driver.settle(400);
+    // "Use chosen" answers in the grid, which stays for another choice: first with nothing chosen.
+    auto notice = [&] {
+        QQuickItem* line = driver.find(QStringLiteral("Tap the pictures you want to use first."));
+        return line && line->isVisible();
+    };
+    ASSERT_TRUE(driver.click(QStringLiteral("Use chosen")));
+    ASSERT_TRUE(driver.waitUntil(notice)) << names(driver);
     ASSERT_TRUE(driver.click(QStringLiteral("Set picture 3")));
+    EXPECT_FALSE(driver.find(QStringLiteral("Tap the pictures you want to use first."))) << "a choice clears it";
     ASSERT_TRUE(driver.click(QStringLiteral("Set picture 1")));
     ASSERT_TRUE(driver.click(QStringLiteral("Set picture 2"))); // the third of two: refused
     EXPECT_EQ(screen().sets()->numberSelectedText()->text(), QStringLiteral("2 / 2"));
@@ -170,6 +180,10 @@ TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAnd
     ASSERT_TRUE(driver.click(QStringLiteral("Use chosen")));
     EXPECT_EQ(screen().slot(0).description()->text(), QStringLiteral("Morning hills"));
     EXPECT_EQ(screen().slot(1).description()->text(), QStringLiteral("Sunset over the valley"));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("2 pictures are in the slots now. Close to see them."))) << names(driver);
+    EXPECT_TRUE(screen().sets()->presetGrid()->isVisible());
+    driver.settle(400);
+    driver.save(QStringLiteral("pictures-set-used.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Close pictures of the set")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
     driver.settle(400); // the grid eases out
@@ -208,6 +222,64 @@ TEST_F(PictureScreenTest, AFileOpenedWithNoSlotChosenGoesToTheFirstEmptySlot)
     ASSERT_TRUE(driver.waitUntil([&] { return screen().slot(1).filled(); }));
     EXPECT_EQ(screen().slot(1).description()->text(), QStringLiteral("From a file"));
     EXPECT_EQ(screen().slot(0).description()->text(), QStringLiteral("Kept"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A caption changed down a long list of slots: the field holds the caption to change, and the
+// list stays where the player left it, so that the next tap lands on the row aimed at.
+TEST_F(PictureScreenTest, ACaptionChangedDownTheListOpensWithItAndTheListStaysPut)
+{
+    WarningGuard guard;
+    for (int i = 0; i < 8; ++i) { // pictures kept from an earlier visit of the screen
+        QImage picture(523, 841, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 40, 150, 230));
+        app->session().picList.push_back({"0", "View " + std::to_string(i + 1), encodeUploadJpeg(picture)});
+    }
+    WindowDriver driver = show(32, 2); // eight slots, more than the screen holds
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 1"))) << names(driver);
+    driver.settle(2800); // the slots come in
+    auto at = [&](const QString& name) {
+        QQuickItem* item = driver.find(name);
+        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF(-1, -1);
+    };
+
+    for (int row : {7, 6, 8}) {
+        SCOPED_TRACE(row);
+        const QString caption = QStringLiteral("Caption %1").arg(row);
+        ASSERT_TRUE(driver.click(caption)) << names(driver); // scrolled into view first
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
+        QQuickItem* field = driver.find(QStringLiteral("Caption"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->property("text").toString(), QStringLiteral("View %1").arg(row));
+        if (row == 7) {
+            driver.settle(400);
+            driver.save(QStringLiteral("pictures-caption-change.png"));
+        }
+        driver.key(Qt::Key_Escape); // leaves the list where it was before the edit
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+        driver.settle(400);
+        const QPointF before = at(caption);
+        const QPointF next = at(QStringLiteral("Caption %1").arg(row == 8 ? 7 : row + 1));
+        ASSERT_GE(next.y(), 0) << "the next row shows";
+
+        ASSERT_TRUE(driver.click(caption));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
+        ASSERT_TRUE(driver.type(QStringLiteral("Caption"), QStringLiteral("Changed %1").arg(row)));
+        ASSERT_TRUE(driver.click(QStringLiteral("Use picture")));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+        driver.settle(400);
+        EXPECT_EQ(screen().slot(row - 1).description()->text(), QStringLiteral("Changed %1").arg(row));
+        EXPECT_EQ(at(caption), before) << "the list has not moved";
+
+        // A tap where the next row was opens that row's caption.
+        driver.clickAt(next);
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
+        EXPECT_EQ(driver.find(QStringLiteral("Caption"))->property("text").toString(),
+            screen().slot(row == 8 ? 6 : row).description()->text());
+        driver.key(Qt::Key_Escape);
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+        driver.settle(400);
+    }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
