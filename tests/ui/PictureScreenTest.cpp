@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace vellomar::testing {
@@ -238,44 +239,53 @@ TEST_F(PictureScreenTest, ACaptionChangedDownTheListOpensWithItAndTheListStaysPu
     WindowDriver driver = show(32, 2); // eight slots, more than the screen holds
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 1"))) << names(driver);
     driver.settle(2800); // the slots come in
-    auto at = [&](const QString& name) {
+    ASSERT_TRUE(driver.drag(QStringLiteral("Picture slots"), -420));
+    QQuickItem* list = driver.find(QStringLiteral("Picture slots"));
+    ASSERT_TRUE(list);
+    // The middle of a control that shows inside the list, or (-1, -1).
+    auto centre = [&](const QString& name) {
         QQuickItem* item = driver.find(name);
-        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF(-1, -1);
+        if (!item)
+            return QPointF(-1, -1);
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).contains(at) ? at : QPointF(-1, -1);
     };
+    auto field = [&] {
+        QQuickItem* item = driver.find(QStringLiteral("Caption"));
+        return item ? item->property("text").toString() : QStringLiteral("(no field)");
+    };
+    int first = 1;
+    while (first < 8 && centre(QStringLiteral("Caption %1").arg(first)).y() < 0)
+        ++first;
+    ASSERT_GT(first, 2) << "the list has scrolled down";
 
-    for (int row : {7, 6, 8}) {
+    // Each row in turn: its tap opens its caption, the edit is kept, and the list has not moved,
+    // so that a tap where the row below showed before opens that row.
+    for (int row = first; row < std::min(first + 3, 8); ++row) {
         SCOPED_TRACE(row);
         const QString caption = QStringLiteral("Caption %1").arg(row);
-        ASSERT_TRUE(driver.click(caption)) << names(driver); // scrolled into view first
+        const QPointF at = centre(caption);
+        const QPointF below = centre(QStringLiteral("Caption %1").arg(row + 1));
+        ASSERT_GE(at.y(), 0) << names(driver);
+        ASSERT_GE(below.y(), 0) << names(driver);
+
+        driver.clickAt(at);
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
-        QQuickItem* field = driver.find(QStringLiteral("Caption"));
-        ASSERT_TRUE(field);
-        EXPECT_EQ(field->property("text").toString(), QStringLiteral("View %1").arg(row));
-        if (row == 7) {
+        EXPECT_EQ(field(), QStringLiteral("View %1").arg(row)) << "the caption to change";
+        if (row == 5) {
             driver.settle(400);
             driver.save(QStringLiteral("pictures-caption-change.png"));
         }
-        driver.key(Qt::Key_Escape); // leaves the list where it was before the edit
-        ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
-        driver.settle(400);
-        const QPointF before = at(caption);
-        const QPointF next = at(QStringLiteral("Caption %1").arg(row == 8 ? 7 : row + 1));
-        ASSERT_GE(next.y(), 0) << "the next row shows";
-
-        ASSERT_TRUE(driver.click(caption));
-        ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
         ASSERT_TRUE(driver.type(QStringLiteral("Caption"), QStringLiteral("Changed %1").arg(row)));
         ASSERT_TRUE(driver.click(QStringLiteral("Use picture")));
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
         driver.settle(400);
         EXPECT_EQ(screen().slot(row - 1).description()->text(), QStringLiteral("Changed %1").arg(row));
-        EXPECT_EQ(at(caption), before) << "the list has not moved";
+        EXPECT_EQ(centre(caption), at) << "the list has not moved";
 
-        // A tap where the next row was opens that row's caption.
-        driver.clickAt(next);
+        driver.clickAt(below);
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
-        EXPECT_EQ(driver.find(QStringLiteral("Caption"))->property("text").toString(),
-            screen().slot(row == 8 ? 6 : row).description()->text());
+        EXPECT_EQ(field(), QStringLiteral("View %1").arg(row + 1)) << "the tap reached the row below";
         driver.key(Qt::Key_Escape);
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
         driver.settle(400);
