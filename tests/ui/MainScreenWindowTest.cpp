@@ -250,8 +250,13 @@ TEST_F(MainScreenWindowTest, TheDocumentsTheGameCarriesOpenFromTheNameEntryAndTh
     ASSERT_TRUE(driver.type(QStringLiteral("Your name"), QStringLiteral("Ann")));
     ASSERT_TRUE(driver.click(QStringLiteral("Let's play")));
     ASSERT_TRUE(driver.waitUntil([&] { return app->session().user.has_value(); })) << names(driver);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Not now"), 10000)) << "the account offer that follows the name";
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Not now")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !driver.find(QStringLiteral("Not now")); }));
+    driver.settle(600);
 
-    // The menu's help guide and privacy policy; Escape closes them.
+    // The menu's help guide, privacy policy and terms of use; Escape closes them.
     const std::vector<std::pair<QString, QString>> links {
         {QStringLiteral("Help"), QStringLiteral("How to play")},
         {QStringLiteral("Privacy policy"), QStringLiteral("Privacy Policy")},

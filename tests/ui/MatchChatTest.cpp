@@ -95,16 +95,17 @@ TEST_F(MatchWindowTest, TheStandingsSayWhichTeamWon)
     ASSERT_TRUE(screen);
     ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
     // Every pair found in a game under way: team 2 holds 32 + 14, team 1 18 + 9.
+    screen->waitingRoom()->prepareGameStart(); // as when the server's turn says it has begun
     screen->hidePlayerList();
     screen->roster()->waitingForStart = false;
     for (CardData& card : app->session().grid->grid)
         card.match_found = true;
     screen->state().readyToPlay = true;
     screen->gameOver()->checkForGameOver();
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Team 2 wins!"))) << names(driver);
-    EXPECT_TRUE(driver.find(QStringLiteral("Final standings")));
-    EXPECT_TRUE(driver.find(QStringLiteral("Leave the match")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Leave the match"))) << names(driver);
     driver.settle(500);
+    EXPECT_TRUE(driver.find(QStringLiteral("Team 2 wins!"))) << names(driver);
+    EXPECT_TRUE(driver.find(QStringLiteral("Final standings")));
     driver.save(QStringLiteral("match-standings-teams.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join("\n").toStdString();
 }
