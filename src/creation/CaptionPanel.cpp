@@ -219,6 +219,9 @@ void CaptionPanel::changeCaption(ThumbPanel* slot)
     singleImageOnly = true;
     currentFilePath = slot->filePath;
     showSelectImagePanel(slot->texture());
+    // The caption to change, not an empty field.
+    if (m_screen.descriptions())
+        m_captionField.setText(slot->description()->text());
 }
 
 void CaptionPanel::SelectDesktopImage()

@@ -182,4 +182,11 @@ int CardBackPicker::chosenStyle() const
     return 0;
 }
 
+void CardBackPicker::choose(int styleId)
+{
+    for (const auto& [id, tile] : m_tiles.backList())
+        if (id == styleId)
+            tile->toggle()->setIsOn(true);
+}
+
 } // namespace vellomar

@@ -413,6 +413,10 @@ void CustomizeGameScript::cycleCardClick()
     const auto at = std::find(loaded.begin(), loaded.end(), currCardBack);
     currCardBack = at == loaded.end() || std::next(at) == loaded.end() ? loaded.front() : *std::next(at);
     refreshCardBack(currCardBack);
+    // The back tried is the game's back from now on, here, in the grid and on the options screen.
+    if (Game* g = game())
+        g->card_style = currCardBack;
+    m_cardBacks->choose(currCardBack);
 }
 
 void CustomizeGameScript::saveGame()

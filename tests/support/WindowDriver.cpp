@@ -89,6 +89,25 @@ void WindowDriver::clickAt(QPointF point)
     QTest::mouseClick(static_cast<QWindow*>(m_window.data()), Qt::LeftButton, Qt::NoModifier, point.toPoint());
 }
 
+bool WindowDriver::drag(const QString& name, qreal dy)
+{
+    QQuickItem* item = find(name);
+    if (!item)
+        return false;
+    auto* window = static_cast<QWindow*>(m_window.data());
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    constexpr int kSteps = 20;
+    for (int i = 1; i <= kSteps; ++i) {
+        QTest::mouseMove(window, (from + QPointF(0, dy * i / kSteps)).toPoint());
+        settle(16);
+    }
+    settle(300); // held still: no flick on release
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, (from + QPointF(0, dy)).toPoint());
+    settle(300);
+    return true;
+}
+
 void WindowDriver::scrollIntoView(QQuickItem* item)
 {
     // As a person scrolls to a control below the fold: the nearest scrolling area that holds it

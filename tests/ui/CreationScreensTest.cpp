@@ -1,6 +1,9 @@
 #include "PersistentData/PlayerDataLoader.h"
 #include "app/Application.h"
 #include "app/Window.h"
+#include "creation/CardBackPicker.h"
+#include "creation/CustomizeGameScript.h"
+#include "creation/InitGameScipt.h"
 #include "presentation/art/CardBackArt.h"
 #include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
@@ -214,6 +217,38 @@ TEST_F(CreationScreensTest, TheNewGameScreensWearTheThemesTogglesSwitchesAndHead
         }
         window.reset();
     }
+}
+
+// The back tried on the customise screen is the game's: the options screen and the customise
+// screen show it when they come again.
+TEST_F(CreationScreensTest, TheCardBackTriedOnTheCustomiseScreenIsKept)
+{
+    WarningGuard guard;
+    WindowDriver driver = show("CustomizeGamePortrait");
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Try the next card back"))) << names(driver);
+    driver.settle(600);
+    ASSERT_TRUE(driver.click(QStringLiteral("Try the next card back")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Try the next card back")));
+    const int tried = app->session().game->card_style;
+    EXPECT_NE(tried, -21);
+    const QString shown = CardBackPicker::backSource(tried);
+    driver.settle(400);
+    driver.save(QStringLiteral("creation-customize-back-tried.png"));
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Back")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Customize"), 5000)) << names(driver);
+    auto* options = app->engine().activeScene()->find<InitGameScipt>();
+    ASSERT_TRUE(options);
+    ASSERT_TRUE(driver.waitUntil([&] { return options->cardBackImage()->source() == shown; }))
+        << options->cardBackImage()->source().toStdString();
+    EXPECT_EQ(app->files().prevGame.getPrevGameData()->card_style, tried) << "kept in the saved game too";
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Customize")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Try the next card back"), 5000)) << names(driver);
+    auto* customise = app->engine().activeScene()->find<CustomizeGameScript>();
+    ASSERT_TRUE(customise);
+    ASSERT_TRUE(driver.waitUntil([&] { return customise->cardBackImage()->source() == shown; }));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 // The 3D views own their textures, and a number on a back is a texture too: a window closed

@@ -6,6 +6,7 @@
 #include "lobby/MainSettings.h"
 #include "lobby/NewGameEntry.h"
 #include "lobby/ReviewPrompt.h"
+#include "lobby/WebLinks.h"
 #include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
 
@@ -301,6 +302,64 @@ TEST_F(MainScreenWindowTest, TheMainScreenInEveryTheme)
         driver.settle(700);
         driver.save(QStringLiteral("main-screen-theme-%1.png").arg(theme));
     }
+}
+
+// With no document host set, every document link opens the game's own document, and reading the
+// terms from the name entry leaves them accepted.
+TEST_F(MainScreenWindowTest, TheDocumentsTheGameCarriesOpenFromTheNameEntryAndTheMenu)
+{
+    WarningGuard guard;
+    app->session().user.reset();
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Your name"), 10000)) << names(driver);
+    driver.settle(500);
+    ASSERT_TRUE(driver.click(QStringLiteral("Read the Terms of Use")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Terms of Use"))) << names(driver);
+    EXPECT_TRUE(main().links()->documentText().contains(QStringLiteral("## Your pictures and words")));
+    driver.settle(500);
+    driver.save(QStringLiteral("main-terms-of-use.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !main().links()->documentPanel()->isVisible(); }));
+    driver.settle(400);
+    QQuickItem* accept = driver.find(QStringLiteral("I accept the Terms of Use"));
+    ASSERT_TRUE(accept) << names(driver);
+    EXPECT_TRUE(accept->property("checked").toBool()) << "the terms read are accepted, on screen too";
+    ASSERT_TRUE(driver.type(QStringLiteral("Your name"), QStringLiteral("Ann")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Let's play")));
+    ASSERT_TRUE(driver.waitUntil([&] { return app->session().user.has_value(); })) << names(driver);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Not now"), 10000)) << "the account offer that follows the name";
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Not now")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !driver.find(QStringLiteral("Not now")); }));
+    driver.settle(600);
+
+    // The menu's help guide, privacy policy and terms of use; Escape closes them.
+    const std::vector<std::pair<QString, QString>> links {
+        {QStringLiteral("Help"), QStringLiteral("How to play")},
+        {QStringLiteral("Privacy policy"), QStringLiteral("Privacy Policy")},
+        {QStringLiteral("Terms of use"), QStringLiteral("Terms of Use")},
+    };
+    for (const auto& [button, title] : links) {
+        SCOPED_TRACE(button.toStdString());
+        if (!driver.find(button)) {
+            ASSERT_TRUE(driver.waitFor(QStringLiteral("Menu"), 8000)) << names(driver);
+            ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+            ASSERT_TRUE(driver.waitFor(button)) << names(driver);
+            driver.settle(400);
+        }
+        ASSERT_TRUE(driver.click(button));
+        ASSERT_TRUE(driver.waitFor(title)) << names(driver);
+        EXPECT_TRUE(main().links()->documentText().startsWith(QStringLiteral("## ")));
+        driver.settle(500);
+        if (title == QStringLiteral("How to play"))
+            driver.save(QStringLiteral("main-help-guide.png"));
+        if (title == QStringLiteral("Privacy Policy"))
+            driver.save(QStringLiteral("main-privacy-policy.png"));
+        driver.key(Qt::Key_Escape);
+        ASSERT_TRUE(driver.waitUntil([&] { return !main().links()->documentPanel()->isVisible(); }));
+        driver.settle(400);
+    }
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QStringLiteral("\n")).toStdString();
 }
 
 TEST_F(MainScreenWindowTest, TheFirstRunWelcomesAndTheLocalServerProblemIsShown)

@@ -339,6 +339,7 @@ TEST_P(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
     EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Game Over");
     EXPECT_EQ(screen->state().stats.captionsCorrect, 3);
     EXPECT_TRUE(driver.find(QStringLiteral("Leave the match")));
+    EXPECT_TRUE(driver.find(QStringLiteral("Ann wins!"))) << "the standings say who won";
 }
 
 // A mesh that bursts (its material samples the view's textures), particles with the view's

@@ -391,6 +391,7 @@ Item {
     }
 
     WebPage { c: dialogs.c }
+    DocumentPanel { links: dialogs.c.links; inFront: !dialogs.messageUp }
 
     // The account dialogs, and the messages above everything else.
     AccountDialogs {
