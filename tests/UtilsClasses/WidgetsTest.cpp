@@ -191,11 +191,14 @@ TEST_F(WidgetsTest, YesNoSliderAndUpperCase)
 TEST(InputField, LimitCutsWholeCharacters)
 {
     InputField field;
+    // The limit counts characters: a fox emoji takes two UTF-16 units and is one.
     field.setCharacterLimit(3);
-    field.setText(QStringLiteral("ab\U0001F98A")); // a fox emoji takes two units
-    EXPECT_EQ(field.text(), "ab");
-    field.setText(QStringLiteral("a\U0001F98Ab"));
-    EXPECT_EQ(field.text(), QStringLiteral("a\U0001F98A"));
+    field.setText(QStringLiteral("ab\U0001F98A"));
+    EXPECT_EQ(field.text(), QStringLiteral("ab\U0001F98A"));
+    field.setText(QStringLiteral("a\U0001F98Ab\U0001F98A"));
+    EXPECT_EQ(field.text(), QStringLiteral("a\U0001F98Ab"));
+    field.setText(QStringLiteral("\U0001F98A\U0001F98A\U0001F98A\U0001F98A"));
+    EXPECT_EQ(field.text(), QStringLiteral("\U0001F98A\U0001F98A\U0001F98A"));
 }
 
 TEST(ScreenScaler, FitsTheCameraToNineBySixteen)

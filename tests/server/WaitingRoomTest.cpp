@@ -1,5 +1,6 @@
 // Statuses, set-up, the roster and chat.
 
+#include "DataStructs/TextLimits.h"
 #include "MatchFixture.h"
 #include "server/rules/Deal.h"
 
@@ -104,7 +105,7 @@ TEST(SettingUp, CreateTakesOnlyWhatAClientMayChoose)
             }},
         {"turn time", [](Game& g) { g.player_turn_time = 15; }},
         {"flip style", [](Game& g) { g.card_flip = 10; }},
-        {"no name", [](Game& g) { g.name.clear(); }},
+        {"a name too long", [](Game& g) { g.name = std::string(kTextLimits.gameName + 1, 'n'); }},
     };
     for (const Bad& b : bad) {
         Game spoilt = simple(2);

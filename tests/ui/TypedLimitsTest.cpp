@@ -3,16 +3,23 @@
 // that follows is played against the real server, which accepts it.
 
 #include "DataStructs/TextLimits.h"
+#include "PersistentData/PlayerDataLoader.h"
 #include "app/Application.h"
 #include "app/Window.h"
 #include "match/PlayerList/Messages.h"
 #include "match/VazaRezuScript.h"
+#include "platform/desktop/DesktopGallery.h"
 #include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
 #include "support/InProcessServer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -173,6 +180,52 @@ TEST_P(TypedLimitsTest, TheChatSendsTheLongestLineThatItTakes)
     const QString line = times(GetParam().character, kTextLimits.chatLine);
     ASSERT_TRUE(driver.waitFor(line, 10000)) << "the server took the line: " << AppWindowTest::names(driver);
     EXPECT_TRUE(driver.find(QStringLiteral("Send"))) << "the button shows again";
+}
+
+TEST_P(TypedLimitsTest, ACaptionGoesUpWithItsPicture)
+{
+    const UserData ann = server->createUser("Ann");
+    Game game = PrevGameDataLoader::makeGenericGameData("Friday night");
+    game.card_count = 6; // one picture for each of three players
+    game.player_count = 3;
+    game.include_creator = true;
+    game.pics_required = true;
+    Session& session = app->session();
+    session.user = ann;
+    session.settingsUser = UserSettings {.login_name = ann.login_name};
+    session.game = game;
+    session.isCreator = true;
+    QTemporaryDir photos;
+    QImage photo(600, 900, QImage::Format_RGB32);
+    photo.fill(QColor(42, 111, 219));
+    ASSERT_TRUE(photo.save(QDir(photos.path()).filePath(QStringLiteral("sea.png"))));
+    WindowDriver driver = open("ImagesPortrait");
+
+    // The gallery, from the one slot, and the caption of the picture picked.
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 1"), 10000)) << AppWindowTest::names(driver);
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Picture 1")));
+    auto& gallery = static_cast<DesktopNativeRuntime&>(app->nativeRuntime()).picker();
+    ASSERT_TRUE(driver.waitUntil([&] { return gallery.dialog() != nullptr; }));
+    QFileDialog* dialog = gallery.dialog();
+    dialog->setDirectory(photos.path());
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(file);
+    file->setText(QStringLiteral("\"sea.png\""));
+    static_cast<QDialog*>(dialog)->accept();
+    typeBeyond(driver, QStringLiteral("Caption"), kTextLimits.caption);
+    ASSERT_TRUE(driver.click(QStringLiteral("Use picture")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Next")));
+    ASSERT_TRUE(driver.waitUntil(
+        [&] {
+            return session.game->id > 0
+                && !server->listOf<PictureLink>("/game/" + std::to_string(session.game->id) + "/picture/0/").empty();
+        },
+        10000))
+        << "the server took the picture: " << AppWindowTest::names(driver);
+    const auto links = server->listOf<PictureLink>("/game/" + std::to_string(session.game->id) + "/picture/0/");
+    EXPECT_EQ(links.front().description, full(kTextLimits.caption).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, TypedLimitsTest, ::testing::ValuesIn(kScripts),
