@@ -308,7 +308,8 @@ std::string RouteFuzzer::body(const std::string& valid)
         rapidjson::StringBuffer buffer;
         rapidjson::Writer<rapidjson::StringBuffer> out(buffer);
         out.StartObject();
-        for (const auto& member : document.GetObject()) {
+        const rapidjson::Value& root = document;
+        for (const auto& member : root.GetObject()) {
             if (chance(0.1))
                 continue;
             out.Key(member.name.GetString(), member.name.GetStringLength());
