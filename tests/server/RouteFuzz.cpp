@@ -243,6 +243,10 @@ void RouteFuzzer::build()
     keep("POST", t + "/start/");
     keep("POST", t + "/teamchat/", toJson(TeamChatMessageOut {anaTeamSeat.id, 2, "Us"}));
     keep("GET", "/game/search?search=Wait");
+    // The state that the first random request starts from.
+    for (const std::int32_t id : m_games)
+        if (const ServerGame* game = m_server.api->game(id))
+            m_before.emplace(id, *game);
 }
 
 std::string RouteFuzzer::number()
