@@ -243,6 +243,10 @@ void RouteFuzzer::build()
     keep("POST", t + "/start/");
     keep("POST", t + "/teamchat/", toJson(TeamChatMessageOut {anaTeamSeat.id, 2, "Us"}));
     keep("GET", "/game/search?search=Wait");
+    // The state that the first random request starts from.
+    for (const std::int32_t id : m_games)
+        if (const ServerGame* game = m_server.api->game(id))
+            m_before.emplace(id, *game);
 }
 
 std::string RouteFuzzer::number()
@@ -308,7 +312,8 @@ std::string RouteFuzzer::body(const std::string& valid)
         rapidjson::StringBuffer buffer;
         rapidjson::Writer<rapidjson::StringBuffer> out(buffer);
         out.StartObject();
-        for (const auto& member : document.GetObject()) {
+        const rapidjson::Value& root = document;
+        for (const auto& member : root.GetObject()) {
             if (chance(0.1))
                 continue;
             out.Key(member.name.GetString(), member.name.GetStringLength());
@@ -458,6 +463,10 @@ std::optional<std::string> RouteFuzzer::step()
     // Mostly the pace of polling devices; now and then a long silence, which closes rooms.
     static const std::vector<Millis> steps {0, 0, 100, 500, 1'000, 2'500, 5'000, 5'000, 30'000};
     m_server.now += chance(0.002) ? 3'600'000 : chance(0.02) ? 200'000 : pick(steps);
+    // Now and then the server starts again, as after an update.
+    if (chance(0.002))
+        if (auto lost = restart())
+            return lost;
     const FuzzRequest request = next();
     Response response;
     try {
@@ -475,6 +484,16 @@ std::optional<std::string> RouteFuzzer::check(const FuzzRequest&, const Response
         return "answered " + std::to_string(response.status) + " " + response.body;
     if (response.status == 404)
         return "answered 404, which the game repeats for ever";
+    // An empty answer is a poll's "not yet".
+    if (response.contentType == "application/json" && !response.body.empty()) {
+        rapidjson::Document document;
+        document.Parse<kParse>(response.body.data(), response.body.size());
+        if (document.HasParseError())
+            return "answered text that is no JSON: " + response.body.substr(0, 200);
+    }
+    for (const std::int32_t id : m_known)
+        if (const Account* account = m_server.api->account(id); account && account->chips < 0)
+            return "account " + std::to_string(id) + " has " + std::to_string(account->chips) + " chips";
     std::set<std::int32_t> devices;
     std::map<std::int32_t, ServerGame> now;
     for (const std::int32_t id : m_games) {

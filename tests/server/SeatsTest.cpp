@@ -42,22 +42,26 @@ protected:
         return server.get(path("/players/" + std::to_string(seat.id) + "/?watcher=false&last_id=0"));
     }
 
-    /// Plays the match to its end: each mover turns a pair.
-    void playToTheEnd()
+    /// Plays the match to its end, each mover turning a pair; who moved.
+    std::set<std::int32_t> playToTheEnd()
     {
+        std::set<std::int32_t> movers;
         for (int step = 0; step < 20 && server.api->game(game.id)->phase == Phase::Started; ++step) {
             const ServerGame& now = *server.api->game(game.id);
             const std::int32_t mover = now.turn.mover;
+            movers.insert(mover);
             const std::int32_t turn = now.game.current_turn;
             std::vector<CardData> pair;
             for (const CardData& a : now.grid)
                 for (const CardData& b : now.grid)
                     if (pair.empty() && a.id != b.id && a.value == b.value && a.suit == b.suit && !a.match_found)
                         pair = {a, b};
-            ASSERT_EQ(pair.size(), 2U);
+            EXPECT_EQ(pair.size(), 2U);
+            if (pair.size() != 2U)
+                break;
             for (int selection = 1; selection <= 2; ++selection) {
                 const CardData& card = pair[static_cast<std::size_t>(selection - 1)];
-                ASSERT_EQ(server
+                EXPECT_EQ(server
                               .post(path("/player/" + std::to_string(mover) + "/turn/" + std::to_string(turn) + "/"),
                                   "{\"col\":" + std::to_string(card.col) + ",\"row\":" + std::to_string(card.row)
                                       + ",\"selection\":" + std::to_string(selection) + "}")
@@ -66,6 +70,7 @@ protected:
             }
         }
         EXPECT_EQ(server.api->game(game.id)->phase, Phase::Over);
+        return movers;
     }
 
     TestServer server;
@@ -98,11 +103,8 @@ TEST_F(Seats, ASeatLeftInTheWaitingRoomHasNoPartInTheMatch)
 
     const std::int32_t cyChips = server.api->account(cy.id)->chips;
     const std::int32_t benChips = server.api->account(ben.id)->chips;
-    std::set<std::int32_t> movers;
-    for (int step = 0; step < 3 && server.api->game(game.id)->phase == Phase::Started; ++step) {
-        movers.insert(server.api->game(game.id)->turn.mover);
-        playToTheEnd();
-    }
+    const std::set<std::int32_t> movers = playToTheEnd();
+    EXPECT_GE(movers.size(), 2U);
     EXPECT_FALSE(movers.contains(cySeat.id));
     EXPECT_EQ(server.api->account(cy.id)->chips, cyChips) << "no chips for a match not played";
     EXPECT_GT(server.api->account(ben.id)->chips, benChips);
