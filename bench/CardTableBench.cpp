@@ -4,12 +4,18 @@
 // frame budget, the processor time a frame takes, the longest frame of an effect's first play
 // against its second (a stall when an effect first plays shows there), the frames and the share
 // of a core that a table at rest takes, and the table's memory against an empty Qt Quick window.
-// It needs a display with OpenGL (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 serves).
+// Then the main screen of the real game, left alone by a signed-in player, in a process of its
+// own: its share of a core with the showcase card turning, and with a dialog over the card, each
+// beside the empty window's share. It needs a display with OpenGL (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 serves).
 //
 //     card_bench [part of an effect's name]    (only the effects whose names hold it)
 
 #include "Figures.h"
+#include "app/Application.h"
+#include "app/Window.h"
 #include "engine/Engine.h"
+#include "lobby/MainScreen.h"
+#include "lobby/Showcase.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
@@ -19,32 +25,33 @@
 #include "presentation/cards/FlipScript.h"
 #include "presentation/cards/OpenCard.h"
 #include "support/DealtTable.h"
+#include "support/FakeMachine.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Vellomar_PresentationPlugin)
 
 using namespace vellomar;
 
@@ -261,6 +268,117 @@ void playEveryEffect(Table& table, FrameClock& clock, const QString& only, std::
     }
 }
 
+/// The share of a core that the whole process takes over `seconds`, in %.
+double coreShare(double seconds)
+{
+    const double cpu = cpuSeconds();
+    wait(seconds);
+    return (cpuSeconds() - cpu) / seconds * 100;
+}
+
+/// Runs the event loop until `done` holds, for at most `seconds`.
+bool waitUntil(const std::function<bool()>& done, double seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > seconds * 1000)
+            return false;
+        wait(0.05);
+    }
+    return true;
+}
+
+struct MainScreenShares {
+    double spinning = -1;
+    double covered = -1;
+    double spinningFps = 0;
+    double coveredFps = 0;
+    double withoutCard = -1;
+    double withoutCardFps = 0;
+};
+
+/// The main screen of the real game as a signed-in player leaves it: the showcase card turning,
+/// then the account dialog open over it, as the screen's account button opens it.
+MainScreenShares mainScreen()
+{
+    testing::FakeMachine machine;
+    auto app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+        return std::make_unique<testing::CannedNetwork>(scheduler, testing::CannedNetwork::mainScreen());
+    });
+    UserData user;
+    user.id = 12;
+    user.login_name = "A player";
+    user.friend_code = "KX4-2PQ";
+    app->session().user = user;
+    app->session().settingsUser = UserSettings {.login_name = user.login_name};
+    app->session().userStats = UserStats {};
+    app->engine().loadSceneNow(QStringLiteral("Loading"));
+    Window window(*app);
+    window.quickWindow()->resize(540, 960);
+    window.show();
+    const auto main = [&]() -> MainScreen* {
+        Scene* scene = app->engine().activeScene();
+        return scene ? scene->find<MainScreen>() : nullptr;
+    };
+    MainScreenShares shares;
+    if (!waitUntil([&] { return main() && main()->showcase() && main()->showcase()->shown(); }, 30)) {
+        std::printf("the main screen did not show its card\n");
+        return shares;
+    }
+    int frames = 0;
+    QObject::connect(
+        window.quickWindow(), &QQuickWindow::frameSwapped, window.quickWindow(), [&] { ++frames; },
+        Qt::DirectConnection);
+    wait(3); // the screen's first moments: its buttons ease in, its shaders are made
+    frames = 0;
+    shares.spinning = coreShare(4);
+    shares.spinningFps = frames / 4.0;
+    // What the card's view costs of that: the same window with the card put away, drawn as
+    // often, for the pointer that hops towards the first game.
+    main()->showcase()->setShown(false);
+    wait(1);
+    frames = 0;
+    shares.withoutCard = coreShare(4);
+    shares.withoutCardFps = frames / 4.0;
+    main()->showcase()->setShown(true);
+    wait(1);
+    main()->accountButtonClick();
+    wait(2);
+    frames = 0;
+    shares.covered = coreShare(4);
+    shares.coveredFps = frames / 4.0;
+    return shares;
+}
+
+constexpr const char* kMainScreenArgument = "--main-screen";
+
+/// Runs this program again to measure the main screen, and reads its shares from its last line.
+MainScreenShares mainScreenInItsOwnProcess()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMainScreenArgument)});
+    MainScreenShares shares;
+    if (!child.waitForFinished(180'000) || child.exitCode() != 0) {
+        std::printf("the main screen's measure did not finish: %s\n", qPrintable(child.errorString()));
+        return shares;
+    }
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    const QList<QByteArray> words = lines.isEmpty() ? QList<QByteArray>() : lines.last().split(' ');
+    if (words.size() != 7 || words[0] != kMainScreenArgument) {
+        std::printf("the main screen's measure said nothing\n");
+        return shares;
+    }
+    shares.spinning = words[1].toDouble();
+    shares.spinningFps = words[2].toDouble();
+    shares.covered = words[3].toDouble();
+    shares.coveredFps = words[4].toDouble();
+    shares.withoutCard = words[5].toDouble();
+    shares.withoutCardFps = words[6].toDouble();
+    return shares;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -273,7 +391,16 @@ int main(int argc, char* argv[])
     const QTemporaryDir caches;
     qputenv("XDG_CACHE_HOME", caches.path().toLocal8Bit());
     qunsetenv("MESA_SHADER_CACHE_DIR");
-    QGuiApplication app(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the game sets it
+    QApplication app(argc, argv);
+    // The main screen is measured in a process of its own: the game's window and everything
+    // behind it, on a display and in caches that the card table's views never touched.
+    if (argc > 1 && std::strcmp(argv[1], kMainScreenArgument) == 0) {
+        const MainScreenShares main = mainScreen();
+        std::printf("%s %f %f %f %f %f %f\n", kMainScreenArgument, main.spinning, main.spinningFps, main.covered,
+            main.coveredFps, main.withoutCard, main.withoutCardFps);
+        return 0;
+    }
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -357,6 +484,17 @@ int main(int argc, char* argv[])
     met = figure("frames a second at rest", rest.fps, Bound::AtMost, 0) && met;
     met = figure("share of a core at rest, in %", restCore * 100, Bound::AtMost, 2) && met;
     met = figure("memory after every effect against an empty window", peakMiB / emptyMiB, Bound::AtMost, 2.5) && met;
+
+    const MainScreenShares main = mainScreenInItsOwnProcess();
+    std::printf("\nmain screen, left alone: %.1f %% of a core at %.1f frames a second with the card turning, "
+                "%.1f %% at %.1f frames a second with a dialog over it (empty window %.2f %%)\n",
+        main.spinning, main.spinningFps, main.covered, main.coveredFps, emptyCore * 100);
+    std::printf(
+        "of which the rest of the window, drawn as often with the card put away: %.1f %% at %.1f frames a second\n",
+        main.withoutCard, main.withoutCardFps);
+    met = figure("main screen's share of a core, card turning, in %", main.spinning, Bound::AtMost, 15) && met;
+    met = figure("main screen's share of a core, dialog over the card, in %", main.covered, Bound::AtMost, 2) && met;
+    met = figure("empty Qt Quick window's share of a core, in %", emptyCore * 100, Bound::AtMost, 2) && met;
 
     // The view lets go of the stage's cards before the table goes.
     view.setSource({});

@@ -5,11 +5,13 @@
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Tiltable.h"
+#include "UtilsClasses/widgets/TextResizer.h"
 #include "app/Application.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
 #include "creation/Images.h"
 #include "creation/InitGameScipt.h"
+#include "engine/Widgets.h"
 #include "lobby/CardManager.h"
 #include "lobby/ContactsList.h"
 #include "lobby/CustomCardLoader.h"
@@ -44,6 +46,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
+
 namespace vellomar {
 
 namespace {
@@ -65,18 +69,29 @@ void addPanels(Application& app, Scene& scene, MainScreen& main)
     auto& panels = scene.add<LobbyPanels>();
     main.panels = &panels;
 
+    // Every panel's requests show the screen's one connection warning, which its view draws.
+    Dialog* warning = main.connectionWarning();
+
     auto& invitation = scene.add<GameInfoScript>(infoServices);
     invitation.panel = main.invitations()->gameInvitePanel();
     invitation.restoreBackground = [&main] { main.showBackgroundAndCard(); };
+    invitation.putAway = [&main](int gameID) { main.invitations()->putAway(gameID); };
+    invitation.connectionWarning = warning;
     main.invitations()->setPanel(&invitation);
     panels.invitation = &invitation;
 
     auto& friends = scene.add<MainScreenFriendList>(session, server.friends, app.files().userData);
     friends.shownWhile = main.friendsPanel();
+    friends.friendsPanel = main.friendsPanel();
+    friends.connectionWarning = warning;
+    main.removeFriend = [&friends] { friends.removeFriendClick(); };
     auto& adder = scene.add<AddFriend>(session, server.friends);
     adder.friendsPanel = main.friendsPanel();
+    adder.connectionWarning = warning;
+    main.friendRequestRefused = [&adder](std::int64_t status) { adder.showRefusal(status, false); };
     auto& requests = scene.add<FriendRequestProcessor>(session, server.friends, server.players);
     requests.friendsPanel = main.friendsPanel();
+    requests.connectionWarning = warning;
     requests.showBackground = [&main](bool shown) {
         if (shown)
             main.showBackgroundAndCard();
@@ -92,6 +107,7 @@ void addPanels(Application& app, Scene& scene, MainScreen& main)
     panels.stats = &scene.add<StatsScreen>(session, app.files().userData, graph, localNow);
 
     auto& inProgress = scene.add<GameInfoScript>(infoServices);
+    inProgress.connectionWarning = warning;
     auto& resume = scene.add<GameInProgress>(
         GameInProgress::Services {session, app.files().playerData, server.players, server.games});
     inProgress.panel = resume.inProgressPanel();
@@ -130,6 +146,8 @@ void registerScenes(Application& app)
         auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
         auto& customize = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
+        scene.add<ResizeHeadersScript>(
+            std::vector<Label*> {customize.currentAnimation(), customize.currentMatchAnimation()}, app.canvasScale());
         scene.setView(view("Creation", "CustomizeGame.qml"), customize);
     });
 
@@ -262,6 +280,7 @@ void registerScenes(Application& app)
         search.searchByLocation = searchMode.searchByLocation;
         search.sounds = &sounds;
         info.panel = search.gameInfoModal();
+        info.connectionWarning = search.connectionWarning();
         info.restoreBackground = [&search] { search.searchGameModal()->show(); };
         search.searchGameModal()->show();
         search.loadingPanel()->show();
@@ -325,6 +344,7 @@ void registerScenes(Application& app)
                 = scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
             auto& friendInvites = scene.add<FriendScrollList>(session, app.server().friends, app.files().userData);
             friendInvites.shownWhile = friendInvites.panel();
+            friendInvites.connectionWarning = match.connectionWarning();
             // With no web site set, the game's own link scheme, as the contacts' invitations use.
             auto& sms = scene.add<SmsInvites>(session, app.urlOpener(), invitationBase(app.settings().webSite));
             sms.setPanels({.contacts = &contacts,

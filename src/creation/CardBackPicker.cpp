@@ -50,9 +50,7 @@ bool registerSessionBack(const Session& session, CardArtLibrary& art, int styleI
     const QImage* sprite = session.cardStyleSprites.find(styleId);
     if (!sprite || sprite->isNull())
         return false;
-    // The built-in backs are painted by the card art itself at every size.
-    if (!isBuiltInBack(styleId))
-        art.registerBack(styleId, *sprite);
+    art.registerBack(styleId, *sprite); // a built-in back stays the art's own painting
     return true;
 }
 
@@ -182,6 +180,13 @@ int CardBackPicker::chosenStyle() const
         if (tile->toggle()->isOn())
             return id;
     return 0;
+}
+
+void CardBackPicker::choose(int styleId)
+{
+    for (const auto& [id, tile] : m_tiles.backList())
+        if (id == styleId)
+            tile->toggle()->setIsOn(true);
 }
 
 } // namespace vellomar

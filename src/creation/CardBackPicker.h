@@ -91,6 +91,9 @@ public:
 
     /// The chosen style: the first tile added whose toggle is on, or 0 (the "none" tile).
     [[nodiscard]] int chosenStyle() const;
+    /// Marks the tile of `styleId` as the choice, for a back chosen outside the grid; a grid
+    /// not built yet marks the game's back when it is.
+    void choose(int styleId);
     /// The session's card backs are loaded: the grid and the previews may be built.
     [[nodiscard]] bool stylesLoaded() const;
 

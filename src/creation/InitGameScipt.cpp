@@ -5,8 +5,10 @@
 #include "PersistentData/UserDataLoader.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Utils.h"
+#include "UtilsClasses/widgets/Toggles.h"
 #include "creation/CardBackPicker.h"
 #include "creation/Log.h"
+#include "engine/Scene.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/art/CardBackArt.h"
 #include "presentation/audio/UISounds.h"
@@ -24,19 +26,27 @@ std::vector<ToggleRow::Entry> cardEntries()
     return entries;
 }
 
-std::vector<ToggleRow::Entry> playerEntries()
-{
-    std::vector<ToggleRow::Entry> entries;
-    for (int count = 1; count <= GameCounts::maxPlayers; ++count)
-        entries.push_back({count, QString::number(count)});
-    return entries;
-}
-
 std::vector<ToggleRow::Entry> teamEntries()
 {
     std::vector<ToggleRow::Entry> entries;
     for (const int count : GameCounts::teams)
         entries.push_back({count, count == 0 ? QObject::tr("None") : QString::number(count)});
+    return entries;
+}
+
+std::vector<int> playerCounts()
+{
+    std::vector<int> counts;
+    for (int count = 1; count <= GameCounts::maxPlayers; ++count)
+        counts.push_back(count);
+    return counts;
+}
+
+std::vector<ToggleRow::Entry> playerEntries()
+{
+    std::vector<ToggleRow::Entry> entries;
+    for (const int count : playerCounts())
+        entries.push_back({count, QString::number(count)});
     return entries;
 }
 
@@ -59,7 +69,7 @@ InitGameScipt::InitGameScipt(Scene& scene, Session& session, PrevGameDataLoader&
     , m_players(scene, playerEntries())
     , m_teams(scene, teamEntries())
     , m_cardStepper(listOf(GameCounts::cards), false)
-    , m_playerStepper({1, 2, 3, 4, 5, 6, 7, 8}, false)
+    , m_playerStepper(playerCounts(), false)
     , m_teamStepper(listOf(GameCounts::teams), true)
 {
     m_cards.onChange([this](std::size_t i, bool on) { updateCardCount(i, on); });
@@ -76,6 +86,11 @@ InitGameScipt::InitGameScipt(Scene& scene, Session& session, PrevGameDataLoader&
     m_onlyCreator.setText(tr("Only I add pictures"));
     m_descReq.setText(tr("Captions"));
     m_extraTurn.setText(tr("I only watch"));
+    // Each switch says "Yes" or "No" on its track.
+    scene.add<ToggleYesNo>(m_picsReqYesNo, m_picsReq);
+    scene.add<ToggleYesNo>(m_onlyCreatorYesNo, m_onlyCreator);
+    scene.add<ToggleYesNo>(m_descReqYesNo, m_descReq);
+    scene.add<ToggleYesNo>(m_extraTurnYesNo, m_extraTurn);
     m_cardBackText.setVisible(false);
 }
 

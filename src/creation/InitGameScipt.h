@@ -21,7 +21,7 @@ struct Session;
 /// The counts of the new-game options: cards, players and teams.
 struct GameCounts {
     static constexpr std::array<int, 8> cards {6, 12, 20, 24, 30, 42, 48, 56};
-    static constexpr int maxPlayers = 8;
+    static constexpr int maxPlayers = 12;
     /// Team entry 0 stands for no teams; entry k for k + 1 teams.
     static constexpr std::array<int, 5> teams {0, 2, 3, 4, 5};
 };
@@ -47,6 +47,10 @@ class InitGameScipt : public Component {
     WIDGET(Toggle, onlyCreator)
     WIDGET(Toggle, descReq)
     WIDGET(Toggle, extraTurn)
+    WIDGET(Label, picsReqYesNo)
+    WIDGET(Label, onlyCreatorYesNo)
+    WIDGET(Label, descReqYesNo)
+    WIDGET(Label, extraTurnYesNo)
     WIDGET(Widget, onlyCreatorBox)
     WIDGET(Widget, descReqBox)
     WIDGET(ImageWidget, cardBackImage)

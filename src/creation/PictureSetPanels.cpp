@@ -1,6 +1,7 @@
 #include "creation/PictureSetPanels.h"
 
 #include "DataStructs/NrbfGraph.h"
+#include "DataStructs/TextLimits.h"
 #include "Images/PictureError.h"
 #include "Images/PictureFile.h"
 #include "Images/PictureShelf.h"
@@ -72,7 +73,7 @@ PictureSetPanels::PictureSetPanels(Images& screen, PersistentData::ImagesPreset&
     , m_shelf(shelf)
 {
     m_presetDescription.setPlaceholder(tr("Name of the set"));
-    m_presetDescription.setCharacterLimit(60);
+    m_presetDescription.setCharacterLimit(static_cast<int>(kTextLimits.setName));
     // A problem with the sets shows above the panel it came from.
     m_setsMessage.raise(3);
 }
@@ -240,6 +241,7 @@ void PictureSetPanels::loadImages(const std::string& guid)
         m_tiles.push_back(std::move(tile));
     }
     m_selected = 0;
+    m_gridNotice.setText({});
     m_padding = paddingFor(m_screen.offsetFactor());
     qCDebug(lcCreation) << "padding:" << m_padding;
     showCount();
@@ -263,16 +265,24 @@ void PictureSetPanels::selectThumb(ThumbPanelNoCaption* tile)
         tile->setSelected(true);
         ++m_selected;
     }
+    m_gridNotice.setText({});
     showCount();
 }
 
 void PictureSetPanels::getSelectedImagesFromGridPanel()
 {
+    // The grid stays open for another choice; its line says what the press did.
+    if (m_selected == 0) {
+        m_gridNotice.setText(tr("Tap the pictures you want to use first."));
+        return;
+    }
     int slot = 0;
     for (const auto& tile : m_tiles)
         if (tile->selected()) {
             m_screen.addImageToThumbPanel(slot++, tile->picture().description, tile->picture().picture);
         }
+    m_gridNotice.setText(slot == 1 ? tr("1 picture is in the slots now. Close to see it.")
+                                   : tr("%1 pictures are in the slots now. Close to see them.").arg(slot));
 }
 
 void PictureSetPanels::closePresetGridPanel()

@@ -92,6 +92,8 @@ class PictureSetPanels : public QObject {
     WIDGET(Dialog, presetList)
     WIDGET(Dialog, presetGrid)
     WIDGET(Label, numberSelectedText)
+    /// The grid's answer to "Use chosen": what went into the slots, or what is missing.
+    WIDGET(Label, gridNotice)
     WIDGET(Dialog, deletePresetPanel)
     WIDGET(ImageWidget, deleteImage)
     WIDGET(Dialog, setsMessage)

@@ -1,6 +1,7 @@
 #include "lobby/GameScrollList.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Utils.h"
 #include "lobby/GameInfoScript.h"
@@ -34,9 +35,12 @@ GameScrollList::GameScrollList(
     , m_location(std::move(location))
 {
     m_searchedText.setPlaceholder(tr("Game name"));
-    m_searchedText.setCharacterLimit(40);
+    m_searchedText.setCharacterLimit(static_cast<int>(kTextLimits.gameName));
     m_info->gameInfoPanel = &m_gameInfoModal;
     m_info->gameListPanel = &m_searchGameModal;
+    // The theme restyles these by their tags, as it does the main screen's.
+    m_searchGameModal.setTag(QStringLiteral("PopupPanel"));
+    m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
 }
 
 GameInfoScript* GameScrollList::info() const

@@ -31,6 +31,8 @@ class GameScrollList : public Component, public GameSearchList {
     WIDGET(Dialog, noGamesFound)
     WIDGET(Dialog, searchGameModal)
     WIDGET(Dialog, gameInfoModal)
+    /// The wait for a slow server of the picked game's requests.
+    WIDGET(Dialog, connectionWarning)
     WIDGET(Label, infoTitle)
     WIDGET(Label, creator)
     WIDGET(Label, cardCount)

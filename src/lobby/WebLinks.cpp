@@ -2,12 +2,16 @@
 
 #include "lobby/Log.h"
 
+#include <QFile>
+
 namespace vellomar {
 
 WebLinks::WebLinks(Scene& scene, WebAddresses addresses)
     : Component(scene)
     , m_addresses(std::move(addresses))
 {
+    // Over the dialog whose link opened it: the name entry's terms, the menu's documents.
+    m_documentPanel.raise(kDocumentOrder);
 }
 
 QString WebLinks::join(const QString& host, const QString& path)
@@ -32,26 +36,71 @@ void WebLinks::open(const QString& address)
         m_screen.openInBrowser(url);
 }
 
-QString WebLinks::helpGuideUrl() const
+namespace {
+QString helpGuidePath()
 {
-    return join(m_addresses.documentHost, QStringLiteral("/assets/vlGuide3-15-2019.pdf"));
+    return QStringLiteral("/assets/vlGuide3-15-2019.pdf");
+}
+QString helpGuideResource()
+{
+    return QStringLiteral(":/documents/help-guide.md");
+}
+} // namespace
+
+void WebLinks::openDocument(const QString& path, const QString& title, const QString& resource)
+{
+    if (!m_addresses.documentHost.isEmpty()) {
+        open(join(m_addresses.documentHost, path));
+        return;
+    }
+    showDocument(title, resource);
+}
+
+void WebLinks::showDocument(const QString& title, const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcLobby) << "The game's own document is missing:" << resource;
+        if (m_screen.notice)
+            m_screen.notice(tr("This page has no address set."));
+        return;
+    }
+    m_documentText = QString::fromUtf8(file.readAll());
+    m_documentTitle.setText(title);
+    emit documentChanged();
+    m_documentPanel.show();
+}
+
+void WebLinks::closeDocument()
+{
+    m_documentPanel.close();
 }
 
 void WebLinks::gotoHelpGuide()
 {
-    open(helpGuideUrl());
+    openDocument(helpGuidePath(), tr("How to play"), helpGuideResource());
+}
+
+void WebLinks::readHelpGuide()
+{
+    if (m_addresses.documentHost.isEmpty())
+        showDocument(tr("How to play"), helpGuideResource());
+    else
+        showWebView(join(m_addresses.documentHost, helpGuidePath()));
 }
 
 void WebLinks::showPrivacyPolicyPage()
 {
-    open(join(m_addresses.documentHost, QStringLiteral("/assets/PrivacyPolicy.pdf")));
+    openDocument(QStringLiteral("/assets/PrivacyPolicy.pdf"), tr("Privacy Policy"),
+        QStringLiteral(":/documents/privacy-policy.md"));
 }
 
 void WebLinks::showTermsOfUsePage()
 {
     if (m_screen.acceptTerms)
         m_screen.acceptTerms();
-    open(join(m_addresses.documentHost, QStringLiteral("/assets/termsOfUse.pdf")));
+    openDocument(
+        QStringLiteral("/assets/termsOfUse.pdf"), tr("Terms of Use"), QStringLiteral(":/documents/terms-of-use.md"));
 }
 
 void WebLinks::showMainPage()

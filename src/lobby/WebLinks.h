@@ -19,16 +19,22 @@ struct WebAddresses {
 };
 
 /// The main screen's links: pages open in the system browser; `showWebView` shows one inside
-/// the game, in a view that is made on first use and kept for the next page.
+/// the game, in a view that is made on first use and kept for the next page. With no document
+/// host set, the help guide, privacy policy and terms of use that the game carries show in a
+/// dialog of their own.
 class WebLinks : public Component {
     Q_OBJECT
     WIDGET(Dialog, webView)
+    WIDGET(Dialog, documentPanel)
+    WIDGET(Label, documentTitle)
     Q_PROPERTY(QUrl webViewUrl READ webViewUrl NOTIFY webViewUrlChanged)
-    /// The help guide's address, for the menu's button that shows it inside the game.
-    Q_PROPERTY(QString helpGuideUrl READ helpGuideUrl CONSTANT)
+    /// The carried document shown, as Markdown.
+    Q_PROPERTY(QString documentText READ documentText NOTIFY documentChanged)
 
 public:
     static constexpr Seconds kTransition {0.4};
+    /// The carried documents stand over the dialogs that link to them.
+    static constexpr int kDocumentOrder = 60;
 
     struct Screen {
         std::function<void(const QUrl&)> openInBrowser;
@@ -42,6 +48,8 @@ public:
     void setScreen(Screen screen) { m_screen = std::move(screen); }
 
     Q_INVOKABLE void gotoHelpGuide();
+    /// The help guide inside the game: the document host's in the view, or the carried one.
+    Q_INVOKABLE void readHelpGuide();
     Q_INVOKABLE void showPrivacyPolicyPage();
     Q_INVOKABLE void showTermsOfUsePage();
     Q_INVOKABLE void showMainPage();
@@ -54,20 +62,30 @@ public:
     /// The view's done button: the view hides and stays for the next page.
     Q_INVOKABLE void closeWebView();
 
+    /// The carried document's close button (and Escape).
+    Q_INVOKABLE void closeDocument();
+
     [[nodiscard]] QUrl webViewUrl() const { return m_webViewUrl; }
-    [[nodiscard]] QString helpGuideUrl() const;
+    [[nodiscard]] const QString& documentText() const { return m_documentText; }
     /// The address a link opens; empty when what it needs is not set.
     [[nodiscard]] static QString join(const QString& host, const QString& path);
 
 signals:
     void webViewUrlChanged();
+    void documentChanged();
 
 private:
     void open(const QString& address);
+    /// The document under `path` of the document host, or the carried one with `title` read
+    /// from `resource` when no host is set.
+    void openDocument(const QString& path, const QString& title, const QString& resource);
+    /// The carried document read from `resource`, under `title`.
+    void showDocument(const QString& title, const QString& resource);
 
     WebAddresses m_addresses;
     Screen m_screen;
     QUrl m_webViewUrl;
+    QString m_documentText;
 };
 
 } // namespace vellomar

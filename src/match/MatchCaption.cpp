@@ -23,7 +23,9 @@ MatchCaption::MatchCaption(Scene& scene, Session& session, GameCom& games)
 void MatchCaption::init(const CardData& cardData, const QString& picture, int playerID, int turnID, bool doSelection,
     bool portrait, bool runAddButtons)
 {
-    m_doCheck = !doSelection;
+    // The finder asks too: the server settles a caption that never comes, and this device must
+    // follow it rather than hold its panel up for ever.
+    m_doCheck = true;
     m_matchDelay = kFirstPoll;
     m_isMyTurn = doSelection;
     m_cardData = cardData;
@@ -79,7 +81,7 @@ void MatchCaption::captionOnClick(int index)
     m_matchCaption = m_captions[index];
     m_dropdownCaption.setText(m_matchCaption);
     setListOpen(false);
-    if (!m_doCheck && m_isMyTurn)
+    if (!m_guessSent && !m_reported && m_isMyTurn)
         m_okButton.setVisible(true);
 }
 
@@ -154,7 +156,7 @@ bool MatchCaption::waitingDone(const std::string& answer, bool error, int turn)
     if (error || !m_cardData || m_reported)
         return true;
     const auto verdict = tryFromJson<MatchResultsShort>(answer);
-    if (!verdict && !m_noCaptionsBool)
+    if (!verdict)
         return true;
     m_reported = true;
     m_doCheck = false;
@@ -162,7 +164,9 @@ bool MatchCaption::waitingDone(const std::string& answer, bool error, int turn)
     m_panel.close();
     if (!m_afterMatch)
         return true;
-    if (m_noCaptionsBool) {
+    // Without captions a confirmed picture is found; a wait that ran out is a wrong guess here
+    // too, and the pair stays in play as it does on the server.
+    if (m_noCaptionsBool && verdict->guessed_right) {
         m_afterMatch(std::nullopt, 0, m_isMyTurn);
         return true;
     }

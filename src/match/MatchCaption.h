@@ -34,7 +34,7 @@ class MatchCaption : public Component {
     Q_PROPERTY(bool choosing READ choosing NOTIFY captionsChanged)
 
 public:
-    static constexpr Seconds kFirstPoll = 3s; ///< for the devices that do not guess
+    static constexpr Seconds kFirstPoll = 3s; ///< the first verdict poll after the panel was prepared
     static constexpr Seconds kAfterGuess = 0.3s;
     static constexpr Seconds kPollEvery = 2s;
     static constexpr Seconds kGuessAgain = 2s;

@@ -75,7 +75,11 @@ void TurnLoop::onUpdate()
 void TurnLoop::ownTurnFrame()
 {
     m_waitForMyTurnTotal = 0;
-    if (m_session.game->player_turn_time == 0 || m_state.cards.stopPlayerTimeout || isRotatingFirstCard())
+    if (m_session.game->player_turn_time == 0) {
+        watchOwnTurn();
+        return;
+    }
+    if (m_state.cards.stopPlayerTimeout || isRotatingFirstCard())
         return;
     m_timeLeft -= static_cast<float>(deltaTime().count());
     if (!m_state.cards.secondCard) {
@@ -120,6 +124,38 @@ void TurnLoop::otherTurnFrame()
         if (m_screen.quit)
             m_screen.quit();
     }
+}
+
+void TurnLoop::watchOwnTurn()
+{
+    // Without a timer nothing here would end a turn that the server has passed (it stopped
+    // hearing this device for a while): the server is asked now and then for the turn's next card,
+    // and its word that the card will never come ends the turn here as well.
+    m_waitForCardToTurnDelay -= deltaTime();
+    if (m_waitForCardToTurnDelay >= 0s || m_checkingForCardToTurn || m_session.game->id <= 0)
+        return;
+    m_waitForCardToTurnDelay = kOwnTurnWatch;
+    m_checkingForCardToTurn = true;
+    const int turn = m_state.currentTurn;
+    run(m_games.waitForCardToTurn(
+        *m_session.game, turn, m_state.currentCardSelection, false,
+        [this, turn](const std::string&, bool) {
+            // A card of this turn is this device's own: the taps show it already.
+            if (turn == m_state.currentTurn)
+                m_checkingForCardToTurn = false;
+            return true;
+        },
+        [this, turn](bool) {
+            if (turn != m_state.currentTurn)
+                return;
+            m_checkingForCardToTurn = false;
+            // A card on its way decides the turn by itself.
+            if (!m_state.isMyTurn || m_state.cards.isCardClicked || m_state.cards.secondCard || m_state.isCardFlipping)
+                return;
+            qCInfo(lcMatch) << "The server passed this device's turn";
+            playerTimedOut(false);
+        },
+        m_connectionWarning));
 }
 
 bool TurnLoop::isRotatingFirstCard()

@@ -34,6 +34,7 @@ public:
     static constexpr Seconds kPollEvery = 3s; ///< flip polls in another player's turn
     static constexpr Seconds kSecondCardPoll = 1s; ///< the first poll after another's first card
     static constexpr Seconds kMayIGoEvery = 1s;
+    static constexpr Seconds kOwnTurnWatch = 5s; ///< an own turn without a timer asks if it still is
     static constexpr Seconds kReadAgain = 2s; ///< while the server still reports a turn that ended here
     /// Statuses from here up say nothing of the game (a server fault, or a gateway's): read again.
     static constexpr std::int64_t kServerErrors = 500;
@@ -101,6 +102,7 @@ private:
     void checkForTouch();
     void ownTurnFrame();
     void otherTurnFrame();
+    void watchOwnTurn();
     [[nodiscard]] bool isRotatingFirstCard();
     void postFlip(QPointer<Card> card, int turn, int selection, int col, int row);
     void cardTurned(int turn, const std::string& answer, bool error);

@@ -7,6 +7,7 @@
 #include "com/FriendCom.h"
 #include "com/GameCom.h"
 #include "com/PictureCom.h"
+#include "engine/Engine.h"
 #include "match/Log.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
@@ -190,6 +191,19 @@ void VazaRezuScript::onUpdate()
     if (!m_table->cameraIsSet())
         m_table->setupCamera(m_portrait);
     m_roster.step(static_cast<float>(deltaTime().count()));
+    if (engine().input().backKeyDown())
+        onBackKey();
+}
+
+void VazaRezuScript::onBackKey()
+{
+    // The back key closes the chat's dialog in front, the way its own button does.
+    if (!m_people.chat)
+        return;
+    if (m_people.chat->ptd()->panel()->isVisible())
+        closePlayerListDropdown();
+    else if (m_people.chat->panel()->isVisible())
+        hideMessagesScreen();
 }
 
 void VazaRezuScript::onDestroy()
@@ -239,16 +253,23 @@ void VazaRezuScript::showPlayerList()
     isPanelUp = true;
     m_roster.refresh();
     m_playerListPanel.show();
-    if (m_people.chat)
-        m_people.chat->panel()->raise(++m_frontOrder);
+    raiseChat();
+}
+
+void VazaRezuScript::raiseChat()
+{
+    // The recipient list opens over the chat that opened it.
+    if (!m_people.chat)
+        return;
+    m_people.chat->panel()->raise(++m_frontOrder);
+    m_people.chat->ptd()->panel()->raise(++m_frontOrder);
 }
 
 void VazaRezuScript::bringPanelsToFront()
 {
     // Over the verdict's popup: a player reading the roster or the chat keeps reading.
     m_playerListPanel.raise(++m_frontOrder);
-    if (m_people.chat)
-        m_people.chat->panel()->raise(++m_frontOrder);
+    raiseChat();
 }
 
 void VazaRezuScript::hidePlayerList()
@@ -375,8 +396,10 @@ void VazaRezuScript::hideMessagesScreen()
 
 void VazaRezuScript::showPlayerListDropdown()
 {
-    if (m_people.chat)
-        m_people.chat->ptd()->toggle();
+    if (!m_people.chat)
+        return;
+    m_people.chat->ptd()->panel()->raise(++m_frontOrder);
+    m_people.chat->ptd()->toggle();
 }
 
 void VazaRezuScript::closePlayerListDropdown()

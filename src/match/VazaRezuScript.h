@@ -188,6 +188,10 @@ protected:
     void onDestroy() override;
 
 private:
+    /// The back key closes the chat's dialog in front.
+    void onBackKey();
+    /// The chat in front of the panels, its recipient list in front of it.
+    void raiseChat();
     void loadCardGrid(bool usePics);
     /// The roster, then the chat, above every other panel.
     void bringPanelsToFront();

@@ -180,7 +180,8 @@ TEST_F(CustomizeGameTest, CyclingTheBackShowsLoadedBacksOnlyAndKeepsTheChoice)
     }
     EXPECT_EQ(shown, (std::vector<int> {-19, -20, -18, -19}));
     EXPECT_EQ(screen.card().card->backSource(), CardArtLibrary::backKey(-19));
-    EXPECT_EQ(game().card_style, -18) << "cycling only shows";
+    EXPECT_EQ(game().card_style, -19) << "the back tried is the game's";
+    EXPECT_EQ(screen.cardBacks()->chosenStyle(), -19) << "and the grid's choice";
 }
 
 TEST_F(CustomizeGameTest, EscapeGoesBackOnlyFromTheMainPanel)

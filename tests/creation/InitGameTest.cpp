@@ -91,7 +91,8 @@ TEST_F(InitGameTest, TeamCountsFollowThePlayerCountAtOnce)
     const struct {
         int players;
         std::vector<int> usable;
-    } kCases[] {{1, {}}, {2, {}}, {3, {}}, {4, {2}}, {5, {}}, {6, {2, 3}}, {7, {}}, {8, {2, 4}}};
+    } kCases[] {{1, {}}, {2, {}}, {3, {}}, {4, {2}}, {5, {}}, {6, {2, 3}}, {7, {}}, {8, {2, 4}}, {9, {3}}, {10, {2, 5}},
+        {11, {}}, {12, {2, 3, 4}}};
     for (const auto& c : kCases) {
         screen.numPlayerToggles()->at(std::size_t(c.players - 1)).setIsOn(true);
         EXPECT_EQ(game().player_count, c.players);

@@ -134,8 +134,18 @@ TEST_F(PictureSetsTest, ALargerSetOpensTheGridWhereNoMoreThanTheSlotsCanBeChosen
     tiles[6]->selectThumb();
     EXPECT_EQ(sets(screen).numberSelectedText()->text(), QStringLiteral("3 / 4"));
 
+    // Nothing chosen: nothing goes in, and the grid says what it needs.
+    sets(screen).loadImages(guid);
+    sets(screen).getSelectedImagesFromGridPanel();
+    EXPECT_FALSE(screen.slot(0).filled());
+    EXPECT_EQ(sets(screen).gridNotice()->text(), QStringLiteral("Tap the pictures you want to use first."));
+    for (int i : {1, 3, 6})
+        tiles[std::size_t(i)]->selectThumb();
+    EXPECT_TRUE(sets(screen).gridNotice()->text().isEmpty()) << "a new choice clears the answer";
+
     sets(screen).getSelectedImagesFromGridPanel();
     EXPECT_TRUE(sets(screen).presetGrid()->isVisible()) << "the grid stays until it is closed";
+    EXPECT_EQ(sets(screen).gridNotice()->text(), QStringLiteral("3 pictures are in the slots now. Close to see them."));
     EXPECT_TRUE(screen.slot(2).filled());
     EXPECT_FALSE(screen.slot(3).filled());
     EXPECT_TRUE(screen.slot(0).description()->text().isEmpty()) << "a game without captions takes none";

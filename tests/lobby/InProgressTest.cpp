@@ -255,6 +255,23 @@ TEST_F(InProgressTest, ACreatorWhoOnlyWatchesIsOfferedTheGameAgainAfterBeingSent
     EXPECT_EQ(http->sentTo(gamePath + "watch/"), 1) << "the new run watches the game again";
 }
 
+TEST_F(InProgressTest, ACreatorWhoPlaysComesBackAsTheCreatorWhateverTheRunJoinedBefore)
+{
+    const UserData ana = storedServerUser("Ana");
+    const Game game
+        = server.createGame(ana, Game {.name = "Own", .card_count = 6, .player_count = 2, .include_creator = true});
+    playerFile().savePlayerData(server.join(game.id, ana));
+    ASSERT_EQ(lookedAfterStart(), GameInProgress::Outcome::Offered);
+    // Earlier in this run Ana joined Ben's game.
+    session().isJoiner = true;
+    session().isCreator = false;
+    inProgress().rejoinGame();
+    step(1.5s);
+    EXPECT_EQ(sceneName(), QStringLiteral("VazaRezuPortrait"));
+    EXPECT_TRUE(session().isCreator);
+    EXPECT_FALSE(session().isJoiner);
+}
+
 TEST_F(InProgressTest, AWatchedGameThatTheUserDidNotCreateClearsTheFile)
 {
     // A record of watching Ben's game, which Ana did not create.

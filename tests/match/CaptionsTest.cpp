@@ -12,11 +12,12 @@ namespace {
 struct Captions : PlayTest {
     std::map<int, std::string> captionOf; ///< by picture id
 
-    void enterWithPictures()
+    void enterWithPictures(bool descriptions = true, int turnTime = 0)
     {
         Game game = settings(1, 6);
         game.pics_required = true;
-        game.descriptions = true;
+        game.descriptions = descriptions;
+        game.player_turn_time = turnTime;
         createAndJoin(game);
         std::vector<Picture> list;
         const std::vector<std::pair<std::string, QColor>> made {
@@ -117,6 +118,37 @@ TEST_F(Captions, ANewTurnWhileThePairWaitsForItsCaptionDropsTheSettlement)
     EXPECT_FALSE(cardAt(c->col, c->row)) << "the server found the pair";
     EXPECT_TRUE(screen->canClickCard());
 }
+
+struct IdleFinder : Captions, ::testing::WithParamInterface<std::tuple<bool, int>> { };
+
+TEST_P(IdleFinder, AFinderWhoNeverConfirmsSeesTheServerSettleThePairAsAWrongGuess)
+{
+    const auto [descriptions, turnTime] = GetParam();
+    enterWithPictures(descriptions, turnTime);
+    auto [c, d] = pick(true);
+    const int col = c->col;
+    const int row = c->row;
+    playTurn(c, d);
+    MatchCaption* panel = screen->matchCaption();
+    ASSERT_TRUE(advanceUntil([&] { return panel->panel()->isVisible(); }));
+    // The player puts the phone down with the panel up.
+    ASSERT_TRUE(advanceUntil([&] { return screen->popupBox()->popup()->isVisible(); }, 90s));
+    EXPECT_FALSE(panel->panel()->isVisible());
+    EXPECT_EQ(screen->popupBox()->text()->text().toStdString(), "is an incorrect match");
+    EXPECT_TRUE(screen->popupBox()->red()->isVisible());
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && screen->canClickCard(); }));
+    Card* again = cardAt(col, row);
+    ASSERT_TRUE(again) << "the pair stays in play, as on the server";
+    EXPECT_FALSE(again->flipped);
+    EXPECT_EQ(screen->state().stats.captionsCorrect, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, IdleFinder,
+    ::testing::Values(std::tuple {true, 0}, std::tuple {false, 0}, std::tuple {true, 10}),
+    [](const ::testing::TestParamInfo<IdleFinder::ParamType>& game) {
+        return std::string(std::get<0>(game.param) ? "Captions" : "OnlyOk") + "Turn"
+            + std::to_string(std::get<1>(game.param));
+    });
 
 TEST(CaptionBonus, FollowsTheCardValue)
 {

@@ -163,6 +163,44 @@ TEST_F(Chat, OpeningNamesTheChosenPlayerAndEndsATeamChoice)
     EXPECT_EQ(messages->player()->id, kAllPlayers);
 }
 
+// The caption of the recipient list is what the player reads before sending: it names whoever
+// the next line goes to, whether chosen in the roster, taken by default or picked in the list.
+TEST_F(Chat, TheCaptionAlwaysNamesTheRecipientOfTheNextLine)
+{
+    session.pld = server.getAs<PlayerListData>("/game/" + std::to_string(game.id) + "/players/"
+        + std::to_string(session.pd->id) + "/?watcher=false&last_id=0");
+    PlayerTeamDropdown& list = *messages->ptd();
+    auto caption = [&] { return list.selPlayerHeader()->text().toStdString(); };
+
+    // A roster tap chose Bob; the list's first opening takes "All" by default only for a chat
+    // that has nobody yet.
+    messages->selectPlayer(bob);
+    messages->open();
+    list.toggle();
+    ASSERT_EQ(messages->player()->id, bob.id);
+    EXPECT_EQ(caption(), "Bob");
+
+    // "All" picked in the list is taken like any other choice.
+    ASSERT_EQ(list.recipients()->lines().front().name.toStdString(), "All");
+    list.tap(0);
+    EXPECT_EQ(messages->player()->id, kAllPlayers);
+    EXPECT_EQ(caption(), "All");
+
+    list.teamClicked(2);
+    EXPECT_EQ(caption(), "Team 2");
+    messages->panel()->close();
+    messages->open(); // a team choice ends with the panel
+    EXPECT_EQ(messages->player()->id, kAllPlayers);
+    EXPECT_EQ(caption(), "All");
+
+    // A computer player's row leaves no recipient; the next opening writes to everybody again.
+    messages->panel()->close();
+    messages->clearRecipient();
+    messages->open();
+    EXPECT_EQ(messages->player()->id, kAllPlayers);
+    EXPECT_EQ(caption(), "All");
+}
+
 TEST(Recipients, AllComesFirstThenEachTeamWithItsHumanPlayersByName)
 {
     const Game game {.player_count = 6, .team = true, .team_count = 3};

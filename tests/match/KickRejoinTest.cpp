@@ -25,6 +25,9 @@ struct People : MatchTest {
     std::vector<PlayerData> saved;
     QString shown;
 
+    // The match scene goes before the art library that its table drew from.
+    ~People() override { engine.clearScenes(); }
+
     People()
     {
         loader = &engine.persistentScene().add<PlayerListLoader>(session, games);
@@ -162,6 +165,36 @@ TEST_F(People, RejoinInAGameWhereOnlyTheCreatorGivesPicturesGoesStraightToTheMat
     screen->rejoin()->rejoin();
     advance(0.5s);
     EXPECT_EQ(shown.toStdString(), "match");
+}
+
+TEST_F(People, ACreatorWhoPlaysButHasNoSeatRejoinsAsTheCreatorAndCanStart)
+{
+    // The join of a repeated game failed: the creator holds the finished game's player.
+    Game settings = fridayGame(2);
+    settings.include_creator = true;
+    settings.only_creator_uploads = true;
+    const UserData ann = server.createUser("Ann");
+    const Game game = server.createGame(ann, settings);
+    server.join(game.id, server.createUser("Bob"));
+    session.user = ann;
+    session.game = game;
+    session.pd = PlayerData {.id = 999, .user = ann.id, .game = game.id - 1};
+    session.isCreator = true;
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(0.1s);
+    ASSERT_TRUE(screen->rejoin()->panel()->isVisible());
+    screen->rejoin()->rejoin();
+    advance(0.5s);
+    ASSERT_EQ(shown.toStdString(), "match");
+    EXPECT_TRUE(session.isCreator);
+    EXPECT_FALSE(session.isJoiner);
+    ASSERT_TRUE(session.pd);
+    EXPECT_EQ(session.pd->game, game.id);
+
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(5.5s);
+    EXPECT_TRUE(screen->waitingRoom()->startGameButton()->isVisible()) << "the creator starts the game";
+    EXPECT_FALSE(screen->rejoin()->panel()->isVisible());
 }
 
 TEST_F(People, SeatedPlayersAndTheWatcherAreNotAsked)

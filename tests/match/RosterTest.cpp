@@ -60,6 +60,34 @@ TEST(Roster, ATeamNumberOutOfRangeCountsForNoTeamAndDoesNotThrow)
     EXPECT_FALSE(view.lines.empty());
 }
 
+TEST(Roster, TheStandingsNameTheWinnersAndEveryoneWhoSharesTheBestScore)
+{
+    struct Case {
+        const char* what;
+        std::vector<PlayerData> players;
+        Game game;
+        std::string winners;
+    };
+    const std::vector<Case> cases {
+        {"one best player", {player("Ann", 0, 10), player("Bob", 0, 14), player("Cy", 0, 6)}, Game {}, "Bob wins!"},
+        {"a tie", {player("Ann", 0, 10), player("Bob", 0, 14), player("Cy", 0, 14), player("Di", 0, 6)}, Game {},
+            "Bob and Cy win!"},
+        {"nobody scored", {player("Ann", 0, 0), player("Bob", 0, 0), player("Cy", 0, 0)}, Game {},
+            "Ann, Bob and Cy win!"},
+        // Team 1 sums 7, team 2 sums 10: the best player is in the losing team.
+        {"teams by their sum", {player("a", 1, 7), player("b", 2, 5), player("c", 2, 5)}, teamGame(3, 2),
+            "Team 2 wins!"},
+        {"tied teams", {player("a", 1, 6), player("b", 2, 6), player("c", 3, 2)}, teamGame(3, 3),
+            "Team 1 and Team 2 win!"},
+        {"no players", {}, Game {}, ""},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        applyTeamScores(c.players, c.game);
+        EXPECT_EQ(winnersText(c.players, c.game).toStdString(), c.winners);
+    }
+}
+
 TEST(Roster, AGameWithoutTeamsHasNoHeadersAndOneColour)
 {
     std::vector<PlayerData> players {player("a", 1, 3), player("b", 2, 10)};

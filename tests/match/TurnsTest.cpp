@@ -182,6 +182,31 @@ TEST_F(Turns, ATurnThatRunsOutSkipsAndALostSkipIsSentAgainUntilTheTurnMoves)
     EXPECT_TRUE(screen->playerTurn()->text().endsWith("'s Turn"));
 }
 
+TEST_F(Turns, WithNoTurnTimeAnOwnTurnThatTheServerPassedDuringAnOutageEndsHereWithoutATap)
+{
+    const Game game = createAndJoin(settings(2, 12));
+    const PlayerData bob = server.join(game.id, server.createUser("Bob"));
+    const std::string bobRoster
+        = "/game/" + std::to_string(game.id) + "/players/" + std::to_string(bob.id) + "/?watcher=false&last_id=0";
+    ASSERT_EQ(server.post("/player/" + std::to_string(bob.id) + "/ready/").status, 200);
+    enterAndStart();
+    ASSERT_TRUE(screen->state().isMyTurn);
+    // This device loses the network for 40 s; Bob's phone goes on polling.
+    http.hold = true;
+    for (int i = 0; i < 8; ++i) {
+        advance(5s);
+        server.now = server::test::kStart + static_cast<server::Millis>(engine.time() / 1ms);
+        server.get(bobRoster);
+    }
+    ASSERT_EQ(serverTurn(), 1) << "the server passed the turn of a device it no longer hears";
+    http.hold = false;
+    http.releaseAll();
+    ASSERT_TRUE(advanceUntil([&] { return !screen->state().isMyTurn; }, 15s)) << "nobody taps";
+    ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1; }, 5s));
+    EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Bob's Turn");
+    EXPECT_FALSE(screen->canClickCard());
+}
+
 TEST_F(Turns, ARefusedFlipTurnsItsCardBackAndOpensTheTapsAgain)
 {
     createAndJoin(settings(1, 6));

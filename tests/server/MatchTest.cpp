@@ -189,5 +189,46 @@ TEST(WholeMatch, TeamsWithAWatchingCreator)
     }
 }
 
+TEST(WholeMatch, TenSeatsInFiveTeamsFilledWithComputersPlayToTheEnd)
+{
+    TestServer server;
+    const UserData ana = server.createUser("Ana");
+    const UserData ben = server.createUser("Ben");
+    Game wanted = settings(42, 10);
+    wanted.team_count = 5;
+    const Game game = server.createGame(ana, wanted);
+    const PlayerData anaSeat = server.join(game.id, ana);
+    const PlayerData benSeat = server.join(game.id, ben);
+    startGame(server, game.id);
+    const auto roster = server.getAs<PlayerListData>(
+        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0");
+    ASSERT_EQ(roster.players.size(), 10U);
+    std::vector<PlayerData> order = roster.players;
+    std::ranges::sort(order, {}, &PlayerData::turn_order);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(order[i].turn_order, static_cast<std::int32_t>(i));
+        EXPECT_EQ(order[i].team, order[i % 5].team) << "the five teams take turns in one order";
+        EXPECT_GE(order[i].team, 1);
+        EXPECT_LE(order[i].team, 5);
+    }
+
+    std::vector<Device> devices;
+    devices.emplace_back(server, game.id, anaSeat.id, 0, ana.id, Habit {0.5, 1.0}, 7);
+    devices.emplace_back(server, game.id, benSeat.id, 0, ben.id, Habit {0.5, 1.0}, 8);
+    for (Device& device : devices)
+        device.enter();
+    ASSERT_TRUE(playOut(server, devices, 4 * 60 * 60 * 1000));
+    for (const Device& device : devices)
+        EXPECT_TRUE(device.errors.empty()) << device.errors.front();
+    EXPECT_EQ(server.api->game(game.id)->phase, Phase::Over);
+
+    // Twelve is the most a game seats.
+    for (const auto& [players, status] : {std::pair {12, 200}, std::pair {13, 400}}) {
+        Game big = settings(12, players);
+        big.creator = ana.id;
+        EXPECT_EQ(server.post("/game/create/", toJson(big)).status, status) << players;
+    }
+}
+
 } // namespace
 } // namespace vellomar::server::test

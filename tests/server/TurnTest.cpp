@@ -169,7 +169,8 @@ TEST_F(TurnTest, ARemovalByTheCreatorThatArrivesAfterTheStartLeavesThePlayerIn)
     // Ana created the game; her removal of Ben was sent in the waiting room and came late.
     const std::int32_t first = mover();
     ASSERT_EQ(
-        server.post(path("/remove/" + std::to_string(benSeat.id) + "/"), "{\"player_name\":\"Ana\"}").status, 200);
+        server.post(path("/remove/" + std::to_string(benSeat.id) + "/"), toJson(JoinData {.user_id = ana.id})).status,
+        200);
     EXPECT_EQ(roster(benSeat.id).status, 200);
     EXPECT_EQ(turn(), 0);
     EXPECT_EQ(mover(), first);
@@ -269,6 +270,60 @@ TEST_F(CaptionTest, AGuessThatWillNeverComeFindsThePairWithoutBonus)
         if (seat.data.id == first) {
             EXPECT_EQ(seat.data.score, a.value);
         }
+    }
+}
+
+class CaptionWait : public StartedMatch {
+protected:
+    void SetUp() override { }
+};
+
+TEST_F(CaptionWait, AFinderWhoIsThereButNeverAnswersLosesThePairOnceTheWaitIsOver)
+{
+    struct Case {
+        const char* what;
+        bool captions;
+        std::int32_t turnTime;
+        Millis wait;
+    };
+    const Case cases[] = {
+        {"captions, no turn time", true, 0, kPace.guessWait},
+        {"captions, 10 s turns", true, 10, kPace.pairShows + 10'000},
+        {"only the OK, no turn time", false, 0, kPace.guessWait},
+        {"only the OK, 30 s turns", false, 30, kPace.pairShows + 30'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game;
+        game.pics_required = true;
+        game.descriptions = c.captions;
+        game.player_turn_time = c.turnTime;
+        begin(game);
+        const auto [a, b] = pair();
+        const std::int32_t finder = mover();
+        flip(finder, 0, 1, a);
+        flip(finder, 0, 2, b);
+        // Both devices stay: their roster polls keep coming, as a device at the panel sends them.
+        const Millis flipped = server.now;
+        for (Millis at = flipped; at + 5'000 < flipped + c.wait; at += 5'000) {
+            server.now = at;
+            bothPoll();
+        }
+        server.now = flipped + c.wait - 1;
+        bothPoll();
+        EXPECT_EQ(server.get(path("/turn/0/description/")).status, 409) << "still waiting";
+        server.now = flipped + c.wait;
+        const auto verdict = server.getAs<MatchResultsShort>(path("/turn/0/description/"));
+        EXPECT_FALSE(verdict.guessed_right);
+        EXPECT_EQ(turn(), 1);
+        const ServerGame& g = *server.api->game(created.id);
+        for (const CardData& card : g.grid) {
+            if (card.col == a.col && card.row == a.row) {
+                EXPECT_FALSE(card.match_found) << "the pair stays in play";
+            }
+        }
+        for (const Seat& seat : g.seats)
+            EXPECT_EQ(seat.data.score, 0);
     }
 }
 

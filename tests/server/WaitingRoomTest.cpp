@@ -1,5 +1,6 @@
 // Statuses, set-up, the roster and chat.
 
+#include "DataStructs/TextLimits.h"
 #include "MatchFixture.h"
 #include "server/rules/Deal.h"
 
@@ -104,7 +105,7 @@ TEST(SettingUp, CreateTakesOnlyWhatAClientMayChoose)
             }},
         {"turn time", [](Game& g) { g.player_turn_time = 15; }},
         {"flip style", [](Game& g) { g.card_flip = 10; }},
-        {"no name", [](Game& g) { g.name.clear(); }},
+        {"a name too long", [](Game& g) { g.name = std::string(kTextLimits.gameName + 1, 'n'); }},
     };
     for (const Bad& b : bad) {
         Game spoilt = simple(2);
@@ -313,8 +314,10 @@ TEST(Roster, RemovedPlayersAndClosedRoomsAreTold)
     const PlayerData anaSeat = server.join(game.id, ana);
     const PlayerData benSeat = server.join(game.id, ben);
     const std::string benPolls = g + "/players/" + std::to_string(benSeat.id) + "/?watcher=false&last_id=0";
-    // Ana kicks Ben: the body names the creator.
-    ASSERT_EQ(server.post(g + "/remove/" + std::to_string(benSeat.id) + "/", "{\"player_name\":\"Ana\"}").status, 200);
+    // Ana kicks Ben: the creator's user asks.
+    ASSERT_EQ(
+        server.post(g + "/remove/" + std::to_string(benSeat.id) + "/", toJson(JoinData {.user_id = ana.id})).status,
+        200);
     EXPECT_EQ(server.get(benPolls).status, 410);
     EXPECT_EQ(server.getAs<PlayerListData>(g + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0")
                   .players.size(),

@@ -123,6 +123,9 @@ bool Bot::handleCaptionPanel(VazaRezuScript& screen)
     MatchCaption& caption = *screen.matchCaption();
     if (!caption.panel()->isVisible())
         return false;
+    // The person who put the phone down at the panel: the game must not wait for ever.
+    if (m_setup.careless.idleAtCaption)
+        return true;
     if (caption.okButton()->isVisible()) {
         ++m_presses;
         caption.match();
@@ -152,12 +155,28 @@ bool Bot::chat(VazaRezuScript& screen)
     if (m_scenario.faulty() || !m_setup.plays || !messages || !m_sentLine.isEmpty())
         return false;
     const bool open = messages->panel()->isVisible();
+    const QString greeting = QStringLiteral("Good luck from %1").arg(QString::fromStdString(m_setup.name));
+    if (m_sending) {
+        // On its way until the send button is back; a refused line stays in the field, and the
+        // person writes the greeting instead.
+        if (!messages->sendButton()->isVisible())
+            return false;
+        m_sending = false;
+        if (messages->textToSend()->text().isEmpty()) {
+            m_sentLine = m_typed;
+            return false;
+        }
+        if (++m_chatRefusals > 2)
+            return false;
+        m_typed = greeting;
+    }
     if (m_typed.isEmpty()) {
         // Now and then, while another player moves, a word to everyone.
         if (open || screen.playerTurn()->text().startsWith(QStringLiteral("Your Turn"))
             || std::uniform_real_distribution<double>(0, 1)(m_chatRandom) >= 0.05)
             return false;
-        m_typed = QStringLiteral("Good luck from %1").arg(QString::fromStdString(m_setup.name));
+        const std::string& careless = m_setup.careless.typedChat;
+        m_typed = careless.empty() ? greeting : QString::fromStdString(careless);
         ++m_presses;
         screen.toggleChatScreen();
         return true;
@@ -170,8 +189,10 @@ bool Bot::chat(VazaRezuScript& screen)
     }
     ++m_presses;
     messages->textToSend()->setText(m_typed);
+    // What the field took is what goes.
+    m_typed = messages->textToSend()->text();
     messages->sendMessage();
-    m_sentLine = m_typed;
+    m_sending = true;
     screen.toggleChatScreen();
     return true;
 }
@@ -199,6 +220,8 @@ bool Bot::handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micr
         return true;
     if (!m_startOffered)
         m_startOffered = now;
+    if (m_setup.careless.kicksAndStarts && !m_kicked && kickAndStart(screen))
+        return true;
     // The creator waits for the friends it invited, or not for ever.
     const int seated = session.pld ? static_cast<int>(session.pld->players.size()) : 0;
     const bool allHere = seated >= m_scenario.humanSeats();
@@ -233,6 +256,29 @@ bool Bot::handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micr
     ++m_presses;
     room.startGame();
     return true;
+}
+
+bool Bot::kickAndStart(VazaRezuScript& screen)
+{
+    // Once another player sits in the room: the row, the kick, and Start in one go.
+    RosterModel& roster = *screen.roster();
+    KickPlayer* kick = screen.kickPlayer();
+    if (!kick || !screen.playerListPanel()->isVisible())
+        return false;
+    for (int line = 0; line < roster.rowCount(); ++line) {
+        const RosterLine& row = roster.view().lines[static_cast<std::size_t>(line)];
+        if (row.kind != RosterLine::Kind::Player)
+            continue;
+        roster.tap(line);
+        if (!kick->panel()->isVisible())
+            continue;
+        m_kicked = true;
+        m_presses += 3;
+        kick->kick();
+        screen.waitingRoom()->startGame();
+        return true;
+    }
+    return false;
 }
 
 void Bot::tapCards(VazaRezuScript& screen)

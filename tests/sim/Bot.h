@@ -55,6 +55,7 @@ private:
     bool handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micros now);
     bool handleCaptionPanel(VazaRezuScript& screen);
     bool chat(VazaRezuScript& screen);
+    bool kickAndStart(VazaRezuScript& screen);
     void tapCards(VazaRezuScript& screen);
     [[nodiscard]] Card* chooseCard(const std::vector<Card*>& faceDown, const std::vector<Card*>& faceUp);
     void tap(VazaRezuScript& screen, Card& card);
@@ -76,7 +77,10 @@ private:
     /// The chat's own draws: a match with faults plays exactly as it would without the chat.
     std::mt19937_64 m_chatRandom;
     QString m_typed; ///< the line being written to everyone
+    bool m_sending = false; ///< the line went and its answer is awaited
+    int m_chatRefusals = 0;
     QString m_sentLine;
+    bool m_kicked = false;
     int m_taps = 0;
     int m_presses = 0;
 };

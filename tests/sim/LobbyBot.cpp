@@ -114,7 +114,10 @@ void LobbyBot::onMainScreen(Application& app, MainScreen& main, Rendezvous& rend
     }
     NewGameEntry& entry = *main.newGame();
     if (entry.createGamePanel()->isVisible()) {
-        entry.gameName()->setText(QString::fromStdString(m_scenario.game.name));
+        // A careless creator's name goes first; asked again, the person types the usual one.
+        const auto& careless = m_setup.careless.typedGameName;
+        entry.gameName()->setText(
+            QString::fromStdString(careless && m_gameNames++ == 0 ? *careless : m_scenario.game.name));
         entry.createGameClick();
         m_gameStarted = true;
         return;
@@ -157,8 +160,11 @@ bool LobbyBot::answerDialogs(MainScreen& main)
         return true;
     }
     if (accounts.userNameSelModal()->isVisible()) {
-        // The name, the terms ticked, OK.
-        accounts.playerName()->setText(QString::fromStdString(m_setup.name));
+        // The name, the terms ticked, OK. A careless name goes first; asked again, the person
+        // types a plain one.
+        const std::string& careless = m_setup.careless.typedName;
+        accounts.playerName()->setText(
+            QString::fromStdString(!careless.empty() && m_names++ == 0 ? careless : m_setup.name));
         tick(*accounts.termsOfUseToggle(), true);
         accounts.savePlayerData();
         return true;

@@ -69,6 +69,8 @@ private:
     int m_restarts = 0;
     bool m_restartWanted = false;
     int m_pictures = 0; ///< captions written
+    int m_names = 0; ///< times the name entry was filled in
+    int m_gameNames = 0; ///< times the new game was named
 };
 
 } // namespace vellomar::sim

@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include "DataStructs/TextLimits.h"
+
 #include <array>
 #include <random>
 #include <sstream>
@@ -33,6 +35,41 @@ private:
     std::mt19937_64 m_random;
 };
 
+/// Texts typed at and over a limit, in several scripts: each unit is one character.
+constexpr std::array<std::string_view, 6> kScripts {
+    "a", "\xc3\xa9", "\xd0\xb6", "\xd7\xa9", "\xe6\xbc\xa2", "\xf0\x9f\x91\x8d"};
+
+std::string typedAround(Draw& draw, std::size_t limit)
+{
+    const std::string_view unit = draw.pick(kScripts);
+    const std::size_t over = draw.chance(0.5) ? 0 : static_cast<std::size_t>(draw.between(1, 40));
+    std::string text;
+    for (std::size_t i = 0; i < limit + over; ++i)
+        text += unit;
+    return text;
+}
+
+/// The careless habits, from draws of their own: a seed's options, devices and faults stay as
+/// they were without them.
+void drawCareless(Scenario& s, bool withDetours)
+{
+    Draw draw(s.seed ^ 0xca4e1e55d00dULL);
+    for (DeviceSetup& d : s.devices) {
+        Careless& c = d.careless;
+        c.idleAtCaption = d.plays && draw.chance(0.12);
+        if (draw.chance(0.15))
+            c.typedName = typedAround(draw, kTextLimits.loginName);
+        if (d.creator && draw.chance(0.2))
+            c.typedGameName = draw.chance(0.5) ? std::string() : typedAround(draw, kTextLimits.gameName);
+        if (draw.chance(0.3))
+            c.typedChat = typedAround(draw, kTextLimits.chatLine);
+        if (withDetours && draw.chance(0.1))
+            c.leavesAndComesBackAt = draw.seconds(10, 200);
+        if (withDetours && d.creator && s.devices.size() > 2 && draw.chance(0.1))
+            c.kicksAndStarts = true;
+    }
+}
+
 } // namespace
 
 bool Scenario::faulty() const
@@ -40,7 +77,8 @@ bool Scenario::faulty() const
     if (faults.any())
         return true;
     for (const DeviceSetup& device : devices)
-        if (!device.pauses.empty() || device.diesAt || device.turnsAt || device.leavesAt)
+        if (!device.pauses.empty() || device.diesAt || device.turnsAt || device.leavesAt
+            || device.careless.leavesAndComesBackAt || device.careless.kicksAndStarts)
             return true;
     return false;
 }
@@ -58,6 +96,7 @@ Scenario Scenario::fromSeed(std::uint64_t seed, Shape shape)
     Draw draw(seed);
     Scenario s;
     s.seed = seed;
+    s.careless = shape.careless;
 
     const int deviceCount = shape.devices > 0 ? shape.devices : draw.between(2, 4);
     Game& g = s.game;
@@ -97,9 +136,17 @@ Scenario Scenario::fromSeed(std::uint64_t seed, Shape shape)
             if (g.player_count % count == 0 && g.player_count > count)
                 g.team_count = count;
     g.team = g.team_count > 0;
+    if (shape.pictures) {
+        // Set after every draw, so that the rest of the seed plays as it would.
+        g.card_count = 56;
+        g.pics_required = true;
+    }
 
-    if (!shape.faults)
+    if (!shape.faults) {
+        if (shape.careless)
+            drawCareless(s, false);
         return s;
+    }
 
     // Faults, each in some of the seeds, at times that fall in the waiting room or the match.
     Faults& f = s.faults;
@@ -132,6 +179,8 @@ Scenario Scenario::fromSeed(std::uint64_t seed, Shape shape)
         if (!leaver.diesAt)
             leaver.leavesAt = draw.seconds(30, 200);
     }
+    if (shape.careless)
+        drawCareless(s, true);
     return s;
 }
 
@@ -157,6 +206,19 @@ std::string Scenario::describe() const
             out << ", dies at " << toSeconds(*d.diesAt) << " s";
         if (d.leavesAt)
             out << ", leaves at " << toSeconds(*d.leavesAt) << " s";
+        const Careless& c = d.careless;
+        if (c.idleAtCaption)
+            out << ", never confirms a caption";
+        if (!c.typedName.empty())
+            out << ", types a name of " << textLength(c.typedName) << " characters";
+        if (c.typedGameName)
+            out << ", names the game with " << textLength(*c.typedGameName) << " characters";
+        if (!c.typedChat.empty())
+            out << ", writes a chat line of " << textLength(c.typedChat) << " characters";
+        if (c.leavesAndComesBackAt)
+            out << ", closes the game at " << toSeconds(*c.leavesAndComesBackAt) << " s and comes back";
+        if (c.kicksAndStarts)
+            out << ", kicks a player and starts at once";
         out << "\n";
     }
     const Faults& f = faults;

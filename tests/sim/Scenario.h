@@ -19,6 +19,22 @@ struct Span {
     [[nodiscard]] bool covers(Micros t) const { return t >= start && t < start + length; }
 };
 
+/// What a careless person does besides playing: each habit in some of the seeds.
+struct Careless {
+    bool idleAtCaption = false; ///< never confirms a found pair's caption, nor its OK
+    std::string typedName; ///< the name typed at the name entry; empty: the device's own name
+    std::optional<std::string> typedGameName; ///< the creator's game name, maybe empty or too long
+    std::string typedChat; ///< the chat line; empty: the usual greeting
+    std::optional<Micros> leavesAndComesBackAt; ///< leaves the match and comes back from the main screen
+    bool kicksAndStarts = false; ///< the creator kicks a player and presses Start at once
+
+    [[nodiscard]] bool any() const
+    {
+        return idleAtCaption || !typedName.empty() || typedGameName || !typedChat.empty() || leavesAndComesBackAt
+            || kicksAndStarts;
+    }
+};
+
 /// One phone and the person holding it.
 struct DeviceSetup {
     std::string name;
@@ -36,6 +52,7 @@ struct DeviceSetup {
     std::optional<Micros> diesAt; ///< the phone dies and never comes back
     std::optional<Micros> leavesAt; ///< the person leaves the match from the roster panel
     std::optional<Micros> turnsAt; ///< the phone is turned, and its match screen entered anew
+    Careless careless;
 };
 
 /// Faults of the network and the server, shared by every device.
@@ -60,6 +77,7 @@ struct Scenario {
     int computerSeats = 0;
     std::vector<DeviceSetup> devices;
     Faults faults;
+    bool careless = true; ///< the people's careless habits were drawn
 
     /// Whether anything goes wrong on purpose: without faults every device must show every move.
     [[nodiscard]] bool faulty() const;
@@ -69,6 +87,8 @@ struct Scenario {
     struct Shape {
         bool faults = true;
         int devices = 0; ///< 0: the seed chooses 2 to 4
+        bool pictures = false; ///< a game of 56 cards with the players' pictures, whatever the seed
+        bool careless = true; ///< the people's careless habits, drawn apart from the rest
     };
     static Scenario fromSeed(std::uint64_t seed, Shape shape);
 };

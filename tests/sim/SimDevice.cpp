@@ -53,6 +53,26 @@ void SimDevice::schedule()
         m_clock.at(*m_setup.diesAt, [this] { die(); });
     if (m_setup.leavesAt)
         m_clock.at(*m_setup.leavesAt, [this] { m_bot.leave(); });
+    if (m_setup.careless.leavesAndComesBackAt)
+        m_clock.at(*m_setup.careless.leavesAndComesBackAt, [this] { closeAndReopen(); });
+}
+
+void SimDevice::closeAndReopen()
+{
+    // The person swipes the game away in the middle of things and opens it again a little later,
+    // to find the way back from the main screen.
+    if (!m_app || m_died || m_quit)
+        return;
+    ++m_life;
+    m_app.reset();
+    m_wasInMatch = false;
+    m_clock.after(fromSeconds(kReopenAfter), [this] {
+        if (m_app || m_died)
+            return;
+        m_lobby.restarted();
+        m_lobby.comeBack(m_clock.now());
+        boot();
+    });
 }
 
 void SimDevice::boot()

@@ -90,6 +90,7 @@ private:
     void turn();
     void die();
     void restart();
+    void closeAndReopen();
     void screenChanged(const Scene& scene);
     void passInvitation(VazaRezuScript& screen);
     void quitApp();

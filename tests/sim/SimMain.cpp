@@ -1,10 +1,12 @@
 // The match simulator. Without arguments it runs the fixed seeds as tests (ctest does). Also:
-//   sim_tests --seed N          replays one seed and prints what it did (or VELLOMAR_SIM_SEED=N)
+//   sim_tests --seed N          replays one seed and prints what it did (or VELLOMAR_SIM_SEED=N);
+//                               with --careful, its people without their careless habits
 //   sim_tests --seeds A-B       runs seeds A to B and prints every failure with its seed
 //   sim_tests --bench [N]       plays N matches of four devices without faults and reports
 //                               virtual time against the time it took
-//   sim_tests --memory [N]      plays N matches (20) in a row and reports how the process's
-//                               resident memory grows from the second match's end to the last's
+//   sim_tests --memory [N]      plays N matches (20) of 56 cards with pictures in a row and
+//                               reports how the process's resident memory grows from the
+//                               second match's end to the last's
 
 #include "Figures.h"
 #include "Simulation.h"
@@ -26,9 +28,9 @@ namespace {
 
 using namespace vellomar::sim;
 
-int replay(std::uint64_t seed)
+int replay(std::uint64_t seed, bool careful)
 {
-    const Outcome outcome = simulate(Scenario::fromSeed(seed, {}));
+    const Outcome outcome = simulate(Scenario::fromSeed(seed, {.careless = !careful}));
     std::cout << outcome.report();
     return outcome.passed() ? 0 : 1;
 }
@@ -72,7 +74,7 @@ int bench(int matches)
     int failed = 0;
     for (int i = 0; i < matches; ++i) {
         const Outcome outcome = simulate(Scenario::fromSeed(1'000'000U + static_cast<std::uint64_t>(i),
-                                             Scenario::Shape {.faults = false, .devices = 4}),
+                                             Scenario::Shape {.faults = false, .devices = 4, .careless = false}),
             kPlayOn, shared);
         virtualSeconds += outcome.virtualSeconds;
         wallSeconds += outcome.wallSeconds;
@@ -103,14 +105,15 @@ double residentMiB()
 
 int memory(int matches)
 {
-    // Matches of four whole clients and the server, one after another in one process. The first
-    // match fills the caches that last for the process (sounds, card art), so what a match leaves
-    // behind shows as the growth from the second match's end to the last's.
+    // Matches of four whole clients and the server, one after another in one process, each with
+    // 28 pictures of its players, uploaded, downloaded and shown anew. The first match fills the
+    // caches that last for the process (sounds, card art), so what a match leaves behind shows as
+    // the growth from the second match's end to the last's.
     std::vector<double> after;
     int failed = 0;
     for (int i = 0; i < matches; ++i) {
-        const Outcome outcome = simulate(Scenario::fromSeed(
-            2'000'000U + static_cast<std::uint64_t>(i), Scenario::Shape {.faults = false, .devices = 4}));
+        const Outcome outcome = simulate(Scenario::fromSeed(2'000'000U + static_cast<std::uint64_t>(i),
+            Scenario::Shape {.faults = false, .devices = 4, .pictures = true, .careless = false}));
         failed += outcome.passed() ? 0 : 1;
         after.push_back(residentMiB());
         std::cout << "after match " << i + 1 << ": " << after.back() << " MiB resident" << std::endl;
@@ -146,7 +149,7 @@ int main(int argc, char** argv)
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--seed" && argc > 2)
         if (const auto seed = number(argv[2]))
-            return replay(*seed);
+            return replay(*seed, argc > 3 && std::string(argv[3]) == "--careful");
     if (first == "--seeds" && argc > 2) {
         const std::string range = argv[2];
         const auto dash = range.find('-');
@@ -160,9 +163,10 @@ int main(int argc, char** argv)
     if (first == "--bench")
         return bench(argc > 2 ? static_cast<int>(number(argv[2]).value_or(10)) : 10);
     if (const auto seed = number(std::getenv("VELLOMAR_SIM_SEED")))
-        return replay(*seed);
+        return replay(*seed, false);
     if (first.starts_with("--") && !first.starts_with("--gtest")) {
-        std::cerr << "usage: sim_tests [--seed N | --seeds A-B | --bench [N] | --memory [N] | gtest options]\n";
+        std::cerr
+            << "usage: sim_tests [--seed N [--careful] | --seeds A-B | --bench [N] | --memory [N] | gtest options]\n";
         return 2;
     }
     ::testing::InitGoogleTest(&argc, argv);

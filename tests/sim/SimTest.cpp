@@ -18,8 +18,9 @@ INSTANTIATE_TEST_SUITE_P(Fixed, Seed,
     ::testing::Values<std::uint64_t>(
         1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24));
 
-// Seeds that once found a fault, as the scenarios stand: a phone turned at the game over that
-// recorded the match twice (12162, 20060); a turning card found by the server meanwhile that
+// Seeds that once found a fault, as the scenarios stood then, before the people had their
+// careless habits (`sim_tests --seed N --careful` replays one): a phone turned at the game over
+// that recorded the match twice (12162, 20060); a turning card found by the server meanwhile that
 // left the device unable to tap or read the turn for ever (12176, 20232, 40152); a pause during
 // the first card of the device's own turn (12005, 42192, 60202); the waiting room's roster over
 // the table of a turned phone (50168); a start confirmed again once under way, which kept the
@@ -37,13 +38,20 @@ INSTANTIATE_TEST_SUITE_P(Fixed, Seed,
 // turns all passed them over (1872); a start button that the ready poll gave back while the start
 // was on its way, whose second press left a refusal open over the started table and, once closed,
 // the waiting room's roster (6697, 1032, 1196); a phone turned in its own turn after its first
-// card had reached the server, which then refused every tap as a first card (8542). Seed 8 of
-// the fixed set once sent a device out and back in, and it followed the first player of the
-// roster rather than the server's mover.
-INSTANTIATE_TEST_SUITE_P(Found, Seed,
+// card had reached the server, which then refused every tap as a first card (8542); a device
+// sent out and back in that followed the first player of the roster rather than the server's
+// mover (8).
+class FoundSeed : public ::testing::TestWithParam<std::uint64_t> { };
+
+TEST_P(FoundSeed, EveryRemainingDeviceEndsTheMatchAsTheServerDid)
+{
+    const Outcome outcome = simulate(Scenario::fromSeed(GetParam(), {.careless = false}));
+    EXPECT_TRUE(outcome.passed()) << outcome.report();
+}
+INSTANTIATE_TEST_SUITE_P(Found, FoundSeed,
     ::testing::Values<std::uint64_t>(12162, 20060, 12176, 20232, 40152, 12005, 42192, 60202, 50168, 62150, 75503, 80430,
         85828, 80974, 85984, 96440, 85281, 86293, 80511, 95185, 90468, 96576, 271, 6040, 5390, 1872, 6697, 1032, 1196,
-        8542));
+        8542, 8));
 
 class CleanSeed : public ::testing::TestWithParam<std::uint64_t> { };
 
@@ -55,6 +63,25 @@ TEST_P(CleanSeed, FourDevicesWithoutFaults)
     EXPECT_TRUE(outcome.passed()) << outcome.report();
 }
 INSTANTIATE_TEST_SUITE_P(Fixed, CleanSeed, ::testing::Range<std::uint64_t>(100, 104));
+
+TEST(Simulator, TenPlayersInFiveTeamsPlayToTheEndWithComputersInTheFreeSeats)
+{
+    Scenario scenario = Scenario::fromSeed(31, {.faults = false, .devices = 3, .careless = false});
+    Game& game = scenario.game;
+    game.card_count = 20;
+    game.player_count = 10;
+    game.team_count = 5;
+    game.team = true;
+    scenario.computerSeats = game.player_count - scenario.humanSeats();
+    const Outcome outcome = simulate(scenario);
+    EXPECT_TRUE(outcome.passed()) << outcome.report();
+    std::size_t computers = 0;
+    for (auto at = outcome.server.find(" computer"); at != std::string::npos;
+         at = outcome.server.find(" computer", at + 1))
+        ++computers;
+    EXPECT_EQ(computers, 7U) << outcome.server;
+    EXPECT_NE(outcome.scenario.describe().find("5 teams"), std::string::npos);
+}
 
 TEST(Simulator, ReportsAMatchThatCannotMove)
 {

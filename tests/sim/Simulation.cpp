@@ -6,6 +6,7 @@
 #include "match/PlayerList/Messages.h"
 #include "match/VazaRezuScript.h"
 #include "presentation/cards/Card.h"
+#include "server/rules/Match.h"
 
 #include <algorithm>
 #include <chrono>
@@ -217,14 +218,15 @@ private:
                 m_outcome.failures.push_back(name + "'s table differs from the server's grid");
             if (!session.game || session.game->id != game->game.id)
                 m_outcome.failures.push_back(name + " plays another game than the server's");
-            // The roster shows the server's players, their scores and teams.
+            // The roster shows the server's players, their scores and teams; a seat given up in
+            // the waiting room has no part in the match.
             std::set<std::tuple<int, std::string, int, int>> shown;
             if (session.pld)
                 for (const PlayerData& p : session.pld->players)
                     shown.emplace(p.id, p.name, p.score, p.team);
             std::set<std::tuple<int, std::string, int, int>> seated;
             for (const server::Seat& seat : game->seats)
-                if (!seat.removed)
+                if (server::rules::seatCounts(*game, seat))
                     seated.emplace(seat.data.id, seat.data.name, seat.data.score, seat.data.team);
             if (shown != seated)
                 m_outcome.failures.push_back(name + "'s roster differs from the server's seats");
@@ -289,7 +291,7 @@ std::string Outcome::report() const
         << " answers lost, " << network.stray500s << " stray 500s, " << network.refused << " refused, "
         << network.brokenPictures << " broken pictures)\n";
     if (!passed())
-        out << "  replay: sim_tests --seed " << scenario.seed << "\n";
+        out << "  replay: sim_tests --seed " << scenario.seed << (scenario.careless ? "" : " --careful") << "\n";
     return out.str();
 }
 

@@ -89,6 +89,25 @@ void WindowDriver::clickAt(QPointF point)
     QTest::mouseClick(static_cast<QWindow*>(m_window.data()), Qt::LeftButton, Qt::NoModifier, point.toPoint());
 }
 
+bool WindowDriver::drag(const QString& name, qreal dy)
+{
+    QQuickItem* item = find(name);
+    if (!item)
+        return false;
+    auto* window = static_cast<QWindow*>(m_window.data());
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    constexpr int kSteps = 20;
+    for (int i = 1; i <= kSteps; ++i) {
+        QTest::mouseMove(window, (from + QPointF(0, dy * i / kSteps)).toPoint());
+        settle(16);
+    }
+    settle(300); // held still: no flick on release
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, (from + QPointF(0, dy)).toPoint());
+    settle(300);
+    return true;
+}
+
 void WindowDriver::scrollIntoView(QQuickItem* item)
 {
     // As a person scrolls to a control below the fold: the nearest scrolling area that holds it
@@ -133,8 +152,14 @@ bool WindowDriver::type(const QString& name, const QString& text)
     item->forceActiveFocus(Qt::MouseFocusReason);
     QTest::keyClick(static_cast<QWindow*>(m_window.data()), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(static_cast<QWindow*>(m_window.data()), Qt::Key_Delete);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, static_cast<QWindow*>(m_window.data()), Qt::Key_unknown, c, Qt::NoModifier);
+    // One key press for each character: an emoji comes as its two UTF-16 units at once, as a
+    // keyboard delivers it (a field takes no half of one).
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype units = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(
+            QTest::Click, static_cast<QWindow*>(m_window.data()), Qt::Key_unknown, text.mid(at, units), Qt::NoModifier);
+        at += units;
+    }
     settle(30);
     return true;
 }

@@ -32,6 +32,9 @@ public:
     bool click(const QString& name);
     /// Clicks a point of the window, in window coordinates.
     void clickAt(QPointF point);
+    /// Drags the named control's middle by `dy` (negative: up, scrolling a list towards its end)
+    /// and holds still before letting go, as a person pulls a list to a place; false without it.
+    bool drag(const QString& name, qreal dy);
     /// Focuses the named field, selects what it holds and types `text` in its place.
     bool type(const QString& name, const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -122,7 +122,7 @@ TEST_F(MainScreenWaysTest, ALinkWithoutAnAddressWaitsForOK)
 {
     WarningGuard guard;
     WindowDriver driver = open(false);
-    for (const char* button : {"Help", "Sponsors", "Read the guide here"}) {
+    for (const char* button : {"Web Site", "Sponsors"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
         ASSERT_TRUE(driver.waitFor(QString::fromLatin1(button))) << names(driver);

@@ -6,13 +6,17 @@
 #include "lobby/MainSettings.h"
 #include "lobby/NewGameEntry.h"
 #include "lobby/ReviewPrompt.h"
+#include "lobby/WebLinks.h"
+#include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
 
 #include <QQuickItem>
 #include <QRectF>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace vellomar::testing {
 namespace {
@@ -215,6 +219,80 @@ TEST_F(MainScreenWindowTest, AWideWindowGivesTheCardHalfAndDialogsGrowWithTheScr
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// Left alone, the window draws the turning card (and the pointer that hops towards the first
+// game), and nothing while a dialog lies over them (the account dialog) or the card is put away
+// (the menu); once the dialog goes the card turns on. At most a text cursor's blink is drawn
+// meanwhile.
+TEST_F(MainScreenWindowTest, NothingIsDrawnWhileADialogCoversTheCard)
+{
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    std::atomic<int> frames = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        window->quickWindow(), &QQuickWindow::frameSwapped, window->quickWindow(), [&frames] { ++frames; },
+        Qt::DirectConnection);
+    const auto stopCounting = qScopeGuard([&] { QObject::disconnect(counting); }); // the window outlives the count
+    const auto framesIn = [&](int ms) {
+        frames = 0;
+        driver.settle(ms);
+        return frames.load();
+    };
+    driver.settle(1500);
+    struct Case {
+        const char* open;
+        const char* close;
+    };
+    for (const Case c : {Case {"Create an Account", "Not now"}, Case {"Menu", "Close the menu"}}) {
+        SCOPED_TRACE(c.open);
+        EXPECT_GT(framesIn(1000), 10) << "the turning card is drawn";
+        ASSERT_TRUE(driver.click(QString::fromLatin1(c.open)));
+        driver.settle(800); // the dialog eases in
+        EXPECT_LE(framesIn(1500), 4);
+        ASSERT_TRUE(driver.click(QString::fromLatin1(c.close)));
+        ASSERT_TRUE(driver.waitUntil([&] { return !main().covered() && main().showcase()->shown(); }));
+        driver.settle(800);
+    }
+    EXPECT_GT(framesIn(1000), 10) << "the card turns again";
+}
+
+/// Whether a shown image of the window draws `source` (at any pixel density).
+bool drawsImage(QQuickItem* item, const QString& source)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return false;
+    if (item->inherits("QQuickImage") && item->property("source").toUrl().toString().startsWith(source + '/'))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return drawsImage(child, source); });
+}
+
+// The theme that the player picks restyles the screen's widgets by their tags: the game buttons
+// take the theme's button sprites, and the dialogs their popup backgrounds, the prompts the
+// second one; the open settings dialog draws its panel from the theme's image.
+TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
+{
+    WarningGuard guard;
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Theme Cartoon")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Theme Cartoon")));
+    driver.settle(500);
+
+    const Theme cartoon = cartoonTheme();
+    EXPECT_EQ(main().createButton()->sprite(), cartoon.buttons[int(ButtonTag::ReadyButton)].def);
+    EXPECT_EQ(main().joinButton()->sprite(), cartoon.buttons[int(ButtonTag::SecondaryButton)].def);
+    EXPECT_EQ(main().menuPanel()->sprite(), cartoon.popupPanelBackground);
+    EXPECT_EQ(main().settings()->settingsPanel()->sprite(), cartoon.popupPanelBackground);
+    EXPECT_EQ(main().settings()->confirmPanel()->sprite(), cartoon.popupPanelBackground2) << "closed, yet restyled";
+    EXPECT_EQ(main().accounts()->settingsPasswordPanel()->sprite(), cartoon.popupPanelBackground);
+    EXPECT_TRUE(drawsImage(window->quickWindow()->contentItem(), cartoon.popupPanelBackground));
+    driver.save(QStringLiteral("main-settings-tagged-cartoon.png"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(MainScreenWindowTest, TheMainScreenInEveryTheme)
 {
     WindowDriver driver = show();
@@ -224,6 +302,66 @@ TEST_F(MainScreenWindowTest, TheMainScreenInEveryTheme)
         driver.settle(700);
         driver.save(QStringLiteral("main-screen-theme-%1.png").arg(theme));
     }
+}
+
+// With no document host set, every document link opens the game's own document, and reading the
+// terms from the name entry leaves them accepted.
+TEST_F(MainScreenWindowTest, TheDocumentsTheGameCarriesOpenFromTheNameEntryAndTheMenu)
+{
+    WarningGuard guard;
+    app->session().user.reset();
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Your name"), 10000)) << names(driver);
+    driver.settle(500);
+    ASSERT_TRUE(driver.click(QStringLiteral("Read the Terms of Use")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Terms of Use"))) << names(driver);
+    EXPECT_TRUE(main().links()->documentText().contains(QStringLiteral("## Your pictures and words")));
+    driver.settle(500);
+    driver.save(QStringLiteral("main-terms-of-use.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !main().links()->documentPanel()->isVisible(); }));
+    driver.settle(400);
+    QQuickItem* accept = driver.find(QStringLiteral("I accept the Terms of Use"));
+    ASSERT_TRUE(accept) << names(driver);
+    EXPECT_TRUE(accept->property("checked").toBool()) << "the terms read are accepted, on screen too";
+    ASSERT_TRUE(driver.type(QStringLiteral("Your name"), QStringLiteral("Ann")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Let's play")));
+    ASSERT_TRUE(driver.waitUntil([&] { return app->session().user.has_value(); })) << names(driver);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Not now"), 10000)) << "the account offer that follows the name";
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Not now")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !driver.find(QStringLiteral("Not now")); }));
+    driver.settle(600);
+
+    // The menu's help guide, also read inside the game, privacy policy and terms of use; Escape
+    // closes them.
+    const std::vector<std::pair<QString, QString>> links {
+        {QStringLiteral("Help"), QStringLiteral("How to play")},
+        {QStringLiteral("Read the guide here"), QStringLiteral("How to play")},
+        {QStringLiteral("Privacy policy"), QStringLiteral("Privacy Policy")},
+        {QStringLiteral("Terms of use"), QStringLiteral("Terms of Use")},
+    };
+    for (const auto& [button, title] : links) {
+        SCOPED_TRACE(button.toStdString());
+        if (!driver.find(button)) {
+            ASSERT_TRUE(driver.waitFor(QStringLiteral("Menu"), 8000)) << names(driver);
+            ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+            ASSERT_TRUE(driver.waitFor(button)) << names(driver);
+            driver.settle(400);
+        }
+        ASSERT_TRUE(driver.click(button));
+        ASSERT_TRUE(driver.waitFor(title)) << names(driver);
+        EXPECT_TRUE(main().links()->documentText().startsWith(QStringLiteral("## ")));
+        driver.settle(500);
+        if (title == QStringLiteral("How to play"))
+            driver.save(QStringLiteral("main-help-guide.png"));
+        if (title == QStringLiteral("Privacy Policy"))
+            driver.save(QStringLiteral("main-privacy-policy.png"));
+        driver.key(Qt::Key_Escape);
+        ASSERT_TRUE(driver.waitUntil([&] { return !main().links()->documentPanel()->isVisible(); }));
+        driver.settle(400);
+    }
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QStringLiteral("\n")).toStdString();
 }
 
 TEST_F(MainScreenWindowTest, TheFirstRunWelcomesAndTheLocalServerProblemIsShown)

@@ -46,6 +46,34 @@ TEST_F(MatchWindowTest, TheRosterShowsTeamsAndScoresOverTheWaitingTable)
     EXPECT_TRUE(driver.find(QStringLiteral("Player two")));
 }
 
+TEST_F(MatchWindowTest, TheRosterOfTenPlayersInFiveTeamsListsEveryTeam)
+{
+    WarningGuard guard;
+    Session& session = app->session();
+    session.game->player_count = 10;
+    session.game->team_count = 5;
+    session.pld->players.clear();
+    for (int i = 0; i < 10; ++i)
+        session.pld->players.push_back(PlayerData {.id = 11 + i,
+            .score = 3 * i,
+            .name = "Player " + std::to_string(i + 1),
+            .team = 1 + i % 5,
+            .ai_player = i >= 4});
+    open(true);
+    WindowDriver driver(window->quickWindow());
+    auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
+    screen->roster()->waitingForStart = false;
+    screen->roster()->refresh();
+    driver.settle(500);
+    driver.save(QStringLiteral("match-roster-five-teams.png"));
+    EXPECT_EQ(screen->roster()->countText().toStdString(), "10/10");
+    for (const char* name : {"Team 1", "Team 5", "Player 10"})
+        EXPECT_TRUE(driver.find(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 // The waiting room's demo: a hand on a phone opens two real cards of the game, with the phone,
 // the hand and the close-up all in view whichever way the window stands; the deal ends it.
 TEST_F(MatchWindowTest, TheWaitingRoomPlaysItsDemoOnAPhoneUntilTheDeal)
@@ -311,6 +339,7 @@ TEST_P(MatchPlayWindowTest, AMatchIsPlayedByClicksToItsEnd)
     EXPECT_EQ(screen->playerTurn()->text().toStdString(), "Game Over");
     EXPECT_EQ(screen->state().stats.captionsCorrect, 3);
     EXPECT_TRUE(driver.find(QStringLiteral("Leave the match")));
+    EXPECT_TRUE(driver.find(QStringLiteral("Ann wins!"))) << "the standings say who won";
 }
 
 // A mesh that bursts (its material samples the view's textures), particles with the view's

@@ -19,9 +19,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace vellomar::testing {
@@ -161,7 +163,16 @@ TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAnd
     driver.save(QStringLiteral("pictures-set-list.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Load set Valley walk")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Set picture 3"))) << names(driver);
+    driver.settle(400);
+    // "Use chosen" answers in the grid, which stays for another choice: first with nothing chosen.
+    auto notice = [&] {
+        QQuickItem* line = driver.find(QStringLiteral("Tap the pictures you want to use first."));
+        return line && line->isVisible();
+    };
+    ASSERT_TRUE(driver.click(QStringLiteral("Use chosen")));
+    ASSERT_TRUE(driver.waitUntil(notice)) << names(driver);
     ASSERT_TRUE(driver.click(QStringLiteral("Set picture 3")));
+    EXPECT_FALSE(driver.find(QStringLiteral("Tap the pictures you want to use first."))) << "a choice clears it";
     ASSERT_TRUE(driver.click(QStringLiteral("Set picture 1")));
     ASSERT_TRUE(driver.click(QStringLiteral("Set picture 2"))); // the third of two: refused
     EXPECT_EQ(screen().sets()->numberSelectedText()->text(), QStringLiteral("2 / 2"));
@@ -170,6 +181,10 @@ TEST_F(PictureScreenTest, PicturesAreCaptionedSavedAsASetLoadedThroughTheGridAnd
     ASSERT_TRUE(driver.click(QStringLiteral("Use chosen")));
     EXPECT_EQ(screen().slot(0).description()->text(), QStringLiteral("Morning hills"));
     EXPECT_EQ(screen().slot(1).description()->text(), QStringLiteral("Sunset over the valley"));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("2 pictures are in the slots now. Close to see them."))) << names(driver);
+    EXPECT_TRUE(screen().sets()->presetGrid()->isVisible());
+    driver.settle(400);
+    driver.save(QStringLiteral("pictures-set-used.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Close pictures of the set")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
     driver.settle(400); // the grid eases out
@@ -208,6 +223,73 @@ TEST_F(PictureScreenTest, AFileOpenedWithNoSlotChosenGoesToTheFirstEmptySlot)
     ASSERT_TRUE(driver.waitUntil([&] { return screen().slot(1).filled(); }));
     EXPECT_EQ(screen().slot(1).description()->text(), QStringLiteral("From a file"));
     EXPECT_EQ(screen().slot(0).description()->text(), QStringLiteral("Kept"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A caption changed down a long list of slots: the field holds the caption to change, and the
+// list stays where the player left it, so that the next tap lands on the row aimed at.
+TEST_F(PictureScreenTest, ACaptionChangedDownTheListOpensWithItAndTheListStaysPut)
+{
+    WarningGuard guard;
+    for (int i = 0; i < 8; ++i) { // pictures kept from an earlier visit of the screen
+        QImage picture(523, 841, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 40, 150, 230));
+        app->session().picList.push_back({"0", "View " + std::to_string(i + 1), encodeUploadJpeg(picture)});
+    }
+    WindowDriver driver = show(32, 2); // eight slots, more than the screen holds
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Picture 1"))) << names(driver);
+    driver.settle(2800); // the slots come in
+    ASSERT_TRUE(driver.drag(QStringLiteral("Picture slots"), -420));
+    QQuickItem* list = driver.find(QStringLiteral("Picture slots"));
+    ASSERT_TRUE(list);
+    // The middle of a control that shows inside the list, or (-1, -1).
+    auto centre = [&](const QString& name) {
+        QQuickItem* item = driver.find(name);
+        if (!item)
+            return QPointF(-1, -1);
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).contains(at) ? at : QPointF(-1, -1);
+    };
+    auto field = [&] {
+        QQuickItem* item = driver.find(QStringLiteral("Caption"));
+        return item ? item->property("text").toString() : QStringLiteral("(no field)");
+    };
+    int first = 1;
+    while (first < 8 && centre(QStringLiteral("Caption %1").arg(first)).y() < 0)
+        ++first;
+    ASSERT_GT(first, 2) << "the list has scrolled down";
+
+    // Each row in turn: its tap opens its caption, the edit is kept, and the list has not moved,
+    // so that a tap where the row below showed before opens that row.
+    for (int row = first; row < std::min(first + 3, 8); ++row) {
+        SCOPED_TRACE(row);
+        const QString caption = QStringLiteral("Caption %1").arg(row);
+        const QPointF at = centre(caption);
+        const QPointF below = centre(QStringLiteral("Caption %1").arg(row + 1));
+        ASSERT_GE(at.y(), 0) << names(driver);
+        ASSERT_GE(below.y(), 0) << names(driver);
+
+        driver.clickAt(at);
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
+        EXPECT_EQ(field(), QStringLiteral("View %1").arg(row)) << "the caption to change";
+        if (row == 5) {
+            driver.settle(400);
+            driver.save(QStringLiteral("pictures-caption-change.png"));
+        }
+        ASSERT_TRUE(driver.type(QStringLiteral("Caption"), QStringLiteral("Changed %1").arg(row)));
+        ASSERT_TRUE(driver.click(QStringLiteral("Use picture")));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+        driver.settle(400);
+        EXPECT_EQ(screen().slot(row - 1).description()->text(), QStringLiteral("Changed %1").arg(row));
+        EXPECT_EQ(centre(caption), at) << "the list has not moved";
+
+        driver.clickAt(below);
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Use picture"))) << names(driver);
+        EXPECT_EQ(field(), QStringLiteral("View %1").arg(row + 1)) << "the tap reached the row below";
+        driver.key(Qt::Key_Escape);
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+        driver.settle(400);
+    }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -66,16 +66,18 @@ Item {
         }
 
         // The sources and the saved sets serve the slots; a game that asks for no pictures shows
-        // none of them.
+        // none of them. The room they take does not follow `visible`, which also turns false while
+        // the screen hides behind a dialog: the slots come back where the player left them.
         RowLayout {
             id: sources
             anchors.top: gameName.bottom
             anchors.topMargin: Theme.gap
             width: parent.width
-            height: visible ? implicitHeight : 0
+            height: slotList.count > 0 ? Math.max(camera.implicitHeight, openFile.implicitHeight) : 0
             visible: slotList.count > 0
             spacing: Theme.gap
             YesNoSwitch {
+                id: camera
                 Layout.fillWidth: true
                 widget: root.c.captions.cameraButton
                 enabled: root.c.captions.cameraAvailable
@@ -84,17 +86,20 @@ Item {
                 onToggled: root.c.sounds.togglePressSound(null)
             }
             ActionButton {
+                id: openFile
                 text: qsTr("Open file")
                 onClicked: root.press(root.c.captions.SelectDesktopImage)
             }
         }
 
+        // The hint keeps its room when it goes (at the first tap on a slot): the slots stay where
+        // the player sees them, and the next tap lands on the row aimed at.
         Item {
             id: hint
             anchors.top: sources.bottom
             anchors.topMargin: 6
             width: parent.width
-            height: hintText.visible ? hintText.implicitHeight : 0
+            height: slotList.count > 0 ? hintText.implicitHeight : 0
             Body {
                 id: hintText
                 width: parent.width

@@ -134,6 +134,16 @@ Item {
             text: qsTr("%1 chosen").arg(dialogs.sets.numberSelectedText.text)
             Accessible.name: qsTr("Chosen pictures")
         }
+        Body {
+            width: parent.width
+            visible: text.length > 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Theme.accent
+            text: dialogs.sets.gridNotice.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
         GridView {
             id: grid
             width: parent.width

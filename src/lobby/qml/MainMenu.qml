@@ -58,10 +58,7 @@ LobbyDialog {
             width: (parent.width - Theme.gap) / 2
             text: qsTr("Read Here")
             name: qsTr("Read the guide here")
-            onClicked: {
-                menu.c.sounds.buttonPressSound()
-                menu.c.links.showWebView(menu.c.links.helpGuideUrl)
-            }
+            onClicked: menu.press(menu.c.links.readHelpGuide)
         }
     }
     Row {

@@ -77,4 +77,15 @@ Item {
         mode: "join"
         sounds: root.c.sounds
     }
+
+    // The wait for a slow server: the picked game's request goes on by itself.
+    LobbyDialog {
+        widget: root.c.connectionWarning
+        title: qsTr("Connecting…")
+        inFront: false
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("The game server is slow to answer. Trying again…")
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "match/PlayerList/Messages.h"
 
+#include "DataStructs/TextLimits.h"
 #include "UtilsClasses/BadWordFilter.h"
 #include "com/ChatCom.h"
 #include "match/Log.h"
@@ -50,15 +51,15 @@ Messages::Messages(Scene& scene, const Session& session, ChatCom& chat)
 {
     m_header.setText(tr("Messages"));
     m_textToSend.setPlaceholder(tr("Write a message"));
-    m_textToSend.setCharacterLimit(kLineLimit);
+    m_textToSend.setCharacterLimit(static_cast<int>(kTextLimits.chatLine));
     m_sendButton.onClick([this] { sendMessage(); });
-    m_ptd->onPlayerChosen = [this](const PlayerData& player) {
-        // The default "All" does not replace a recipient chosen from the roster.
-        if (player.id == kAllPlayers && m_player && !m_ptd->panel()->isVisible())
-            return;
-        selectPlayer(player);
-    };
+    m_ptd->onPlayerChosen = [this](const PlayerData& player) { selectPlayer(player); };
     m_ptd->onTeamChosen = [this](int team) { selectTeam(team); };
+    // The default "All" does not replace a recipient chosen from the roster.
+    m_ptd->onDefaultChosen = [this](const PlayerData& all) {
+        if (!m_player && !m_teamSelected)
+            selectPlayer(all);
+    };
 }
 
 void Messages::open()
@@ -71,10 +72,8 @@ void Messages::open()
     m_header.setText(m_player && m_player->id != kAllPlayers
             ? tr("Message for %1").arg(QString::fromStdString(m_player->name))
             : tr("Messages"));
-    if (!m_player) {
-        m_player = allPlayersOption();
-        m_ptd->selPlayerHeader()->setText(QStringLiteral("All"));
-    }
+    if (!m_player)
+        selectPlayer(allPlayersOption());
     m_panel.show();
     scrollSoon();
 }
@@ -91,6 +90,7 @@ void Messages::selectTeam(int team)
 {
     m_selectedTeam = team;
     m_teamSelected = true;
+    m_ptd->selPlayerHeader()->setText(QStringLiteral("Team ") + QString::number(team));
 }
 
 void Messages::clearRecipient()
@@ -98,6 +98,7 @@ void Messages::clearRecipient()
     m_player.reset();
     m_teamSelected = false;
     m_selectedTeam = 0;
+    m_ptd->selPlayerHeader()->setText({});
 }
 
 void Messages::sendMessage()

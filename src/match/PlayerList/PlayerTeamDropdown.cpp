@@ -55,11 +55,11 @@ void PlayerTeamDropdown::getPlayersFromServer()
         return;
     std::vector<PlayerData> list = recipientList(m_session.pld->players);
     if (list.size() > 1 && !m_hasSelectedPlayer) {
-        // "All" is the choice until the user makes one.
+        // "All" is the choice until the user makes one. The caption is the chat panel's to
+        // write: it names whoever the next line goes to.
         m_hasSelectedPlayer = true;
-        m_selPlayerHeader.setText(QStringLiteral("All"));
-        if (onPlayerChosen)
-            onPlayerChosen(list.front());
+        if (onDefaultChosen)
+            onDefaultChosen(list.front());
     }
     const std::optional<int> me = m_session.pd ? std::optional<int>(m_session.pd->id) : std::nullopt;
     std::vector<RecipientLine> lines = arrangeRecipients(list, *m_session.game, me);
@@ -84,7 +84,6 @@ void PlayerTeamDropdown::playerClicked(const PlayerData& player)
     if (player.ai_player)
         return;
     m_hasSelectedPlayer = true;
-    m_selPlayerHeader.setText(QString::fromStdString(player.name));
     m_panel.close();
     if (onPlayerChosen)
         onPlayerChosen(player);
@@ -93,7 +92,7 @@ void PlayerTeamDropdown::playerClicked(const PlayerData& player)
 void PlayerTeamDropdown::teamClicked(int team)
 {
     qCInfo(lcMatch) << "Team Clicked:" << team;
-    m_selPlayerHeader.setText(QStringLiteral("Team ") + QString::number(team));
+    m_hasSelectedPlayer = true;
     m_panel.close();
     if (onTeamChosen)
         onTeamChosen(team);

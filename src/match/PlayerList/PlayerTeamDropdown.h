@@ -66,9 +66,11 @@ public:
     [[nodiscard]] std::optional<PlayerData> listedPlayer(int id) const;
     [[nodiscard]] bool hasSelectedPlayer() const { return m_hasSelectedPlayer; }
 
-    /// Where the choices go: the chat panel.
+    /// Where the choices go: the chat panel. `onDefaultChosen` gets "All" when the list first
+    /// has someone to write to and nobody chose yet; the panel keeps a recipient it already has.
     std::function<void(const PlayerData&)> onPlayerChosen;
     std::function<void(int team)> onTeamChosen;
+    std::function<void(const PlayerData&)> onDefaultChosen;
 
 protected:
     void onUpdate() override;

@@ -66,8 +66,11 @@ bool RejoinGame::gameJoined(const std::string& answer, bool error)
     if (m_savePlayer)
         m_savePlayer(*player);
     qCInfo(lcMatch) << "Player data:" << answer.c_str();
-    m_session.isCreator = false;
-    m_session.isJoiner = true;
+    // The creator who plays (a repeated game whose join failed) comes back as its creator: a
+    // joiner's screen has no Start, and nobody else can start the game.
+    const bool creator = m_session.user && game.creator == m_session.user->id;
+    m_session.isCreator = creator;
+    m_session.isJoiner = !creator;
     m_session.picsCount = player->pics_needed;
     const bool toMatch = game.only_creator_uploads;
     run(m_pictures.loadCardBack(

@@ -1,8 +1,11 @@
 #include "match/PlayerList/Roster.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 namespace vellomar {
 
@@ -56,6 +59,34 @@ std::vector<int> applyTeamScores(std::vector<PlayerData>& players, const Game& g
             player.team_score = teamScores[static_cast<std::size_t>(player.team)];
     std::stable_sort(players.begin(), players.end(), compareByTeamScoreByTeamByScore);
     return teamScores;
+}
+
+QString winnersText(const std::vector<PlayerData>& players, const Game& game)
+{
+    // Score by name, in the roster's order: a player, or a team as "Team 2".
+    std::vector<std::pair<QString, int>> entries;
+    for (const PlayerData& player : players) {
+        if (!game.team) {
+            entries.emplace_back(QString::fromStdString(player.name), player.score);
+            continue;
+        }
+        if (player.team < 1 || player.team > game.team_count)
+            continue;
+        const QString team = QStringLiteral("Team ") + QString::number(player.team);
+        if (std::ranges::none_of(entries, [&](const auto& entry) { return entry.first == team; }))
+            entries.emplace_back(team, player.team_score);
+    }
+    if (entries.empty())
+        return {};
+    const int best = std::ranges::max(entries, {}, &std::pair<QString, int>::second).second;
+    QStringList winners;
+    for (const auto& [name, score] : entries)
+        if (score == best)
+            winners.push_back(name);
+    if (winners.size() == 1)
+        return winners.front() + QStringLiteral(" wins!");
+    const QString last = winners.takeLast();
+    return winners.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last + QStringLiteral(" win!");
 }
 
 RosterView arrangeRoster(const std::vector<PlayerData>& players, const Game& game, const std::vector<int>& teamScores,

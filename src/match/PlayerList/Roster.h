@@ -29,6 +29,12 @@ bool compareByTeamScoreByTeamByScore(const PlayerData& p1, const PlayerData& p2)
 /// range counts for no team. Returns the sums by team number.
 std::vector<int> applyTeamScores(std::vector<PlayerData>& players, const Game& game);
 
+/// Who won, for the final standings: the players with the best score or, in a team game, the
+/// teams with the best summed score (`players` as `applyTeamScores` left them). A tie names
+/// every one that shares the best score, as each of them counts as a winner. Empty without
+/// players.
+QString winnersText(const std::vector<PlayerData>& players, const Game& game);
+
 /// One line of the roster panel: a team header or a player row.
 struct RosterLine {
     enum class Kind { TeamHeader, Player, Declined };

@@ -39,6 +39,7 @@ void RosterModel::redraw()
             [](const PlayerData& a, const PlayerData& b) { return a.score > b.score; });
     const std::vector<int> teamScores = applyTeamScores(m_players, *m_session.game);
     m_view = arrangeRoster(m_players, *m_session.game, teamScores, showTeams, waitingForStart);
+    m_winnerText = gameIsOver && showTeams ? winnersText(m_players, *m_session.game) : QString();
     markTeamsAndConnections();
     // Invitations that were turned down show who will not come.
     if (showTeams && waitingForStart)

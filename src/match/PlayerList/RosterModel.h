@@ -18,6 +18,8 @@ struct Session;
 class RosterModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(QString countText READ countText NOTIFY countTextChanged)
+    /// Who won, once the game is over; empty before.
+    Q_PROPERTY(QString winnerText READ winnerText NOTIFY countTextChanged)
 
 public:
     enum Role {
@@ -63,6 +65,7 @@ public:
     [[nodiscard]] const TeamPulse& pulse() const { return m_pulse; }
 
     [[nodiscard]] const QString& countText() const { return m_view.countText; }
+    [[nodiscard]] const QString& winnerText() const { return m_winnerText; }
     [[nodiscard]] const std::vector<PlayerData>& players() const { return m_players; }
     [[nodiscard]] const RosterView& view() const { return m_view; }
 
@@ -86,6 +89,7 @@ private:
     Session& m_session;
     std::vector<PlayerData> m_players;
     RosterView m_view;
+    QString m_winnerText;
     bool m_ownList = false;
     TeamPulse m_pulse;
     bool m_hasJoinedTeam = false;

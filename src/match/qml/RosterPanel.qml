@@ -19,8 +19,19 @@ PanelDialog {
     property real listHeight: 400
 
     widget: controller.playerListPanel
-    title: qsTr("Players")
+    title: panel.controller.roster.winnerText.length > 0 ? qsTr("Final standings") : qsTr("Players")
 
+    // At the end: who won.
+    Heading {
+        width: parent.width
+        visible: text.length > 0
+        level: 2
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.accent
+        text: panel.controller.roster.winnerText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
     Body {
         width: parent.width
         horizontalAlignment: Text.AlignRight

@@ -1,5 +1,7 @@
 #include "server/rules/Deal.h"
 
+#include "DataStructs/TextLimits.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,7 +21,7 @@ std::optional<std::string> settingsProblem(const Game& game)
     if (!gridShape(game.card_count))
         return "card_count must be one of 6, 12, 20, 24, 30, 42, 48, 56";
     if (game.player_count < 1 || game.player_count > kLimits.maxPlayers)
-        return "player_count must be 1 to 8";
+        return "player_count must be 1 to 12";
     if (game.team_count != 0
         && (game.team_count < 2 || game.team_count > kLimits.maxTeams || game.player_count % game.team_count != 0
             || game.player_count == game.team_count))
@@ -32,8 +34,8 @@ std::optional<std::string> settingsProblem(const Game& game)
         return "game_speed must be 0 to 4";
     if (std::ranges::find(kTurnTimes, game.player_turn_time) == std::end(kTurnTimes))
         return "player_turn_time must be 0, 10, 20 or 30";
-    if (game.name.empty() || std::ssize(game.name) > kLimits.maxNameLength)
-        return "name must have 1 to 60 bytes";
+    if (textLength(game.name) > kTextLimits.gameName)
+        return "name must have at most " + std::to_string(kTextLimits.gameName) + " characters";
     if (!std::isfinite(game.x) || !std::isfinite(game.y) || std::abs(game.x) > 180 || std::abs(game.y) > 90)
         return "x and y must be a longitude and a latitude";
     if (static_cast<int>(game.card_range) < 0 || static_cast<int>(game.card_range) > 4)

@@ -30,12 +30,11 @@ inline constexpr GridShape kGridShapes[] = {
 
 /// Limits of a game's settings.
 struct GameLimits {
-    std::int32_t maxPlayers = 8;
+    std::int32_t maxPlayers = 12;
     std::int32_t maxTeams = 5;
     std::int32_t maxCardFlip = 9;
     std::int32_t maxMatchAnimation = 13;
     std::int32_t maxSpeed = 4;
-    std::int32_t maxNameLength = 60;
     std::int32_t lowestValue = 2;
     std::int32_t highestValue = 14;
 };

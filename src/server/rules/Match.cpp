@@ -31,7 +31,7 @@ void updateTeamScores(ServerGame& game)
         }
         std::int32_t sum = 0;
         for (const Seat& other : game.seats)
-            if (other.data.team == seat.data.team && !other.removed)
+            if (other.data.team == seat.data.team && seatCounts(game, other))
                 sum += other.data.score;
         seat.data.team_score = sum;
     }
@@ -172,6 +172,12 @@ bool moverGone(const ServerGame& game, const Presence& presence, const Seat& sea
     return now >= std::max(since, presence.lastPollOf(seat.data.id)) + kPace.moverGone;
 }
 
+Millis guessWait(const ServerGame& game)
+{
+    const std::int32_t turnTime = game.game.player_turn_time;
+    return turnTime > 0 ? kPace.pairShows + Millis {turnTime} * 1000 : kPace.guessWait;
+}
+
 /// One step of a computer mover, when it is due. Returns whether it moved.
 bool computerStep(ServerGame& game, Presence& presence, const Seat& seat, Millis now, Rng& rng)
 {
@@ -243,7 +249,7 @@ const Watcher* findWatcherByUser(const ServerGame& game, std::int32_t userId)
 
 bool seatCounts(const ServerGame& game, const Seat& seat)
 {
-    if (seat.removed)
+    if (seat.removed || seat.leftWaiting)
         return false;
     return game.phase != Phase::Waiting && game.phase != Phase::Closed ? true : !seat.left;
 }
@@ -428,6 +434,7 @@ Outcome leave(ServerGame& game, Presence& presence, std::int32_t seatId, bool ki
         return Outcome::Repeat;
     if (game.phase == Phase::Waiting || game.phase == Phase::Closed) {
         seat->left = true;
+        seat->leftWaiting = true;
         seat->removed = kicked;
         game.game.players_in = seatedCount(game);
         return Outcome::Done;
@@ -511,6 +518,13 @@ bool advance(ServerGame& game, Presence& presence, Millis now, Rng& rng)
             if (moverGone(game, presence, *seat, turn.secondAt, now) || reentered
                 || presence.moverReadsAfterSecond >= 2) {
                 settleGuess(game, presence, true, std::string(), false, now);
+                changed = true;
+                continue;
+            }
+            // A finder who is there but never answers holds every device: the wait is bounded,
+            // and then counts as a wrong guess.
+            if (now >= turn.secondAt + guessWait(game)) {
+                settleGuess(game, presence, false, std::string(), false, now);
                 changed = true;
                 continue;
             }

@@ -17,6 +17,10 @@ struct Pace {
     Millis computerThink = 1'500; ///< a computer player's first flip after the barrier opens
     Millis computerSecond = 2'000; ///< and its second flip after the first
     Millis computerGuess = 6'000; ///< and its caption guess after the second
+    /// The longest wait for a caption (or the finder's OK) in a game without a turn time; a game
+    /// with one waits its turn time, after the moment the cards take to show the pair.
+    Millis guessWait = 60'000;
+    Millis pairShows = 8'000;
 };
 inline constexpr Pace kPace;
 
