@@ -60,7 +60,7 @@ QString view(const char* module, const char* file)
     return QStringLiteral("qrc:/qt/qml/Vellomar/%1/qml/%2").arg(QLatin1String(module), QLatin1String(file));
 }
 /// The panels that open from the main screen, handed to it through its hooks.
-void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& locator)
+void addPanels(Application& app, Scene& scene, MainScreen& main)
 {
     Session& session = app.session();
     ServerClient& server = app.server();
@@ -79,20 +79,6 @@ void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& loc
     invitation.connectionWarning = warning;
     main.invitations()->setPanel(&invitation);
     panels.invitation = &invitation;
-
-    auto& searchInfo = scene.add<GameInfoScript>(infoServices);
-    auto& search = scene.add<GameScrollList>(*server.http, server.games.gameURL(), searchInfo, [&locator] {
-        const LastLoc place = locator.getLocationInfo();
-        return LocationService::Fix {place.lat, place.lon};
-    });
-    search.useSearchModal(*main.newGame()->searchGamesPanel());
-    search.useLoadingPanel(*main.newGame()->loadingPanel());
-    searchInfo.panel = search.gameInfoModal();
-    searchInfo.restoreBackground = [&main] { main.showBackgroundAndCard(); };
-    searchInfo.connectionWarning = warning;
-    main.gameSearchList = &search;
-    panels.searchInfo = &searchInfo;
-    panels.search = &search;
 
     auto& friends = scene.add<MainScreenFriendList>(session, server.friends, app.files().userData);
     friends.shownWhile = main.friendsPanel();
@@ -224,13 +210,15 @@ void registerScenes(Application& app)
     auto& locator = persistent.add<GeoLocator>(app.location(), app.files().userData);
     // And the showcase card, turning on the main screen at every visit.
     auto& showcase = persistent.add<Showcase>(app.cardArt());
+    // What the main screen asks the game search to look for, carried into the search's scene.
+    auto& searchMode = persistent.add<GameSearchMode>();
 
     engine.registerScene(QString::fromLatin1(kFirstScene), [&app, &loader, &push, &showcase](Scene& scene) {
         auto& loading = scene.add<Loading>(
             app.session(), showcase, std::vector<Component*> {&push, &loader}, app.startupProblem());
         scene.setView(view("Lobby", "Loading.qml"), loading);
     });
-    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader, &push, &locator](Scene& scene) {
+    engine.registerScene(QString(SceneNames::StartScreen), [&app, &loader, &push, &locator, &searchMode](Scene& scene) {
         Session& session = app.session();
         auto& theme = scene.add<ThemeHandler>(session, app.theme());
         auto& sounds = scene.add<UISounds>(session, app.sounds());
@@ -266,12 +254,37 @@ void registerScenes(Application& app)
             .quit = app.services().quit,
             .appVersion = QCoreApplication::applicationVersion(),
         });
-        addPanels(app, scene, main, locator);
+        addPanels(app, scene, main);
+        main.gameSearchList = &searchMode;
         main.fallingCards = &scene.add<FallingCards>(app.cardArt(), [&main] { return main.runningCreateName(); });
         auto& pointer = scene.add<PointMovement>();
         pointer.moveDirection = PointerMoveDirection::DOWN;
         main.pointer = &pointer;
         scene.setView(view("Lobby", "MainScreen.qml"), main);
+    });
+
+    // The game search, by name or near the device as the main screen asked; a picked game opens
+    // in the information panel, whose join leads on to the pictures or the match.
+    engine.registerScene(QString(SceneNames::SearchGames), [&app, &locator, &searchMode](Scene& scene) {
+        Session& session = app.session();
+        ServerClient& server = app.server();
+        scene.add<ThemeHandler>(session, app.theme());
+        auto& sounds = scene.add<UISounds>(session, app.sounds());
+        sounds.setButtonThemeSound(session.user);
+        auto& info = scene.add<GameInfoScript>(GameInfoScript::Services {
+            session, server.games, server.pictures, app.files().playerData, app.files().prevGame});
+        auto& search = scene.add<GameScrollList>(*server.http, server.games.gameURL(), info, [&locator] {
+            const LastLoc place = locator.getLocationInfo();
+            return LocationService::Fix {place.lat, place.lon};
+        });
+        search.searchByLocation = searchMode.searchByLocation;
+        search.sounds = &sounds;
+        info.panel = search.gameInfoModal();
+        info.connectionWarning = search.connectionWarning();
+        info.restoreBackground = [&search] { search.searchGameModal()->show(); };
+        search.searchGameModal()->show();
+        search.loadingPanel()->show();
+        scene.setView(view("Lobby", "SearchGames.qml"), search);
     });
 
     // The match in both orientations; the watcher reloads it in the other when the device turns.

@@ -25,7 +25,7 @@ struct Settings {
     QString storePage; ///< the application store's page
     QString placeholderPage; ///< the page behind the main screen's sponsor and customise links
     QString designerAccessValue; ///< the card-back designer's access value
-    QString accessPassword; ///< the main screen's access password; empty: never asked
+    QString accessPassword; ///< asked by the main screen on its first visit of a run; empty: never asked
     QString contactsFile; ///< a vCard file or folder that stands for the address book
     /// A fixed position for the location service, "latitude,longitude"; empty: the device's.
     QString fixedLocation;

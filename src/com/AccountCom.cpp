@@ -155,7 +155,6 @@ Task VersionCom::getVersion(Callback runWhenDone, Dialog* connectionWarning)
 {
     return m_frame.run({.warning = "PauseUnpauseGame",
                            .request = always(get(m_versionURL)),
-                           .check = isJsonString(),
                            .done = standard(std::move(runWhenDone)),
                            .trailingFrame = true},
         connectionWarning);

@@ -60,7 +60,8 @@ class VersionCom {
 public:
     VersionCom(RequestFrame& frame, const std::string& serverURL);
 
-    /// The answer is the server's version as a quoted text.
+    /// The answer is the server's version, as a quoted text or a bare one: any good answer is
+    /// the version, and only an HTTP error fails.
     Task getVersion(Callback runWhenDone, Dialog* connectionWarning);
 
 private:

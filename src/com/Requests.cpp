@@ -86,17 +86,6 @@ std::string wrap(std::string_view key, std::string_view text)
     return wrapped;
 }
 
-Check isJsonString()
-{
-    return [](std::string_view text) -> std::optional<std::string> {
-        rapidjson::Document document;
-        document.Parse(text.data(), text.size());
-        if (document.HasParseError() || !document.IsString())
-            return std::string("expected a quoted text");
-        return std::nullopt;
-    };
-}
-
 namespace {
 
 /// The index just past the string that starts with the quote at `from`, or npos when unclosed.

@@ -78,8 +78,6 @@ template <class T> Check parsesWrapped(std::string key)
 {
     return [key = std::move(key)](std::string_view text) { return parses<T>()(wrap(key, text)); };
 }
-/// A JSON string, such as the server's version text.
-Check isJsonString();
 
 // Answer rewrites: a member's value given as an enumeration's quoted name becomes its number.
 // The same name anywhere else (a game or user name) is left as it stands.

@@ -99,8 +99,7 @@ void Accounts::closeErrorPanel()
         m_host.joinGamePanel().show();
         break;
     case ErrorType::Login:
-        m_host.hideBackgroundAndCard();
-        m_host.menuPanel().show();
+        backFromAccountDialogs();
         return;
     case ErrorType::Terms:
         m_userNameSelModal.show();
@@ -113,6 +112,8 @@ void Accounts::closeErrorPanel()
         return;
     case ErrorType::ChangePassword:
         m_changePasswordPanel.show();
+        return;
+    case ErrorType::Message:
         return;
     default:
         break;
@@ -164,6 +165,7 @@ void Accounts::showLoginPanel()
             qCWarning(lcLobby) << "The last game was not kept:" << failure.what();
         }
     }
+    m_openedFromMenu = m_host.menuPanel().isVisible();
     m_host.hideBackgroundAndCard();
     m_host.menuPanel().close();
     m_settingsPasswordPanel.show();
@@ -192,6 +194,7 @@ void Accounts::closeLoginPanel()
 
 void Accounts::showLoggedInAsPanel()
 {
+    m_openedFromMenu = m_host.menuPanel().isVisible();
     m_host.hideBackgroundAndCard();
     m_host.menuPanel().close();
     m_loggedInAs.show();
@@ -237,7 +240,7 @@ bool Accounts::doneSponsorLogin(const std::string& data, bool error)
     saveUser();
     clearLoginAndCreateFields();
     m_settingsPasswordPanel.close();
-    m_host.menuPanel().show();
+    backFromAccountDialogs();
     return true;
 }
 
@@ -312,7 +315,7 @@ bool Accounts::createNewSponsorAccount(const std::string& data, bool error)
     clearLoginAndCreateFields();
     deepLinkingCheckSoon();
     m_createAccountPanel.close();
-    m_host.menuPanel().show();
+    backFromAccountDialogs();
     return true;
 }
 
@@ -323,6 +326,16 @@ bool Accounts::doneAddingDeviceAfterCreate(const std::string& data, bool error)
     return !error;
 }
 
+void Accounts::backFromAccountDialogs()
+{
+    if (std::exchange(m_openedFromMenu, false)) {
+        m_host.hideBackgroundAndCard();
+        m_host.menuPanel().show();
+        return;
+    }
+    m_host.showBackgroundAndCard();
+}
+
 void Accounts::clearLoginAndCreateFields()
 {
     for (InputField* field : {&m_sponsorUsername, &m_sponsorPassword, &m_em1, &m_em2, &m_pass1, &m_pass2})
@@ -331,6 +344,8 @@ void Accounts::clearLoginAndCreateFields()
 
 void Accounts::ShowChangePasswordPanel()
 {
+    m_openedFromMenu = m_openedFromMenu || m_host.menuPanel().isVisible();
+    m_host.hideBackgroundAndCard();
     m_host.menuPanel().close();
     m_changePasswordPanel.show();
 }
@@ -339,7 +354,7 @@ void Accounts::closeChangePasswordPanel()
 {
     clearChangePasswordFields();
     m_changePasswordPanel.close();
-    m_host.menuPanel().show();
+    backFromAccountDialogs();
 }
 
 bool Accounts::hasChangePasswordError()
@@ -370,7 +385,7 @@ bool Accounts::changePasswordSuccess(const std::string& /*data*/, bool error)
     saveUser();
     clearChangePasswordFields();
     m_changePasswordPanel.close();
-    m_host.menuPanel().show();
+    backFromAccountDialogs();
     return true;
 }
 

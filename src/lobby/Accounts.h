@@ -68,6 +68,7 @@ enum class ErrorType {
     ChipsNoAccount = 6,
     CreateAccount = 7,
     ChangePassword = 8,
+    Message = 9, ///< waits for OK, then leaves the screen as it was (a page without an address)
 };
 
 class Accounts : public Component {
@@ -183,6 +184,8 @@ private:
     /// Polling, and any pending invitation link, after a login from the dialog or a new
     /// account.
     void deepLinkingCheckSoon();
+    /// Leaves the account dialogs for where the player opened them: the menu, or the screen.
+    void backFromAccountDialogs();
 
     Session& m_session;
     PlayerCom& m_players;
@@ -193,6 +196,8 @@ private:
     QString m_accessPassword;
     AccountsHost& m_host;
     ErrorType m_errorType = ErrorType::General;
+    /// The account dialogs were opened from the menu, which they closed.
+    bool m_openedFromMenu = false;
 };
 
 } // namespace vellomar

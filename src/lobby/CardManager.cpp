@@ -5,9 +5,15 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <array>
+
 namespace vellomar {
 
 namespace {
+/// The schemes of web pages, which the designer's view may follow.
+constexpr std::array kWebSchemes {"https", "http", "about", "data", "blob"};
+
 bool readInt(const QString& text, int& into)
 {
     bool ok = false;
@@ -83,6 +89,18 @@ bool CardManager::pageMessage(const QUrl& address)
     m_uniEvent = *event;
     handleUniEvent();
     return true;
+}
+
+bool CardManager::followNavigation(const QUrl& address)
+{
+    if (pageMessage(address))
+        return false;
+    const QString scheme = address.scheme().toLower();
+    if (std::any_of(kWebSchemes.begin(), kWebSchemes.end(),
+            [&scheme](const char* web) { return scheme == QLatin1String(web); }))
+        return true;
+    qCWarning(lcLobby) << "The designer page tried to open an address of the scheme" << scheme << "- refused";
+    return false;
 }
 
 void CardManager::handleUniEvent()

@@ -66,6 +66,10 @@ public:
     /// A navigation of the page. Returns true when it is a message for the game, which the view
     /// then does not follow.
     Q_INVOKABLE bool pageMessage(const QUrl& address);
+    /// Whether the view follows a navigation of the page or of any frame in it: web pages only.
+    /// A message for the game is read and not followed; every other scheme is refused, since
+    /// the browser would hand it to a program of the desktop, unasked by the player.
+    Q_INVOKABLE bool followNavigation(const QUrl& address);
     void handleUniEvent();
 
     /// The last message received.

@@ -2,6 +2,8 @@
 
 #include "DataStructs/Json.h"
 #include "DataStructs/TextLimits.h"
+#include "UtilsClasses/SceneNames.h"
+#include "UtilsClasses/Utils.h"
 #include "lobby/GameInfoScript.h"
 #include "lobby/Log.h"
 #include "platform/Http.h"
@@ -36,13 +38,19 @@ GameScrollList::GameScrollList(
     m_searchedText.setCharacterLimit(static_cast<int>(kTextLimits.gameName));
     m_info->gameInfoPanel = &m_gameInfoModal;
     m_info->gameListPanel = &m_searchGameModal;
+    // The theme restyles these by their tags, as it does the main screen's.
+    m_searchGameModal.setTag(QStringLiteral("PopupPanel"));
+    m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
 }
 
-void GameScrollList::useSearchModal(Dialog& dialog)
+GameInfoScript* GameScrollList::info() const
 {
-    searchModal = &dialog;
-    if (m_info)
-        m_info->gameListPanel = &dialog;
+    return m_info.data();
+}
+
+QObject* GameScrollList::infoObject() const
+{
+    return m_info.data();
 }
 
 void GameScrollList::onEnable()
@@ -52,7 +60,7 @@ void GameScrollList::onEnable()
 
 void GameScrollList::onUpdate()
 {
-    if (!modal().isVisible())
+    if (!m_searchGameModal.isVisible())
         return;
     refreshTime -= deltaTime().count();
     if (refreshTime < 0) {
@@ -108,12 +116,12 @@ bool GameScrollList::runWhenDone(const std::string& data, bool success)
             refreshDisplay();
         } else {
             qCWarning(lcLobby) << "Get games error occurred: the answer is not a list of games";
-            loading().close();
+            m_loadingPanel.close();
         }
     } else {
         qCWarning(lcLobby) << "Get games error occurred" << QString::fromStdString(data);
         // The rows stay as they were; the wait is over.
-        loading().close();
+        m_loadingPanel.close();
     }
     m_pleaseWait.setVisible(false);
     return true;
@@ -128,11 +136,11 @@ void GameScrollList::refreshDisplay()
         if (g.players_in < g.player_count)
             m_rows.push_back(g);
     if (m_rows.empty()) {
-        loading().close();
+        m_loadingPanel.close();
         m_noGamesFound.show();
     } else {
         m_noGamesFound.close();
-        loading().close();
+        m_loadingPanel.close();
     }
     emit rowsChanged();
 }
@@ -158,13 +166,20 @@ void GameScrollList::clickGame(const Game& g)
 {
     qCDebug(lcLobby) << "Got to click game";
     selectedGame = g;
-    modal().close();
+    m_searchGameModal.close();
     if (m_info) {
         m_info->selectedGame = g;
         m_info->displayGameInfo(g);
     }
     m_gameInfoModal.show();
     setGameInfo(g);
+}
+
+void GameScrollList::closeSearchGamesPanel()
+{
+    m_searchGameModal.close();
+    m_loadingPanel.close();
+    Utils::goToScene(*this, QString(SceneNames::StartScreen));
 }
 
 void GameScrollList::setGameInfo(const Game& g)

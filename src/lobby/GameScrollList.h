@@ -16,18 +16,23 @@ namespace vellomar {
 class GameInfoScript;
 class HttpClient;
 
-/// The game search: open games found for a typed text or near the device, asked for again every
-/// 5 s while the search dialog shows; a picked game opens in the information dialog. The search
-/// is a plain GET of its own, outside the request frame: no warning, no retry.
+/// The game search, the screen of its own scene: open games found for a typed text or near the
+/// device, asked for again every 5 s while the search dialog shows; a picked game opens in the
+/// information dialog. The search is a plain GET of its own, outside the request frame: no
+/// warning, no retry.
 class GameScrollList : public Component, public GameSearchList {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool searchByLocation MEMBER searchByLocation NOTIFY rowsChanged)
+    Q_PROPERTY(QObject* info READ infoObject CONSTANT)
+    Q_PROPERTY(QObject* sounds MEMBER sounds CONSTANT)
     WIDGET(Widget, pleaseWait)
     WIDGET(Dialog, loadingPanel)
     WIDGET(Dialog, noGamesFound)
     WIDGET(Dialog, searchGameModal)
     WIDGET(Dialog, gameInfoModal)
+    /// The wait for a slow server of the picked game's requests.
+    WIDGET(Dialog, connectionWarning)
     WIDGET(Label, infoTitle)
     WIDGET(Label, creator)
     WIDGET(Label, cardCount)
@@ -43,7 +48,8 @@ public:
 
     [[nodiscard]] QVariantList rows() const;
     [[nodiscard]] const std::vector<Game>& gameList() const { return m_gameList; }
-    [[nodiscard]] GameInfoScript* info() const { return m_info; }
+    [[nodiscard]] GameInfoScript* info() const;
+    [[nodiscard]] QObject* infoObject() const;
 
     /// The search address for the current mode and text.
     [[nodiscard]] std::string searchAddress() const;
@@ -57,17 +63,14 @@ public:
         searchByLocation = byLocation;
         emit rowsChanged();
     }
-    /// The dialog whose showing drives the search: the main screen's, when it gives one.
-    void useSearchModal(Dialog& dialog);
-    [[nodiscard]] Dialog& modal() { return searchModal ? *searchModal : m_searchGameModal; }
-    /// The wait that the search's first answer ends: the main screen's, which its search entry
-    /// opens, when it gives one.
-    void useLoadingPanel(Dialog& dialog) { loadingModal = &dialog; }
-    [[nodiscard]] Dialog& loading() { return loadingModal ? *loadingModal : m_loadingPanel; }
     /// A row's tap.
     Q_INVOKABLE void clickRow(int row);
+    /// The search dialog's way out: back to the main screen.
+    Q_INVOKABLE void closeSearchGamesPanel();
 
     Game selectedGame;
+    /// The button sounds of the scene, for the view; set by the scene.
+    QObject* sounds = nullptr;
     bool searchByLocation = false;
     double refreshTime = 0;
 
@@ -88,8 +91,17 @@ private:
     Location m_location;
     std::vector<Game> m_gameList;
     std::vector<Game> m_rows; ///< the joinable games that have a row
-    QPointer<Dialog> searchModal;
-    QPointer<Dialog> loadingModal;
+};
+
+/// How the main screen asks the game search to look, kept across the change to the search's
+/// scene: near the device, or for a typed text.
+class GameSearchMode : public Component, public GameSearchList {
+    Q_OBJECT
+
+public:
+    using Component::Component;
+    void setSearchByLocation(bool byLocation) override { searchByLocation = byLocation; }
+    bool searchByLocation = false;
 };
 
 } // namespace vellomar

@@ -6,14 +6,11 @@
 
 namespace vellomar {
 
-/// The panels that open from the main screen, for its view to reach: the invitation and search
-/// information panels, the game search, the friends lists and requests, the statistics, the
-/// user's unfinished game and the contacts.
+/// The panels that open from the main screen, for its view to reach: the invitation panel, the
+/// friends lists and requests, the statistics, the user's unfinished game and the contacts.
 class LobbyPanels : public Component {
     Q_OBJECT
     Q_PROPERTY(QObject* invitation MEMBER invitation CONSTANT)
-    Q_PROPERTY(QObject* searchInfo MEMBER searchInfo CONSTANT)
-    Q_PROPERTY(QObject* search MEMBER search CONSTANT)
     Q_PROPERTY(QObject* friends MEMBER friends CONSTANT)
     Q_PROPERTY(QObject* adder MEMBER adder CONSTANT)
     Q_PROPERTY(QObject* requests MEMBER requests CONSTANT)
@@ -26,8 +23,6 @@ public:
     using Component::Component;
 
     QObject* invitation = nullptr;
-    QObject* searchInfo = nullptr;
-    QObject* search = nullptr;
     QObject* friends = nullptr;
     QObject* adder = nullptr;
     QObject* requests = nullptr;

@@ -25,6 +25,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace vellomar {
 
 /// The main screen as its collaborators from the accounts and the links see it.
@@ -136,7 +138,7 @@ MainScreen::MainScreen(Scene& scene, Services services)
     // The panels that open from the screen's buttons, and the prompts that ask one thing.
     for (Dialog* panel : {&m_menuPanel, &m_joinGamePanel, &m_friendsPanel, m_accounts->settingsPasswordPanel(),
              m_accounts->createAccountPanel(), m_accounts->changePasswordPanel(), m_accounts->forgotPassPanel(),
-             m_newGame->createGamePanel(), m_newGame->searchGamesPanel(), m_invitations->gameInvitePanel()})
+             m_newGame->createGamePanel(), m_invitations->gameInvitePanel()})
         panel->setTag(QStringLiteral("PopupPanel"));
     for (Dialog* prompt : {&m_getChipsPanel, &m_customCardsNoAccountPanel, m_accounts->errorPanel(),
              m_accounts->passBox(), m_review->reviewCheckPanel(), m_review->negativeReviewPanel()})
@@ -182,12 +184,6 @@ MainScreen::MainScreen(Scene& scene, Services services)
     m_newGame->setScreen({
         .hideBackgroundAndCard = [this] { hideBackgroundAndCard(); },
         .closeBackground = [this] { m_background.close(); },
-        .showBackground =
-            [this] {
-                set3DCardActive(true);
-                showBackground();
-            },
-        .closeJoinGamePanel = [this] { m_joinGamePanel.close(); },
         .filter = [this](const QString& text) { return filter ? filter(text) : text; },
     });
     m_review->setScreen({
@@ -197,7 +193,8 @@ MainScreen::MainScreen(Scene& scene, Services services)
     });
     m_links->setScreen({
         .openInBrowser = m_services.openInBrowser,
-        .notice = [this](const QString& message) { setErrorPanel(message, ErrorType::Notice); },
+        // Read before it goes: the player leaves it with OK, back to the dialog it came from.
+        .notice = [this](const QString& message) { setErrorPanel(message, ErrorType::Message); },
         .acceptTerms = [this] { m_accounts->termsOfUseToggle()->setIsOn(true); },
     });
 }
@@ -258,6 +255,8 @@ void MainScreen::onEnable()
 
 void MainScreen::onStart()
 {
+    // The access password, when one is set, is asked once a run: on the first visit.
+    m_askAccess = m_session.fromLoadingScreen;
     m_invitations->allowToCheckForInvites = false;
     clearCache();
     m_session.pd.reset();
@@ -396,6 +395,8 @@ Task MainScreen::ShowButtons()
     // The statistics are read by now: the view learns whether this is the first game.
     emit accountChanged();
     m_gameButtons.show();
+    if (std::exchange(m_askAccess, false))
+        m_accounts->openPassBox();
     if (m_versionAsked)
         co_return;
     m_versionAsked = true;
@@ -536,9 +537,10 @@ void MainScreen::searchGamesNearMe()
 
 void MainScreen::searchGamesByName()
 {
+    if (gameSearchList)
+        gameSearchList->setSearchByLocation(false);
     m_newGame->searchGamesNotNearMe();
-    m_joinGamePanel.close();
-    m_newGame->searchGamesPanel()->show();
+    m_newGame->searchGames();
 }
 
 void MainScreen::userSocialClick()

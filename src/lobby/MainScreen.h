@@ -169,7 +169,7 @@ public:
     /// Ends the friendship shown in the friends' information dialog, once the player confirms;
     /// set by the scene.
     std::function<void()> removeFriend;
-    /// The search dialog's list, when the search panel gives one.
+    /// How the game search is to look once its scene opens; set by the scene.
     GameSearchList* gameSearchList = nullptr;
     /// The panels that open from this screen (`LobbyPanels`), for the view; set by the scene.
     QObject* panels = nullptr;
@@ -233,6 +233,7 @@ private:
     ReviewPrompt* m_review;
     WebLinks* m_links;
     bool m_versionAsked = false; ///< once a visit
+    bool m_askAccess = false; ///< the first visit of the run asks for the access password
     bool m_covered = false;
 };
 

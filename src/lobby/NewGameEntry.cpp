@@ -12,6 +12,8 @@
 #include "lobby/PanelHooks.h"
 #include "session/Session.h"
 
+#include <QPointer>
+
 namespace vellomar {
 
 namespace {
@@ -72,9 +74,13 @@ void NewGameEntry::createGameClick()
     m_gameNameText = m_gameName.text();
     if (checkGPSOn() == NotRunning) {
         m_loadingPanel.show();
-        m_gl->restartShortened([this](bool) {
-            m_loadingPanel.close();
-            finishCreateGame();
+        // The restart runs on the location helper, which outlives this screen: the answer may
+        // come after the screen has gone.
+        m_gl->restartShortened([self = QPointer(this)](bool) {
+            if (!self)
+                return false;
+            self->m_loadingPanel.close();
+            self->finishCreateGame();
             return true;
         });
         return;
@@ -144,11 +150,11 @@ void NewGameEntry::findGamesNearMe(GameSearchList* gslClicked)
         if (m_gsl)
             m_gsl->setSearchByLocation(true);
         m_loadingPanel.show();
-        m_gl->restartShortened([this](bool) {
-            // The loading dialog stays until the list has its answer.
-            m_searchGamesPanel.show();
-            if (m_screen.closeJoinGamePanel)
-                m_screen.closeJoinGamePanel();
+        m_gl->restartShortened([self = QPointer(this)](bool) {
+            if (!self)
+                return false;
+            // The loading dialog stays until the search's scene replaces this one.
+            self->searchGames();
             return true;
         });
         return;
@@ -160,18 +166,7 @@ void NewGameEntry::finishFindGamesNearMe()
 {
     if (m_gsl)
         m_gsl->setSearchByLocation(true);
-    m_searchGamesPanel.show();
-    if (m_screen.closeJoinGamePanel)
-        m_screen.closeJoinGamePanel();
-    m_loadingPanel.show();
-}
-
-void NewGameEntry::closeSearchGamesPanel()
-{
-    m_searchGamesPanel.close();
-    m_loadingPanel.close();
-    if (m_screen.showBackground)
-        m_screen.showBackground();
+    searchGames();
 }
 
 void NewGameEntry::getPicsClick()

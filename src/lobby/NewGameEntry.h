@@ -23,7 +23,6 @@ class NewGameEntry : public Component {
     WIDGET(Toggle, privateGame)
     WIDGET(Toggle, limitByLocation)
     WIDGET(Dialog, loadingPanel)
-    WIDGET(Dialog, searchGamesPanel)
     WIDGET(Animator, anims)
 
 public:
@@ -36,8 +35,6 @@ public:
     struct Screen {
         std::function<void()> hideBackgroundAndCard;
         std::function<void()> closeBackground;
-        std::function<void()> showBackground; ///< card and backdrop with the game buttons
-        std::function<void()> closeJoinGamePanel;
         std::function<QString(const QString&)> filter;
     };
 
@@ -49,11 +46,12 @@ public:
     Q_INVOKABLE void userCreateGameClick();
     Q_INVOKABLE void createGameClicked();
     Q_INVOKABLE void createGameClick();
+    /// Opens the game search's scene.
     Q_INVOKABLE void searchGames();
-    /// The text search; `gslClicked` is the search dialog's list (may be null).
+    /// The text search and the search near the device set the search's mode (`gslClicked`, may
+    /// be null) before `searchGames` opens it.
     void searchGamesNotNearMe();
     void findGamesNearMe(GameSearchList* gslClicked);
-    Q_INVOKABLE void closeSearchGamesPanel();
     void getPicsClick();
     void test12Click();
     void test24Click();

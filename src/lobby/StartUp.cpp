@@ -100,13 +100,17 @@ bool StartUp::getUserResult(const std::string& data, bool error)
 {
     if (error) {
         if (saysNotFound(data)) {
+            m_connectionWarning.close();
             m_userData.clearUserData();
             m_userData.clearBackupData();
             m_screen.CreateName();
             return true;
         }
         // The server is there but would not say: the account stays, and is looked up again.
+        // Until it answers, the player is told why nothing happens rather than left with the
+        // turning card alone.
         qCWarning(lcLobby) << "The back-up user could not be looked up; trying again";
+        m_connectionWarning.show();
         const int id = m_backupID;
         invoke("runBackupLookup", kFailDelay, [this, id] {
             run(m_players.getUser(
@@ -114,6 +118,7 @@ bool StartUp::getUserResult(const std::string& data, bool error)
         });
         return true;
     }
+    m_connectionWarning.close();
     const std::optional<UserData> found = tryFromJson<UserData>(data);
     if (!found)
         return false;
@@ -158,8 +163,13 @@ bool StartUp::userExists(const std::string& res, bool error)
         m_screen.loadPrevGameData();
         if (m_session.user->email.empty()) {
             if (m_session.suggestToCreateAccount) {
+                // Closing the suggested login starts the polling.
                 m_session.suggestToCreateAccount = false;
                 callLater("advertiseButtonClick", kSuggestDelay, m_screen.advertiseButtonClick);
+            } else {
+                // A device user logs in nowhere: the polling for invitations and friend
+                // requests, and any pending link, start here as they do after a log-in.
+                callLater("deepLinkingCheck", kDeepLinkDelay, m_screen.deepLinkingCheck);
             }
             return true;
         }

@@ -36,12 +36,28 @@ void WebLinks::open(const QString& address)
         m_screen.openInBrowser(url);
 }
 
+namespace {
+QString helpGuidePath()
+{
+    return QStringLiteral("/assets/vlGuide3-15-2019.pdf");
+}
+QString helpGuideResource()
+{
+    return QStringLiteral(":/documents/help-guide.md");
+}
+} // namespace
+
 void WebLinks::openDocument(const QString& path, const QString& title, const QString& resource)
 {
     if (!m_addresses.documentHost.isEmpty()) {
         open(join(m_addresses.documentHost, path));
         return;
     }
+    showDocument(title, resource);
+}
+
+void WebLinks::showDocument(const QString& title, const QString& resource)
+{
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcLobby) << "The game's own document is missing:" << resource;
@@ -62,8 +78,15 @@ void WebLinks::closeDocument()
 
 void WebLinks::gotoHelpGuide()
 {
-    openDocument(
-        QStringLiteral("/assets/vlGuide3-15-2019.pdf"), tr("How to play"), QStringLiteral(":/documents/help-guide.md"));
+    openDocument(helpGuidePath(), tr("How to play"), helpGuideResource());
+}
+
+void WebLinks::readHelpGuide()
+{
+    if (m_addresses.documentHost.isEmpty())
+        showDocument(tr("How to play"), helpGuideResource());
+    else
+        showWebView(join(m_addresses.documentHost, helpGuidePath()));
 }
 
 void WebLinks::showPrivacyPolicyPage()

@@ -48,6 +48,8 @@ public:
     void setScreen(Screen screen) { m_screen = std::move(screen); }
 
     Q_INVOKABLE void gotoHelpGuide();
+    /// The help guide inside the game: the document host's in the view, or the carried one.
+    Q_INVOKABLE void readHelpGuide();
     Q_INVOKABLE void showPrivacyPolicyPage();
     Q_INVOKABLE void showTermsOfUsePage();
     Q_INVOKABLE void showMainPage();
@@ -77,6 +79,8 @@ private:
     /// The document under `path` of the document host, or the carried one with `title` read
     /// from `resource` when no host is set.
     void openDocument(const QString& path, const QString& title, const QString& resource);
+    /// The carried document read from `resource`, under `title`.
+    void showDocument(const QString& title, const QString& resource);
 
     WebAddresses m_addresses;
     Screen m_screen;

@@ -129,7 +129,8 @@ TEST_F(Accounts_, ALoginFromTheDialogAdoptsTheAccountAndReadsAPendingLink)
     EXPECT_FALSE(session.user->current_session.empty());
     EXPECT_NE(session.user->current_session, "held-session"); // the login's own session
     EXPECT_EQ(userFiles.getUserData()->id, account.id);
-    EXPECT_TRUE(host.menu.isVisible());
+    EXPECT_FALSE(host.menu.isVisible()) << "the menu was not open";
+    EXPECT_EQ(host.count("showBackgroundAndCard"), 1) << "back on the screen";
     EXPECT_FALSE(accounts->settingsPasswordPanel()->isVisible());
     EXPECT_TRUE(accounts->sponsorPassword()->text().isEmpty());
     EXPECT_EQ(host.count("ShowScreen"), 1); // after the device was added
@@ -160,7 +161,8 @@ TEST_F(Accounts_, AFailedLoginShowsItsMessageAndStillStartsThePolling)
     EXPECT_EQ(session.user->login_name, "Ann");
 
     accounts->closeErrorPanel();
-    EXPECT_TRUE(host.menu.isVisible());
+    EXPECT_FALSE(host.menu.isVisible()) << "the menu was not open";
+    EXPECT_EQ(host.count("showBackgroundAndCard"), 1) << "back on the screen";
     EXPECT_FALSE(accounts->settingsPasswordPanel()->isVisible());
     advance(4.5s);
     EXPECT_EQ(host.count("checkAgain"), 1);
@@ -188,7 +190,8 @@ TEST_F(Accounts_, ANewAccountKeepsItsSessionAndTheLowerCasedAddress)
     EXPECT_EQ(userFiles.getUserData()->current_session, session.user->current_session);
     EXPECT_EQ(session.settingsUser->login_name, "Ann");
     EXPECT_FALSE(accounts->createAccountPanel()->isVisible());
-    EXPECT_TRUE(host.menu.isVisible());
+    EXPECT_FALSE(host.menu.isVisible()) << "the menu was not open";
+    EXPECT_EQ(host.count("showBackgroundAndCard"), 1) << "back on the screen";
 
     // The server matches the address in any letter case.
     LoginData login {.email = "ANN@example.com", .password = "Secret12"};

@@ -79,6 +79,27 @@ TEST_F(DesignerTest, ReadsThePagesMessages)
     }
 }
 
+TEST_F(DesignerTest, FollowsWebPagesOnlyAndReadsTheGamesMessages)
+{
+    CardManager& designer = openDesigner(QStringLiteral("https://vellomar.example"));
+    const std::pair<const char*, bool> navigations[] = {
+        {"https://vellomar.example/create-card-backs/#/saved", true},
+        {"http://127.0.0.1:8080/designer", true},
+        {"about:blank", true},
+        {"data:text/html,<p>frame</p>", true},
+        {"vellomar://message?type=2", false}, // read, not followed
+        {"VELLOMAR://message?type=2", false},
+        {"mailto:ana@example.org", false},
+        {"ssh://ana@example.org", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"steam://run/1", false},
+        {"", false},
+    };
+    for (const auto& [address, followed] : navigations)
+        EXPECT_EQ(designer.followNavigation(QUrl(QString::fromLatin1(address))), followed) << address;
+}
+
 TEST_F(DesignerTest, ExitAndTheBackKeyReturnToTheMainScreen)
 {
     for (const bool backKey : {false, true}) {

@@ -4,6 +4,7 @@
 #include "PersistentData/PlayerDataLoader.h"
 #include "lobby/GameInProgress.h"
 #include "lobby/GameInfoScript.h"
+#include "lobby/GameScrollList.h"
 #include "lobby/LobbyPanels.h"
 #include "lobby/MainScreenFixture.h"
 
@@ -167,7 +168,10 @@ TEST_F(InProgressTest, APlayerWhoseGameWasKilledMidMatchRejoinsIt)
     ASSERT_TRUE(main.gameButtons()->isVisible());
 
     // Ana joins from the game search and enters the match.
-    GameInfoScript& join = *qobject_cast<GameInfoScript*>(panels().searchInfo);
+    main.searchGamesByName();
+    step(0.5s);
+    ASSERT_EQ(sceneName(), QStringLiteral("SearchGamesPortrait"));
+    GameInfoScript& join = *engine().activeScene()->find<GameScrollList>()->info();
     join.selectedGame = server.getAs<Game>("/game/" + std::to_string(game.id) + "/");
     join.joinGame();
     step(2s);

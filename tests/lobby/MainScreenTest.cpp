@@ -1,5 +1,6 @@
 #include "PersistentData/Clock.h"
 #include "PersistentData/PlayerDataLoader.h"
+#include "lobby/GameScrollList.h"
 #include "lobby/Invitations.h"
 #include "lobby/MainScreenFixture.h"
 #include "lobby/MainSettings.h"
@@ -19,6 +20,9 @@ struct FixedLocation final : LocationSource {
     std::optional<LastLoc> stored;
     LastLoc fix {0, 0};
     int restarts = 0;
+    /// Keeps the restart's answer back, as a location helper that is still waiting for a fix.
+    bool hold = false;
+    std::function<bool(bool)> held;
 
     [[nodiscard]] bool locationServicesOn() const override { return on && running; }
     [[nodiscard]] bool LocationOnNotRunning() const override { return on && !running; }
@@ -32,7 +36,10 @@ struct FixedLocation final : LocationSource {
     void restartShortened(std::function<bool(bool)> runWhenDone) override
     {
         ++restarts;
-        runWhenDone(false);
+        if (hold)
+            held = std::move(runWhenDone);
+        else
+            runWhenDone(false);
     }
 };
 
@@ -210,7 +217,14 @@ TEST_F(MainScreenTest, TheCreateDialogPreparesTheGameFromTheLocation)
     }
 }
 
-TEST_F(MainScreenTest, ALocationServiceThatIsNotRunningIsRestartedBeforeTheSearch)
+/// The game search's list, once its scene shows.
+GameScrollList* searchList(MainScreenFixture& f)
+{
+    Scene* scene = f.engine().activeScene();
+    return scene && scene->name() == QLatin1String("SearchGamesPortrait") ? scene->find<GameScrollList>() : nullptr;
+}
+
+TEST_F(MainScreenTest, TheGameSearchIsAScreenOfItsOwnOpenedNearTheDeviceOrByName)
 {
     MainScreen& main = signedIn();
     FixedLocation location;
@@ -219,19 +233,61 @@ TEST_F(MainScreenTest, ALocationServiceThatIsNotRunningIsRestartedBeforeTheSearc
     EXPECT_EQ(main.newGame()->checkGPSOn(), NewGameEntry::NotRunning);
     main.userJoinGameClick();
     main.searchGamesNearMe();
-    EXPECT_EQ(location.restarts, 1);
-    EXPECT_TRUE(main.newGame()->searchGamesPanel()->isVisible());
-    EXPECT_FALSE(main.joinGamePanel()->isVisible());
-    main.newGame()->closeSearchGamesPanel();
-    EXPECT_FALSE(main.newGame()->loadingPanel()->isVisible());
-    EXPECT_TRUE(main.gameButtons()->isVisible());
+    EXPECT_EQ(location.restarts, 1) << "the location service is started again first";
+    step(0.5s);
+    GameScrollList* search = searchList(*this);
+    ASSERT_TRUE(search) << sceneName().toStdString();
+    EXPECT_TRUE(search->searchByLocation);
+    EXPECT_TRUE(search->searchGameModal()->isVisible());
+    step(1s);
+    EXPECT_EQ(http->sentTo("/game/nearby"), 1) << "the search asks once, not every frame";
+    step(5s);
+    EXPECT_EQ(http->sentTo("/game/nearby"), 2) << "and again after 5 s";
 
-    location.on = false;
-    location.stored = LastLoc {51.5F, 0.1F};
-    EXPECT_EQ(main.newGame()->checkGPSOn(), NewGameEntry::StoredOnly);
-    main.searchGamesNearMe();
-    EXPECT_EQ(location.restarts, 1) << "a stored location opens the search at once";
-    EXPECT_TRUE(main.newGame()->searchGamesPanel()->isVisible());
+    search->closeSearchGamesPanel();
+    step(0.5s);
+    ASSERT_EQ(sceneName(), QStringLiteral("StartScreenPortrait"));
+    step(6s);
+    ASSERT_TRUE(mainScreen()->gameButtons()->isVisible());
+    mainScreen()->userJoinGameClick();
+    mainScreen()->searchGamesByName();
+    step(0.5s);
+    search = searchList(*this);
+    ASSERT_TRUE(search);
+    EXPECT_FALSE(search->searchByLocation);
+    search->searchedText()->setText(QStringLiteral("Fish & chips"));
+    step(5.5s);
+    EXPECT_GE(http->sentTo("/game/search?search=Fish%20%26%20chips"), 1);
+    EXPECT_EQ(http->sentTo("/game/nearby"), 2);
+}
+
+// The location restart behind Create and Games Near Me runs on the location helper, which
+// outlives the main screen; an answer that comes after the screen has gone does nothing.
+TEST_F(MainScreenTest, ALocationAnswerAfterTheMainScreenHasGoneDoesNothing)
+{
+    for (const bool create : {true, false}) {
+        SCOPED_TRACE(create ? "create" : "near me");
+        MainScreen& main = create ? signedIn() : *mainScreen();
+        FixedLocation location;
+        location.on = true;
+        location.hold = true;
+        main.newGame()->setLocation(&location);
+        if (create) {
+            main.newGame()->createGameClicked();
+            main.newGame()->createGameClick();
+        } else {
+            main.searchGamesNearMe();
+        }
+        ASSERT_TRUE(main.newGame()->loadingPanel()->isVisible());
+        ASSERT_TRUE(location.held);
+
+        engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
+        step(0.1s);
+        EXPECT_FALSE(location.held(true)) << "the answer finds no screen to act on";
+        step(3s);
+        EXPECT_EQ(sceneName(), QStringLiteral("StartScreenPortrait"));
+        step(4s);
+    }
 }
 
 TEST_F(MainScreenTest, TheThirdFinishedGameAsksForAReviewOnce)
@@ -265,9 +321,15 @@ TEST_F(MainScreenTest, TheThirdFinishedGameAsksForAReviewOnce)
 TEST_F(MainScreenTest, LinksWithoutAnAddressSaySo)
 {
     MainScreen& main = signedIn();
+    main.userMenuClick();
     main.links()->showMainPage();
     EXPECT_TRUE(main.accounts()->errorPanel()->isVisible());
     EXPECT_EQ(main.accounts()->errorText()->text(), QStringLiteral("This page has no address set."));
+    step(5s);
+    EXPECT_TRUE(main.accounts()->errorPanel()->isVisible()) << "the message waits for its OK";
+    main.accounts()->closeErrorPanel();
+    EXPECT_TRUE(main.menuPanel()->isVisible()) << "back in the menu";
+    EXPECT_FALSE(main.gameButtons()->isVisible()) << "with nothing of the screen behind it";
     EXPECT_EQ(WebLinks::join(QStringLiteral("https://docs.example.org/"), QStringLiteral("/assets/termsOfUse.pdf")),
         QStringLiteral("https://docs.example.org/assets/termsOfUse.pdf"));
 }

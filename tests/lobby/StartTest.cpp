@@ -283,6 +283,36 @@ TEST_F(StartUpTest, TheBackUpOfADeviceUserIsLookedUpAndThenChecked)
     EXPECT_EQ(userFile().getUserData()->id, known.id) << "the adopted user is saved again";
 }
 
+// A server that answers the back-up lookup with an error keeps the account on this device:
+// both files stay, the player is told that the server is slow, and the start goes on once it
+// answers.
+TEST_F(StartUpTest, AServerErrorOnTheBackUpLookupKeepsBothFilesAndSaysSo)
+{
+    const UserData known = storedServerUser("Hal");
+    userFile().clearUserData();
+    const std::string lookup = "/user/" + std::to_string(known.id) + "/";
+    bool down = true;
+    http->fault = [&](const std::string& target) -> std::optional<HttpReply> {
+        if (down && target == lookup)
+            return HttpReply {.status = 503, .body = R"({"detail":"The store is busy."})"};
+        return std::nullopt;
+    };
+
+    MainScreen& main = start();
+    step(8s);
+    EXPECT_GE(http->sentTo(lookup), 2) << "the lookup is tried again";
+    EXPECT_TRUE(main.connectionWarning()->isVisible()) << "the player is told why nothing happens";
+    EXPECT_FALSE(main.runningCreateName());
+    ASSERT_TRUE(userFile().getBackupData());
+    EXPECT_EQ(userFile().getBackupData()->id, known.id);
+
+    down = false;
+    ASSERT_TRUE(buttonsShowWithin(*this, main, 8s));
+    EXPECT_FALSE(main.connectionWarning()->isVisible());
+    EXPECT_EQ(session().user->id, known.id);
+    EXPECT_EQ(userFile().getUserData()->id, known.id);
+}
+
 TEST_F(StartUpTest, ABackUpTheServerHasNotFoundDropsBothFiles)
 {
     UserData ghost;
@@ -396,6 +426,26 @@ TEST_F(StartUpTest, TheServerVersionLosesItsQuotesAndARefusalEndsTheRun)
     step(6s);
     EXPECT_FALSE(main.serverVersion.isEmpty());
     EXPECT_FALSE(main.serverVersion.contains(QLatin1Char('"')));
+
+    // Any good answer is the version, whether or not it comes as a quoted text.
+    const std::pair<const char*, const char*> answers[] = {
+        {R"("3.2.0")", "3.2.0"},
+        {"3.2.0", "3.2.0"},
+        {R"(3.2 "beta")", "3.2 beta"},
+        {"", ""},
+    };
+    for (const auto& answer : answers) {
+        const char* body = answer.first; // named, so that the fault can hold it
+        const char* shown = answer.second;
+        http->fault = [body](const std::string& target) -> std::optional<HttpReply> {
+            if (target.find("/version") != std::string::npos)
+                return HttpReply {.status = 200, .body = body};
+            return std::nullopt;
+        };
+        engine().loadSceneNow(QStringLiteral("StartScreenPortrait"));
+        step(4s);
+        EXPECT_EQ(mainScreen()->serverVersion, QString::fromLatin1(shown)) << body;
+    }
 
     EXPECT_EQ(quits, 0);
     http->fault = [](const std::string& target) -> std::optional<HttpReply> {

@@ -9,6 +9,7 @@
 #include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -20,7 +21,9 @@
 namespace vellomar::testing {
 namespace {
 
-/// The designer page: it says that it is ready on the console and sends the game one message.
+/// The designer page: it says that it is ready on the console, sends the game one message, then
+/// tries, unasked, to open a mail program and, from a frame, a remote shell, and at last asks
+/// for "/tried" to say that it has.
 constexpr char kPage[] = R"(<!doctype html>
 <html><head><meta charset="utf-8"><title>Card backs</title></head>
 <body style="margin:0;font:20px sans-serif;background:#f4efe6;color:#27324d">
@@ -31,6 +34,14 @@ background:repeating-linear-gradient(45deg,#6b2737 0 12px,#8e3b4a 12px 24px);box
 <script>
 console.log("designer ready");
 setTimeout(function () { window.location.href = "vellomar://message?type=3&cardID=12&count=2&price=1.99"; }, 200);
+setTimeout(function () { window.location.href = "mailto:ana@example.org?subject=hello"; }, 400);
+setTimeout(function () {
+  var frame = document.createElement("iframe");
+  frame.style.display = "none";
+  frame.src = "ssh://ana@example.org";
+  document.body.appendChild(frame);
+}, 600);
+setTimeout(function () { new Image().src = "/tried"; }, 1000);
 </script></body></html>)";
 
 /// Serves the page on loopback, each answer after `delayMs`, and keeps the paths asked for.
@@ -73,6 +84,34 @@ private:
     }
 
     QTcpServer m_server;
+};
+
+/// Notes the addresses that the desktop is asked to open for the schemes it stands in for.
+class DesktopHandlers : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DesktopHandlers(const QStringList& schemes)
+        : m_schemes(schemes)
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~DesktopHandlers() override
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    DesktopHandlers(const DesktopHandlers&) = delete;
+    DesktopHandlers& operator=(const DesktopHandlers&) = delete;
+
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& url) { opened.push_back(url.toString()); }
+
+private:
+    QStringList m_schemes;
 };
 
 /// Whether this process has loaded the browser engine.
@@ -136,6 +175,7 @@ struct DesignerWindowTest : ::testing::Test {
 TEST_F(DesignerWindowTest, ShowsTheDesignerPageAndHearsItsMessages)
 {
     EXPECT_FALSE(browserEngineLoaded()) << "nothing of the browser engine loads before the designer opens";
+    const DesktopHandlers desktop({QStringLiteral("mailto"), QStringLiteral("ssh")});
     page.delayMs = 1500;
     WindowDriver driver = open(page.address(), 0);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Loading the designer…"))) << driver.names().join(u',').toStdString();
@@ -154,6 +194,12 @@ TEST_F(DesignerWindowTest, ShowsTheDesignerPageAndHearsItsMessages)
     EXPECT_EQ(page.paths.front(), QStringLiteral("/create-card-backs/")) << "the user's part stays on the device";
     driver.settle(600);
     driver.save(QStringLiteral("designer-page.png"));
+
+    // Only the game's own scheme passes the view; the page cannot start a program of the desktop.
+    ASSERT_TRUE(driver.waitUntil([this] { return page.paths.contains(QStringLiteral("/tried")); }, 10000))
+        << page.paths.join(u' ').toStdString();
+    driver.settle(500);
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.join(u' ').toStdString();
 
     ASSERT_TRUE(driver.click(QStringLiteral("Exit")));
     ASSERT_TRUE(driver.waitUntil([this] { return sceneName() == QStringLiteral("StartScreenPortrait"); }));
@@ -174,3 +220,5 @@ TEST_F(DesignerWindowTest, SaysSoWithoutAWebSite)
 
 } // namespace
 } // namespace vellomar::testing
+
+#include "DesignerTest.moc"

@@ -1,9 +1,5 @@
-#include "PersistentData/Clock.h"
-#include "PersistentData/Statistics.h"
 #include "app/Application.h"
 #include "app/Window.h"
-#include "lobby/GraphScreen.h"
-#include "lobby/StatsScreen.h"
 #include "presentation/theme/ThemeHandler.h"
 #include "session/Session.h"
 #include "support/AppWindowTest.h"
@@ -26,76 +22,9 @@ struct LobbyPanelsTest : AppWindowTest {
         user.usershop.chip_count = 480;
         app->session().user = user;
         app->session().settingsUser = UserSettings {};
-        Application* a = app.get();
-        app->engine().registerScene(QStringLiteral("Stats"), [a](Scene& scene) {
-            scene.add<ThemeHandler>(a->session(), a->theme());
-            auto& graph = scene.add<GraphScreen>(a->session());
-            auto& stats = scene.add<StatsScreen>(a->session(), a->files().userData, graph, localNow);
-            scene.setView(QStringLiteral("qrc:/ui/qml/LobbyStats.qml"), stats);
-        });
     }
     void theme(int number) { app->session().settingsUser->theme = number; }
 };
-
-UserStats aMonthOfGames()
-{
-    const DateTime now = localNow();
-    constexpr std::int64_t kHour = 36'000'000'000;
-    UserStats stats = newUserStats({now.ticks - 24 * 60 * kHour, now.kind});
-    for (int i = 0; i < 24; ++i) {
-        GameStats& g = stats.games.emplace_back();
-        g.dateTime = {now.ticks - (i * 29 + 3) * kHour, now.kind};
-        g.cardCount = i % 3 == 0 ? 20 : 12;
-        g.turns = 10 + i % 5;
-        g.matchesMade = 3 + (i * 7) % 6;
-        g.matchesMadeWithCaptions = i % 2 == 0 ? 3 : 0;
-        g.captionsCorrect = i % 4 == 0 ? 2 : 1;
-        g.didWin = i % 3 != 1;
-        g.score = 40 + i;
-    }
-    return stats;
-}
-
-TEST_F(LobbyPanelsTest, TheStatisticsShowTheFiguresAndTheGraphOfAPeriod)
-{
-    WarningGuard guard;
-    app->session().userStats = aMonthOfGames();
-    theme(0);
-    WindowDriver driver = show("Stats");
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Period"))) << driver.names().join(QStringLiteral(", ")).toStdString();
-    driver.settle(2500);
-    driver.save(QStringLiteral("lobby-stats-forever.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("Period")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("A Month Ago")));
-    driver.settle(400);
-    driver.save(QStringLiteral("lobby-stats-periods.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("A Month Ago")));
-    driver.settle(2500);
-    driver.save(QStringLiteral("lobby-stats-month.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("Card count")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("20")));
-    driver.settle(400);
-    driver.save(QStringLiteral("lobby-stats-card-counts.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("20")));
-    driver.settle(2500);
-    auto* stats = app->engine().activeScene()->find<StatsScreen>();
-    EXPECT_EQ(stats->cardCountLabel()->text(), "20");
-    EXPECT_EQ(stats->gamesPlayed()->text(), "8");
-    driver.save(QStringLiteral("lobby-stats-month-20.png"));
-    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
-}
-
-TEST_F(LobbyPanelsTest, TheStatisticsOfNoGamesSaySo)
-{
-    WarningGuard guard;
-    app->session().userStats = newUserStats(localNow());
-    theme(3);
-    WindowDriver driver = show("Stats");
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Period")));
-    driver.settle(1500);
-    driver.save(QStringLiteral("lobby-stats-empty.png"));
-    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
-}
 
 TEST_F(LobbyPanelsTest, TheShopShowsItsListsPreviewsAndPurchase)
 {

@@ -333,9 +333,11 @@ TEST_F(MainScreenWindowTest, TheDocumentsTheGameCarriesOpenFromTheNameEntryAndTh
     ASSERT_TRUE(driver.waitUntil([&] { return !driver.find(QStringLiteral("Not now")); }));
     driver.settle(600);
 
-    // The menu's help guide, privacy policy and terms of use; Escape closes them.
+    // The menu's help guide, also read inside the game, privacy policy and terms of use; Escape
+    // closes them.
     const std::vector<std::pair<QString, QString>> links {
         {QStringLiteral("Help"), QStringLiteral("How to play")},
+        {QStringLiteral("Read the guide here"), QStringLiteral("How to play")},
         {QStringLiteral("Privacy policy"), QStringLiteral("Privacy Policy")},
         {QStringLiteral("Terms of use"), QStringLiteral("Terms of Use")},
     };

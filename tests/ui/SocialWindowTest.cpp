@@ -11,6 +11,7 @@
 #include "lobby/FriendLists.h"
 #include "lobby/FriendRequests.h"
 #include "lobby/GameInfoScript.h"
+#include "lobby/GameScrollList.h"
 #include "lobby/Invitations.h"
 #include "lobby/LobbyPanels.h"
 #include "lobby/MainScreen.h"
@@ -59,6 +60,7 @@ struct SocialWindowTest : AppWindowTest {
     }
 
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
+    GameScrollList& search() { return *app->engine().activeScene()->find<GameScrollList>(); }
     template <class T> T& panel(QObject* LobbyPanels::*which)
     {
         return *qobject_cast<T*>(qobject_cast<LobbyPanels*>(main().panels)->*which);
@@ -235,7 +237,7 @@ TEST_F(SocialWindowTest, GamesNearMeStopWaitingOnceTheListHasItsAnswer)
     ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
     driver.settle(600);
-    EXPECT_FALSE(main().newGame()->loadingPanel()->isVisible());
+    EXPECT_FALSE(search().loadingPanel()->isVisible());
     EXPECT_FALSE(shows(driver, "Looking for games…")) << "the wait is over once the games are listed";
     driver.save(QStringLiteral("main-games-near-me.png"));
 
@@ -243,8 +245,12 @@ TEST_F(SocialWindowTest, GamesNearMeStopWaitingOnceTheListHasItsAnswer)
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Join this Game?"))) << names(driver);
     driver.settle(400);
     driver.save(QStringLiteral("main-game-info.png"));
+    // The information's Close leads back to the list, and the list's to the main screen.
     ASSERT_TRUE(driver.click(QStringLiteral("Close")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game")));
+    ASSERT_TRUE(driver.waitUntil([&] { return search().searchGameModal()->isVisible(); })) << names(driver);
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
     driver.settle(400);
 
     // A name that no game has says so, with no wait left turning.
@@ -259,6 +265,40 @@ TEST_F(SocialWindowTest, GamesNearMeStopWaitingOnceTheListHasItsAnswer)
     EXPECT_FALSE(shows(driver, "Looking for games…"));
     driver.settle(300);
     driver.save(QStringLiteral("main-search-none.png"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SocialWindowTest, AJoinFromTheSearchSaysTheServerIsSlowAndGoesOn)
+{
+    WarningGuard guard;
+    app->files().userData.saveLastLocData(LastLoc {40.5F, -3.7F});
+    Game nearby;
+    nearby.name = "Tapas and pairs";
+    nearby.card_count = 20;
+    nearby.player_count = 4;
+    nearby.y = 40.5;
+    nearby.x = -3.7;
+    server->createGame(server->createUser("Ruth"), nearby);
+    WindowDriver driver = open();
+    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Tapas and pairs")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Join this Game?"))) << names(driver);
+    driver.settle(400);
+    http->holdIf = [](const std::string& request) { return request.find("/join/") != std::string::npos; };
+    ASSERT_TRUE(driver.click(QStringLiteral("Join")));
+    ASSERT_TRUE(driver.waitFor(kSlowServer, 13000)) << names(driver);
+    driver.settle(400);
+    driver.save(QStringLiteral("search-join-slow.png"));
+
+    http->holdIf = {};
+    http->releaseAll();
+    ASSERT_TRUE(driver.waitUntil([&] { return app->engine().activeScene()->name() == "ImagesPortrait"; }, 8000));
+    EXPECT_EQ(http->sentTo("/join/"), 1);
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

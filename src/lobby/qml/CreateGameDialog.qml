@@ -54,4 +54,10 @@ LobbyDialog {
             onClicked: dialog.press(dialog.g.createGameClick)
         }
     }
+    // Straight to the options, with the name left for later.
+    LinkButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("Skip to the game's options")
+        onClicked: dialog.press(dialog.g.userCreateGameClick)
+    }
 }

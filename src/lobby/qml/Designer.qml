@@ -57,7 +57,8 @@ Item {
         // nothing of the browser engine loads before the designer opens. Its profile keeps
         // nothing, so every opening starts with an empty cache (clearing a kept one holds up the
         // page's load until it is done). The page's messages for the game come as addresses of
-        // the game's own scheme, which the manager reads and the view does not follow.
+        // the game's own scheme, which the manager reads and the view does not follow; of every
+        // other address only a web page is followed.
         Item {
             id: holder
             anchors.fill: parent
@@ -86,7 +87,7 @@ Item {
                     url: manager ? manager.url : ''
                     onLoadingChanged: if (manager) manager.pageLoading(loading)
                     onNavigationRequested: (request) => {
-                        if (manager && manager.pageMessage(request.url))
+                        if (!manager || !manager.followNavigation(request.url))
                             request.reject()
                     }
                     onJavaScriptConsoleMessage: (level, message) => {

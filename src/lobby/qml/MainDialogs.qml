@@ -113,50 +113,6 @@ Item {
         sounds: dialogs.c.sounds
     }
 
-    // The game search: its list comes from the search panel.
-    LobbyDialog {
-        widget: dialogs.c.newGame.searchGamesPanel
-        title: qsTr("Find a Game")
-        inFront: !dialogs.messageUp
-        onBack: dialogs.press(dialogs.c.newGame.closeSearchGamesPanel)
-        InputBox {
-            width: parent.width
-            visible: dialogs.panels !== null && !dialogs.panels.search.searchByLocation
-            widget: dialogs.panels ? dialogs.panels.search.searchedText : null
-            name: qsTr("Game name")
-        }
-        ScrollList {
-            width: parent.width
-            height: 300
-            name: qsTr("Games found")
-            model: dialogs.panels ? dialogs.panels.search.rows : []
-            emptyText: dialogs.panels && dialogs.panels.search.noGamesFound.visible
-                ? qsTr("No open games were found. Try another name, or create one!") : qsTr("Looking for games…")
-            delegate: ItemDelegateRow {
-                id: gameRow
-                required property var modelData
-                required property int index
-                width: ListView.view.width - 10
-                title: gameRow.modelData.name
-                detail: qsTr("%1 · %2 cards · %3 players").arg(gameRow.modelData.creator).arg(gameRow.modelData.cards)
-                    .arg(gameRow.modelData.players)
-                onClicked: {
-                    dialogs.c.sounds.buttonPressSound()
-                    dialogs.panels.search.clickRow(gameRow.index)
-                }
-            }
-        }
-        Spinner {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: dialogs.c.newGame.loadingPanel.visible
-            text: qsTr("Looking for games…")
-        }
-        ActionButton {
-            width: parent.width
-            text: qsTr("Close")
-            onClicked: dialogs.press(dialogs.c.newGame.closeSearchGamesPanel)
-        }
-    }
     // The user's unfinished game, offered when the screen opens.
     GameInfoPanel {
         visible: dialogs.panels !== null && dialogs.panels.resume.inProgressPanel.visible
@@ -165,18 +121,10 @@ Item {
         mode: "rejoin"
         sounds: dialogs.c.sounds
     }
-    GameInfoPanel {
-        visible: dialogs.panels !== null && dialogs.panels.search.gameInfoModal.visible
-        widget: dialogs.panels ? dialogs.panels.search.gameInfoModal : null
-        info: dialogs.panels ? dialogs.panels.searchInfo : null
-        mode: "join"
-        sounds: dialogs.c.sounds
-    }
 
     // A wait that has no dialog of its own: the device location starting again.
     LobbyDialog {
         widget: dialogs.c.newGame.loadingPanel
-        visible: widget.visible && !dialogs.c.newGame.searchGamesPanel.visible
         inFront: false
         Spinner {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -287,6 +235,22 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Designing card backs needs an account, so that your designs are kept. Create one from the account button, then come back.")
+        }
+        Row {
+            width: parent.width
+            spacing: Theme.gap
+            ActionButton {
+                width: (parent.width - Theme.gap) / 2
+                text: qsTr("Watch How")
+                name: qsTr("Watch how to design card backs")
+                onClicked: dialogs.press(dialogs.c.links.showCustomizeHelpVideo)
+            }
+            ActionButton {
+                width: (parent.width - Theme.gap) / 2
+                text: qsTr("Ideas")
+                name: qsTr("Ideas for card backs")
+                onClicked: dialogs.press(dialogs.c.links.customizeButtonClick)
+            }
         }
         ActionButton {
             width: parent.width

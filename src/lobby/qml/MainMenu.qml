@@ -27,15 +27,19 @@ LobbyDialog {
             menu.c.panels.stats.statsPanel.show()
         }
     }
-    ActionButton {
+    Row {
         width: parent.width
-        text: qsTr("Shop")
-        onClicked: menu.press(menu.c.goToShop)
-    }
-    ActionButton {
-        width: parent.width
-        text: qsTr("Get Chips")
-        onClicked: menu.press(menu.c.getChipsClicked)
+        spacing: Theme.gap
+        ActionButton {
+            width: (parent.width - Theme.gap) / 2
+            text: qsTr("Shop")
+            onClicked: menu.press(menu.c.goToShop)
+        }
+        ActionButton {
+            width: (parent.width - Theme.gap) / 2
+            text: qsTr("Get Chips")
+            onClicked: menu.press(menu.c.getChipsClicked)
+        }
     }
     ActionButton {
         width: parent.width
@@ -52,8 +56,23 @@ LobbyDialog {
         }
         ActionButton {
             width: (parent.width - Theme.gap) / 2
+            text: qsTr("Read Here")
+            name: qsTr("Read the guide here")
+            onClicked: menu.press(menu.c.links.readHelpGuide)
+        }
+    }
+    Row {
+        width: parent.width
+        spacing: Theme.gap
+        ActionButton {
+            width: (parent.width - Theme.gap) / 2
             text: qsTr("Web Site")
             onClicked: menu.press(menu.c.links.showMainPage)
+        }
+        ActionButton {
+            width: (parent.width - Theme.gap) / 2
+            text: qsTr("Sponsors")
+            onClicked: menu.press(menu.c.links.sponsorButtonClick)
         }
     }
     Row {

@@ -41,7 +41,13 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Statistics")
             }
-            Item { implicitWidth: Theme.target * 2 }
+            // Back to every game of every card count, as the panel first opened.
+            ActionButton {
+                implicitWidth: Theme.target * 2
+                text: qsTr("Reset")
+                name: qsTr("Show every game")
+                onClicked: root.press(root.stats.reset)
+            }
         }
 
         Panel {
