@@ -121,10 +121,16 @@ void Bot::act(VazaRezuScript& screen, const Session& session, Micros now)
 bool Bot::handleCaptionPanel(VazaRezuScript& screen)
 {
     MatchCaption& caption = *screen.matchCaption();
-    if (!caption.panel()->isVisible())
+    if (!caption.panel()->isVisible()) {
+        m_idledAtCaption = m_idledAtCaption || m_idlingAtCaption;
+        m_idlingAtCaption = false;
         return false;
-    // The person who put the phone down at the panel: the game must not wait for ever.
-    if (m_setup.careless.idleAtCaption)
+    }
+    // The person who put the phone down at the panel of a pair of their own, once: the game must
+    // not wait for ever.
+    if (m_setup.careless.idleAtCaption && !m_idledAtCaption && screen.state().isMyTurn)
+        m_idlingAtCaption = true;
+    if (m_idlingAtCaption)
         return true;
     if (caption.okButton()->isVisible()) {
         ++m_presses;

@@ -81,6 +81,8 @@ private:
     int m_chatRefusals = 0;
     QString m_sentLine;
     bool m_kicked = false;
+    bool m_idlingAtCaption = false;
+    bool m_idledAtCaption = false;
     int m_taps = 0;
     int m_presses = 0;
 };
