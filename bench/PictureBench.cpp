@@ -1,10 +1,12 @@
 // A phone photo to a slot picture, against decoding it alone and against Qt's own turn and
-// smooth scale of the same picture.
+// smooth scale of the same picture; and a 200-megapixel photo, as today's phones take, against
+// its bare decode, in time and in peak memory.
 //
 //   build/bin/picture_bench
 //
 // "vs_decode" is the whole way from the file's bytes to the slot picture over the bare decode of
-// those bytes, measured alternately in the same iterations.
+// those bytes, measured alternately in the same iterations. The peak memory of each is what the
+// process's resident set rose to while it ran, over what it held before.
 
 #include "Figures.h"
 #include "Images/PictureFile.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -23,11 +26,12 @@
 namespace vellomar {
 namespace {
 
-/// A 4000 x 3000 photo-like JPEG (soft gradients with grain) tagged to be turned clockwise.
-const QByteArray& photo()
+/// A photo-like JPEG (soft gradients with grain) tagged to be turned clockwise.
+QByteArray photoOfSize(int width, int height)
 {
-    static const QByteArray bytes = [] {
-        QImage image(4000, 3000, QImage::Format_RGB32);
+    QByteArray jpeg;
+    {
+        QImage image(width, height, QImage::Format_RGB32);
         std::mt19937 random(7);
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -36,17 +40,28 @@ const QByteArray& photo()
                 row[x] = qRgb((x / 16 + grain) % 256, (y / 12 + grain) % 256, ((x + y) / 28 + grain) % 256);
             }
         }
-        QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "JPG", 90);
-        // EXIF orientation 6 right after the start of the image.
-        const unsigned char app1[]
-            = {0xff, 0xe1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0x00, 0x2a, 0x00, 0x00, 0x00, 0x08, 0x00,
-                0x01, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-        jpeg.insert(2, reinterpret_cast<const char*>(app1), sizeof app1);
-        return jpeg;
-    }();
+    }
+    // EXIF orientation 6 right after the start of the image.
+    const unsigned char app1[]
+        = {0xff, 0xe1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0x00, 0x2a, 0x00, 0x00, 0x00, 0x08, 0x00, 0x01,
+            0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    jpeg.insert(2, reinterpret_cast<const char*>(app1), sizeof app1);
+    return jpeg;
+}
+
+const QByteArray& photo()
+{
+    static const QByteArray bytes = photoOfSize(4000, 3000);
+    return bytes;
+}
+
+/// A 200-megapixel phone photo: 16,320 by 12,240.
+const QByteArray& hugePhoto()
+{
+    static const QByteArray bytes = photoOfSize(16320, 12240);
     return bytes;
 }
 
@@ -57,6 +72,36 @@ QImage bareDecode(const QByteArray& bytes)
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
     return reader.read();
+}
+
+/// The bare decode of a picture larger than Qt's own allocation limit allows.
+QImage bareDecodeWithoutLimit(const QByteArray& bytes)
+{
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(0);
+    QImage decoded = bareDecode(bytes);
+    QImageReader::setAllocationLimit(limit);
+    return decoded;
+}
+
+/// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double statusMiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with(field + ":"))
+            return std::stod(line.substr(field.size() + 1)) / 1024.0; // in kB
+    return 0;
+}
+
+/// How far the resident set rises above where it stands while `work` runs, in MiB.
+template <typename Work> double peakMiB(Work work)
+{
+    std::ofstream("/proc/self/clear_refs") << "5"; // the high-water mark starts again from now
+    const double before = statusMiB("VmRSS");
+    work();
+    return statusMiB("VmHWM") - before;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -102,6 +147,25 @@ void SlotPictureAgainstBareDecode(benchmark::State& state)
 }
 BENCHMARK(SlotPictureAgainstBareDecode)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+/// A 200-megapixel photo to its slot picture, over its bare decode: the decoder shrinks it by
+/// four while it decodes, so a sixteenth of its pixels are ever held. The shrinking saves the
+/// inverse transforms and the colour conversion of the pixels it leaves out, not the reading of
+/// the coded data: of a grainy photo, decoded at an eighth, that reading alone takes about half
+/// the time of the whole decode.
+void HugePhotoAgainstBareDecode(benchmark::State& state)
+{
+    const QByteArray& bytes = hugePhoto();
+    alternately(
+        state, "huge_vs_decode", [&] { keep(processDesktopImage(decodePicture(bytes))); },
+        [&] { keep(bareDecodeWithoutLimit(bytes)); });
+    const double slot = peakMiB([&] { keep(processDesktopImage(decodePicture(bytes))); });
+    const double bare = peakMiB([&] { keep(bareDecodeWithoutLimit(bytes)); });
+    ratios()["huge_peak"] = slot / bare;
+    state.counters["slot_peak_MiB"] = slot;
+    state.counters["bare_peak_MiB"] = bare;
+}
+BENCHMARK(HugePhotoAgainstBareDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 /// The cut alone, sampled through the turn, over Qt turning the picture and smooth-scaling it.
 void ResampleAgainstQtScaled(benchmark::State& state)
 {
@@ -144,5 +208,9 @@ int main(int argc, char** argv)
         met = figure("photo to slot picture, over its bare decode", found->second, Bound::AtMost, 1.15) && met;
     if (const auto found = ratios.find("vs_turned_copy"); found != ratios.end())
         met = figure("cut through the turn, over a cut of a turned copy", found->second, Bound::AtMost, 1.0) && met;
+    if (const auto found = ratios.find("huge_vs_decode"); found != ratios.end())
+        met = figure("200 MP photo to slot picture, over its bare decode", found->second, Bound::AtMost, 0.75) && met;
+    if (const auto found = ratios.find("huge_peak"); found != ratios.end())
+        met = figure("200 MP photo's peak memory, over its bare decode's", found->second, Bound::AtMost, 0.2) && met;
     return met ? 0 : 1;
 }

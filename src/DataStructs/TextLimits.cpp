@@ -8,7 +8,11 @@ namespace {
 std::size_t characterBytes(std::string_view text, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t length = lead < 0x80 ? 1
+        : lead >= 0xF0 && lead < 0xF8      ? 4
+        : lead >= 0xE0                     ? 3
+        : lead >= 0xC0                     ? 2
+                                           : 1;
     if (length == 1 || at + length > text.size())
         return 1;
     for (std::size_t i = 1; i < length; ++i)

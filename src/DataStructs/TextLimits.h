@@ -10,16 +10,16 @@ namespace vellomar {
 /// screen's input field stops there as the person types; both count with `textLength`, in
 /// characters (Unicode code points), so that the limit is the same in every script.
 struct TextLimits {
-    std::size_t loginName = 60;  ///< a user's name (the name entry, the settings, the account dialogs)
-    std::size_t gameName = 60;   ///< a game's name; an empty one is taken too
-    std::size_t chatLine = 200;  ///< one chat line
-    std::size_t caption = 200;   ///< a picture's caption, and the caption guessed for a pair
-    std::size_t email = 254;     ///< an e-mail address
-    std::size_t password = 256;  ///< a password, at the most
-    std::size_t nickname = 40;   ///< the name a player gives a friend
+    std::size_t loginName = 60; ///< a user's name (the name entry, the settings, the account dialogs)
+    std::size_t gameName = 60; ///< a game's name; an empty one is taken too
+    std::size_t chatLine = 200; ///< one chat line
+    std::size_t caption = 200; ///< a picture's caption, and the caption guessed for a pair
+    std::size_t email = 254; ///< an e-mail address
+    std::size_t password = 256; ///< a password, at the most
+    std::size_t nickname = 40; ///< the name a player gives a friend
     std::size_t friendCode = 20; ///< a friend code typed to look a player up
-    std::size_t setName = 60;    ///< the description of a saved picture set
-    std::size_t review = 999;    ///< the text of a review
+    std::size_t setName = 60; ///< the description of a saved picture set
+    std::size_t review = 999; ///< the text of a review
     std::size_t feedback = 4000; ///< a feedback message
 };
 inline constexpr TextLimits kTextLimits;

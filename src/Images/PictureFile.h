@@ -9,13 +9,14 @@
 
 namespace vellomar {
 
-/// What a picture file may be. A photo of up to 120 megapixels loads; one that would not fit in
-/// memory decoded whole is decoded at a half, a quarter or an eighth of its size (a JPEG can be,
-/// during the decode itself). Every check is made on the file's header before a pixel is decoded,
-/// so a crafted file cannot make the decoder run for long.
+/// What a picture file may be. A photo of up to 300 megapixels loads, baseline or progressive;
+/// one that would not fit in memory decoded whole is decoded at a half, a quarter or an eighth of
+/// its size (a JPEG can be, during the decode itself), so what is decoded stays bounded whatever
+/// the camera. Every check is made on the file's header before a pixel is decoded, so a crafted
+/// file cannot make the decoder run for long.
 struct PictureLimits {
     static constexpr qint64 maxFileBytes = 256LL << 20;
-    static constexpr qint64 maxPixels = 128LL << 20;
+    static constexpr qint64 maxPixels = 300'000'000;
     /// Pixels decoded whole at most: 4 bytes each stay within the decoder's own allocation limit.
     static constexpr qint64 maxDecodedPixels = 32'000'000;
     /// Scans of a progressive JPEG at most: a camera writes about ten, and each costs the

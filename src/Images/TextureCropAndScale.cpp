@@ -3,7 +3,10 @@
 #include "Images/ImagesLog.h"
 #include "Images/PictureError.h"
 
+#include <QColor>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace vellomar {
@@ -85,21 +88,25 @@ TextureCropAndScale::Plan TextureCropAndScale::plan(QSize source, int targetWidt
     return p;
 }
 
-QImage TextureCropAndScale::ResampleAndCrop(
-    const QImage& source, int targetWidth, int targetHeight, ExifOrientation turn)
-{
-    if (source.isNull())
-        throw PictureError("the picture is empty");
-    const QSize upright = uprightSize(source.size(), turn);
-    const Plan p = plan(upright, targetWidth, targetHeight);
-    qCDebug(lcImages) << "TextureCropAndScale source:" << float(upright.width()) / float(upright.height())
-                      << ", target:" << float(targetWidth) / float(targetHeight);
-    qCDebug(lcImages) << "TextureCropAndScale sourceWidth:" << upright.width() << ", sourceHeight:" << upright.height()
-                      << (p.crop == Crop::Width ? "crop width" : "crop height");
-    if (p.width <= 0 || p.height <= 0)
-        throw PictureError("the picture is too small to cut: " + std::to_string(upright.width()) + " x "
-            + std::to_string(upright.height()));
+namespace {
 
+/// The part of an output picture that shows the source: `width` by `height` pixels with their
+/// lower left corner at (`left`, `bottom`), sampled from the upright source at `xOffset` +
+/// column / `scale` and `yOffset` + row / `scale`, rows counted from the bottom.
+struct Sampling {
+    int left = 0;
+    int bottom = 0;
+    int width = 0;
+    int height = 0;
+    int xOffset = 0;
+    int yOffset = 0;
+    float scale = 1;
+};
+
+/// Resamples `source`, read through `turn`, into the sampled region of `out` (32-bit pixels).
+void resampleInto(const QImage& source, ExifOrientation turn, const Sampling& p, QImage& out)
+{
+    const QSize upright = uprightSize(source.size(), turn);
     // Decoders give 32-bit or grey pixels for almost every photo, read where they lie; anything
     // else is converted once.
     const QImage::Format format = source.format();
@@ -129,20 +136,18 @@ QImage TextureCropAndScale::ResampleAndCrop(
     const Taps rows = taps(p.height, p.yOffset, p.scale, uprightHeight,
         [&](int yFromBottom) { return rowOffset(uprightHeight - 1 - yFromBottom); });
 
-    const bool opaque = !stored.hasAlphaChannel();
-    QImage out(p.width, p.height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     auto* target = reinterpret_cast<QRgb*>(out.bits());
     const qsizetype outStride = out.bytesPerLine() / 4;
-    const QRgb forceOpaque = opaque ? 0xff000000U : 0U;
+    const qsizetype topRow = out.height() - 1 - p.bottom;
+    const QRgb forceOpaque = out.hasAlphaChannel() ? 0U : 0xff000000U;
     const auto resample = [&](auto pixel) {
         const auto sample = [&](int i, int j) {
             const qsizetype r0 = rows.first[i];
             const qsizetype r1 = rows.second[i];
             const qsizetype c0 = columns.first[j];
             const qsizetype c1 = columns.second[j];
-            target[static_cast<qsizetype>(p.height - 1 - i) * outStride + j]
-                = blend(pixel(c0 + r0), pixel(c0 + r1), pixel(c1 + r0), pixel(c1 + r1), columns.fraction[j],
-                      rows.fraction[i])
+            target[(topRow - i) * outStride + p.left + j] = blend(pixel(c0 + r0), pixel(c0 + r1), pixel(c1 + r0),
+                                                                pixel(c1 + r1), columns.fraction[j], rows.fraction[i])
                 | forceOpaque;
         };
         // Walk the stored pixels along their rows: with the axes swapped, an output column is a
@@ -164,6 +169,75 @@ QImage TextureCropAndScale::ResampleAndCrop(
         const auto* pixels = reinterpret_cast<const QRgb*>(stored.constBits());
         resample([pixels](qsizetype k) { return pixels[k]; });
     }
+}
+
+std::string describe(QSize size)
+{
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+} // namespace
+
+QImage TextureCropAndScale::ResampleAndCrop(
+    const QImage& source, int targetWidth, int targetHeight, ExifOrientation turn)
+{
+    if (source.isNull())
+        throw PictureError("the picture is empty");
+    const QSize upright = uprightSize(source.size(), turn);
+    const Plan p = plan(upright, targetWidth, targetHeight);
+    qCDebug(lcImages) << "TextureCropAndScale source:" << float(upright.width()) / float(upright.height())
+                      << ", target:" << float(targetWidth) / float(targetHeight);
+    qCDebug(lcImages) << "TextureCropAndScale sourceWidth:" << upright.width() << ", sourceHeight:" << upright.height()
+                      << (p.crop == Crop::Width ? "crop width" : "crop height");
+    if (p.width <= 0 || p.height <= 0)
+        throw PictureError("the picture is too small to cut: " + describe(upright));
+
+    QImage out(p.width, p.height, source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    resampleInto(source, turn,
+        Sampling {.width = p.width, .height = p.height, .xOffset = p.xOffset, .yOffset = p.yOffset, .scale = p.scale},
+        out);
+    return out;
+}
+
+TextureCropAndScale::Fit TextureCropAndScale::fit(QSize source, int targetWidth, int targetHeight)
+{
+    Fit f;
+    const int sw = source.width();
+    const int sh = source.height();
+    if (sw <= 0 || sh <= 0 || targetWidth <= 0 || targetHeight <= 0)
+        return f;
+    const float xScale = static_cast<float>(targetWidth) / static_cast<float>(sw);
+    const float yScale = static_cast<float>(targetHeight) / static_cast<float>(sh);
+    // The side that limits the scale fills the target exactly; only the other one is truncated,
+    // so no rounding of the product leaves a bar of one pixel where none belongs.
+    if (xScale <= yScale) {
+        f.scale = xScale;
+        f.width = targetWidth;
+        f.height = std::min(targetHeight, static_cast<int>(static_cast<float>(sh) * xScale));
+    } else {
+        f.scale = yScale;
+        f.width = std::min(targetWidth, static_cast<int>(static_cast<float>(sw) * yScale));
+        f.height = targetHeight;
+    }
+    f.left = (targetWidth - f.width) / 2;
+    f.bottom = (targetHeight - f.height) / 2;
+    return f;
+}
+
+QImage TextureCropAndScale::ResampleAndLetterbox(
+    const QImage& source, int targetWidth, int targetHeight, QColor background)
+{
+    if (source.isNull())
+        throw PictureError("the picture is empty");
+    const Fit f = fit(source.size(), targetWidth, targetHeight);
+    if (f.width <= 0 || f.height <= 0)
+        throw PictureError("the picture is too small to fit: " + describe(source.size()) + " into "
+            + describe(QSize(targetWidth, targetHeight)));
+    const bool opaque = !source.hasAlphaChannel() && background.alpha() == 255;
+    QImage out(targetWidth, targetHeight, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    out.fill(background);
+    resampleInto(source, ExifOrientation::Normal,
+        Sampling {.left = f.left, .bottom = f.bottom, .width = f.width, .height = f.height, .scale = f.scale}, out);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Images/PictureOrientation.h"
 
+#include <QColor>
 #include <QImage>
 
 namespace vellomar {
@@ -41,6 +42,24 @@ public:
     /// (a source one pixel high, an empty one).
     [[nodiscard]] static QImage ResampleAndCrop(
         const QImage& source, int targetWidth, int targetHeight, ExifOrientation turn = ExifOrientation::Normal);
+
+    /// Where ResampleAndLetterbox puts the whole source: scaled by the smaller of the two
+    /// ratios (up or down), truncated to whole pixels and centred, `left` and `bottom` being the
+    /// widths of the bars on those sides.
+    struct Fit {
+        int left = 0;
+        int bottom = 0;
+        int width = 0;
+        int height = 0;
+        float scale = 1;
+    };
+    [[nodiscard]] static Fit fit(QSize source, int targetWidth, int targetHeight);
+
+    /// The whole source in a picture of exactly the target size, scaled to fit inside it with the
+    /// same bilinear weights as the cut, centred, the bars filled with `background`. Throws
+    /// PictureError when the source would shrink to nothing along one side.
+    [[nodiscard]] static QImage ResampleAndLetterbox(
+        const QImage& source, int targetWidth, int targetHeight, QColor background);
 };
 
 } // namespace vellomar

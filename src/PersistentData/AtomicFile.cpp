@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -96,6 +97,36 @@ std::optional<Bytes> readWhole(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw StoreError(QStringLiteral("could not read %1: %2").arg(path, file.errorString()).toStdString());
     return Bytes(data.begin(), data.end());
+}
+
+QString folderWriteProblem(const QString& path)
+{
+    const QString folder = QDir(path).absolutePath();
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("it is a file, not a folder");
+    if (!info.exists()) {
+        // One level at a time, so that the level that cannot be made says why.
+        QStringList missing;
+        QString existing = folder;
+        while (!QFileInfo::exists(existing) && existing != QFileInfo(existing).absolutePath()) {
+            missing.prepend(QFileInfo(existing).fileName());
+            existing = QFileInfo(existing).absolutePath();
+        }
+        for (qsizetype i = 0; i < missing.size(); ++i) {
+            existing += '/' + missing[i];
+            const bool last = i + 1 == missing.size();
+            if (::mkdir(QFile::encodeName(existing).constData(), last ? S_IRWXU : 0777) != 0)
+                return QString::fromLocal8Bit(std::strerror(errno));
+        }
+    }
+    QByteArray probe = QFile::encodeName(folder + QStringLiteral("/.write-check-XXXXXX"));
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.constData());
+    return {};
 }
 
 void prepareFolder(const QString& path)

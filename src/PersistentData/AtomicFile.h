@@ -29,4 +29,8 @@ std::optional<Bytes> readWhole(const QString& path);
 /// Creates the folder and its parents when missing, the folder itself for its owner only.
 void prepareFolder(const QString& path);
 
+/// Why no file can be written in the folder (made first, as prepareFolder makes it, when
+/// missing), in the system's words; empty when one can.
+[[nodiscard]] QString folderWriteProblem(const QString& path);
+
 } // namespace vellomar

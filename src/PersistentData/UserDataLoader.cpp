@@ -9,6 +9,10 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace vellomar {
 namespace {
 
@@ -82,26 +86,94 @@ void UserDataLoader::removeSecret(const std::string& name)
     m_unreadableSecrets.erase(name);
 }
 
+/// What a save of the user may change, as it was before: the two files and the three keyring
+/// entries. Whatever could not be read is not known, and is left as the save leaves it.
+struct SavedUser {
+    std::optional<std::optional<Bytes>> userFile; ///< known: absent or the bytes
+    std::optional<std::optional<Bytes>> backupFile;
+    std::vector<std::pair<std::string, SecretRead>> secrets;
+};
+
+namespace {
+
+std::optional<std::optional<Bytes>> readKnown(const QString& path)
+{
+    try {
+        return readWhole(path);
+    } catch (const StoreError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void UserDataLoader::saveUserData(const UserData& user)
 {
     qCDebug(lcPersistentData) << "saveUserData 1: " << user.id;
-    // The secrets first: should the keyring refuse, the files stay as they were.
-    UserData stored = user;
-    stored.password.clear();
     const std::string passwordEntry = entry(kUserFile, "password");
-    // A password that could not be read this run is not known to be empty: both entries keep it.
-    if (!(user.password.empty() && m_unreadableSecrets.contains(passwordEntry))) {
-        putSecret(passwordEntry, user.password);
-        putSecret(entry(kBackupFile, "password"), user.password);
-    }
-    if (putSecret(entry(kUserFile, "current_session"), user.current_session) == SecretResult::Ok)
-        stored.current_session.clear();
+    const std::string backupPasswordEntry = entry(kBackupFile, "password");
+    const std::string sessionEntry = entry(kUserFile, "current_session");
 
-    qCDebug(lcPersistentData) << "saveUserData 2";
-    m_files.write(kUserFile, stored);
-    qCDebug(lcPersistentData) << "saveUserData 3";
-    qCDebug(lcPersistentData) << "saveUserData 4";
-    m_files.write(kBackupFile, BackupUser {user.id, user.email, {}});
+    // The files and the secrets change together or not at all: after a failed write the next
+    // start must not log in with one user's file and another's password.
+    SavedUser before;
+    before.userFile = readKnown(m_files.path(kUserFile));
+    before.backupFile = readKnown(m_files.path(kBackupFile));
+    for (const std::string& name : {passwordEntry, backupPasswordEntry, sessionEntry})
+        before.secrets.emplace_back(name, m_secrets.read(name));
+    const std::set<std::string> unreadableBefore = m_unreadableSecrets;
+    bool filesTouched = false;
+    try {
+        UserData stored = user;
+        stored.password.clear();
+        // A password that could not be read this run is not known to be empty: both entries keep it.
+        if (!(user.password.empty() && m_unreadableSecrets.contains(passwordEntry))) {
+            putSecret(passwordEntry, user.password);
+            putSecret(backupPasswordEntry, user.password);
+        }
+        if (putSecret(sessionEntry, user.current_session) == SecretResult::Ok)
+            stored.current_session.clear();
+
+        qCDebug(lcPersistentData) << "saveUserData 2";
+        filesTouched = true;
+        m_files.write(kUserFile, stored);
+        qCDebug(lcPersistentData) << "saveUserData 3";
+        qCDebug(lcPersistentData) << "saveUserData 4";
+        m_files.write(kBackupFile, BackupUser {user.id, user.email, {}});
+    } catch (const StoreError&) {
+        restore(before, filesTouched);
+        m_unreadableSecrets = unreadableBefore;
+        throw;
+    }
+}
+
+void UserDataLoader::restore(const SavedUser& before, bool filesTouched)
+{
+    // Best effort: a keyring or a disk that has just failed may fail again, and the save's own
+    // error is the one the caller hears. A write that failed after its rename (syncing the
+    // folder) has replaced its file all the same, so both files are put back.
+    try {
+        const auto putBack = [this](const QString& fileName, const std::optional<std::optional<Bytes>>& was) {
+            if (!was)
+                return;
+            if (*was)
+                m_files.writeBytes(fileName, **was);
+            else
+                m_files.remove(fileName);
+        };
+        if (filesTouched) {
+            putBack(kUserFile, before.userFile);
+            putBack(kBackupFile, before.backupFile);
+        }
+        for (const auto& [name, read] : before.secrets) {
+            if (read.result == SecretResult::Ok)
+                m_secrets.store(name, read.secret);
+            else if (read.result == SecretResult::NotFound)
+                m_secrets.remove(name);
+        }
+    } catch (const StoreError& e) {
+        qCInfo(lcPersistentData) << "the user as it was could not be put back:" << e.what();
+    }
 }
 
 std::optional<UserData> UserDataLoader::getUserData()

@@ -14,6 +14,8 @@
 
 namespace vellomar {
 
+struct SavedUser;
+
 /// The user, the back-up of its login, the settings, the statistics, the last location, the
 /// friends' nicknames and the last server card back, each in a file of the data folder. Nothing
 /// is cached: every read opens the file and every save replaces it whole, so that a crash or a
@@ -28,7 +30,7 @@ public:
     UserDataLoader(const QString& dataFolder, SecretStore& secrets, DateClock now = localNow);
 
     /// Throws StoreError when the keyring refuses the secrets or a file cannot be written; the
-    /// old files then stay.
+    /// old files and secrets then stay, or are put back.
     void saveUserData(const UserData& user);
     std::optional<UserData> getUserData();
     void clearUserData();
@@ -75,6 +77,8 @@ private:
     /// Keeps a secret; an empty one removes the entry, unless it could not be read this run.
     SecretResult putSecret(const std::string& name, const std::string& secret);
     void removeSecret(const std::string& name);
+    /// Puts back what a failed save had changed.
+    void restore(const SavedUser& before, bool filesTouched);
 
     RecordFolder m_files;
     SecretStore& m_secrets;

@@ -23,7 +23,8 @@ Application::Application(Settings settings, std::uint64_t seed, Services service
                                                    : std::make_unique<DesktopNativeRuntime>(m_engine.scheduler()))
     // The camera's shots are cut into slot pictures at once; the files are only passed through.
     , m_camera(m_engine.scheduler(),
-          QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/camera"))
+          QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + '/'
+              + QLatin1String(CameraSource::kCacheFolder))
     , m_filePicker(m_engine.scheduler())
     , m_files(dataFolderFor(m_settings), m_services.secrets)
     , m_server(m_engine, m_services.makeHttp(m_engine.scheduler()), m_session, m_settings.serverUrl.toStdString(),

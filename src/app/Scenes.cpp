@@ -5,11 +5,13 @@
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Tiltable.h"
+#include "UtilsClasses/widgets/TextResizer.h"
 #include "app/Application.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
 #include "creation/Images.h"
 #include "creation/InitGameScipt.h"
+#include "engine/Widgets.h"
 #include "lobby/CardManager.h"
 #include "lobby/ContactsList.h"
 #include "lobby/CustomCardLoader.h"
@@ -44,6 +46,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
+
 namespace vellomar {
 
 namespace {
@@ -65,9 +69,14 @@ void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& loc
     auto& panels = scene.add<LobbyPanels>();
     main.panels = &panels;
 
+    // Every panel's requests show the screen's one connection warning, which its view draws.
+    Dialog* warning = main.connectionWarning();
+
     auto& invitation = scene.add<GameInfoScript>(infoServices);
     invitation.panel = main.invitations()->gameInvitePanel();
     invitation.restoreBackground = [&main] { main.showBackgroundAndCard(); };
+    invitation.putAway = [&main](int gameID) { main.invitations()->putAway(gameID); };
+    invitation.connectionWarning = warning;
     main.invitations()->setPanel(&invitation);
     panels.invitation = &invitation;
 
@@ -77,18 +86,26 @@ void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& loc
         return LocationService::Fix {place.lat, place.lon};
     });
     search.useSearchModal(*main.newGame()->searchGamesPanel());
+    search.useLoadingPanel(*main.newGame()->loadingPanel());
     searchInfo.panel = search.gameInfoModal();
     searchInfo.restoreBackground = [&main] { main.showBackgroundAndCard(); };
+    searchInfo.connectionWarning = warning;
     main.gameSearchList = &search;
     panels.searchInfo = &searchInfo;
     panels.search = &search;
 
     auto& friends = scene.add<MainScreenFriendList>(session, server.friends, app.files().userData);
     friends.shownWhile = main.friendsPanel();
+    friends.friendsPanel = main.friendsPanel();
+    friends.connectionWarning = warning;
+    main.removeFriend = [&friends] { friends.removeFriendClick(); };
     auto& adder = scene.add<AddFriend>(session, server.friends);
     adder.friendsPanel = main.friendsPanel();
+    adder.connectionWarning = warning;
+    main.friendRequestRefused = [&adder](std::int64_t status) { adder.showRefusal(status, false); };
     auto& requests = scene.add<FriendRequestProcessor>(session, server.friends, server.players);
     requests.friendsPanel = main.friendsPanel();
+    requests.connectionWarning = warning;
     requests.showBackground = [&main](bool shown) {
         if (shown)
             main.showBackgroundAndCard();
@@ -104,6 +121,7 @@ void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& loc
     panels.stats = &scene.add<StatsScreen>(session, app.files().userData, graph, localNow);
 
     auto& inProgress = scene.add<GameInfoScript>(infoServices);
+    inProgress.connectionWarning = warning;
     auto& resume = scene.add<GameInProgress>(
         GameInProgress::Services {session, app.files().playerData, server.players, server.games});
     inProgress.panel = resume.inProgressPanel();
@@ -142,6 +160,8 @@ void registerScenes(Application& app)
         auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
         auto& customize = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
+        scene.add<ResizeHeadersScript>(
+            std::vector<Label*> {customize.currentAnimation(), customize.currentMatchAnimation()}, app.canvasScale());
         scene.setView(view("Creation", "CustomizeGame.qml"), customize);
     });
 
@@ -311,6 +331,7 @@ void registerScenes(Application& app)
                 = scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
             auto& friendInvites = scene.add<FriendScrollList>(session, app.server().friends, app.files().userData);
             friendInvites.shownWhile = friendInvites.panel();
+            friendInvites.connectionWarning = match.connectionWarning();
             // With no web site set, the game's own link scheme, as the contacts' invitations use.
             auto& sms = scene.add<SmsInvites>(session, app.urlOpener(), invitationBase(app.settings().webSite));
             sms.setPanels({.contacts = &contacts,

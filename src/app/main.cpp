@@ -1,3 +1,4 @@
+#include "PersistentData/AtomicFile.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
@@ -96,8 +97,17 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("vellomar"));
     const QuitOnSignal quitOnSignal;
 
+    // A folder that takes no file would fail the first save deep inside a screen: say so now.
+    const QString dataFolder = Application::dataFolderFor(settings);
+    if (const QString problem = folderWriteProblem(dataFolder); !problem.isEmpty()) {
+        std::fputs(
+            qPrintable(QStringLiteral("vellomar: cannot write the data folder %1: %2\n").arg(dataFolder, problem)),
+            stderr);
+        return 1;
+    }
+
     // One window per data folder: a second start hands its link to the window that runs.
-    SingleInstance single(Application::dataFolderFor(settings));
+    SingleInstance single(dataFolder);
     if (single.claim(parsed.line.link) == SingleInstance::Outcome::HandedOver)
         return 0;
 

@@ -2,6 +2,8 @@
 
 #include "com/Log.h"
 
+#include <exception>
+
 namespace vellomar {
 
 using namespace form;
@@ -113,7 +115,14 @@ Task FriendCom::checkForRequests(std::function<bool(const FriendRequest&)> proce
     const Callback got = [this](const std::string& data, bool error) { return gotFriendRequests(data, error); };
     for (;;) {
         const int userID = m_session.user ? m_session.user->id : 0;
-        co_await getFriendRequests(userID, got, connectionWarning);
+        // A refused pass (logged by its callback) waits for the next one: the poll lasts as
+        // long as the screen that runs it.
+        Task pass = getFriendRequests(userID, got, connectionWarning);
+        try {
+            co_await pass;
+        } catch (const std::exception& failure) {
+            qCDebug(lcCom) << "A friend-request pass failed:" << failure.what();
+        }
         co_await m_frame.wait(kRequestPoll);
     }
 }

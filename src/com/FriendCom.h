@@ -27,7 +27,8 @@ public:
     Task unfriend(int userID, Callback runWhenDone, Dialog* connectionWarning);
 
     /// Asks every 10 s for friend requests and hands the first pending one to `processRequest`,
-    /// again in every pass until the server no longer lists it. Never ends by itself.
+    /// again in every pass until the server no longer lists it; a refused pass waits for the next.
+    /// Never ends by itself.
     Task checkForRequests(std::function<bool(const FriendRequest&)> processRequest, Dialog* connectionWarning);
 
 private:

@@ -168,9 +168,12 @@ Task GameCom::pauseUnpauseGame(int gameID, int playerID, bool paused, Callback r
 
 Task GameCom::leaveGame(int gameID, int playerID, Callback runWhenDone, Dialog* connectionWarning)
 {
+    // The user tells the server who asks: the creator removing another player, or the player.
     JoinData leave;
-    if (m_session.user)
+    if (m_session.user) {
         leave.player_name = m_session.user->login_name;
+        leave.user_id = m_session.user->id;
+    }
     return m_frame.run({.warning = "LeaveGame",
                            .request = always(post(game(gameID) + "/remove/" + id(playerID) + "/", toJson(leave))),
                            .done = standard(std::move(runWhenDone)),

@@ -41,6 +41,15 @@ struct Answer {
     std::int64_t status = 0;
 };
 
+/// Whether an error that reached a callback is the server's verdict on what was asked: a refusal,
+/// status 400 to 499. A server's or a gateway's fault (5xx), a good status whose answer does not
+/// read, and no answer at all (status 0) say nothing of the game or the seat: a caller that polls
+/// asks again rather than acting on them.
+[[nodiscard]] constexpr bool isRefusal(bool error, std::int64_t status)
+{
+    return error && status >= 400 && status < 500;
+}
+
 /// The failure that ends a run after an error; it carries the answer text.
 class ComFailure : public std::runtime_error {
 public:

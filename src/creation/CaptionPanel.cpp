@@ -1,5 +1,6 @@
 #include "creation/CaptionPanel.h"
 
+#include "DataStructs/TextLimits.h"
 #include "Images/MediaPicker_Android.h"
 #include "Images/PictureError.h"
 #include "Images/PictureFile.h"
@@ -25,7 +26,7 @@ CaptionPanel::CaptionPanel(Scene& scene, Images& screen, Services services)
 {
     m_captionPlaceholder.setText(tr("(Caption)"));
     m_captionPlaceholder.setColor(kPlaceholderGrey);
-    m_captionField.setCharacterLimit(200);
+    m_captionField.setCharacterLimit(static_cast<int>(kTextLimits.caption));
     m_cameraButton.setText(tr("Camera"));
     m_cameraButton.onValueChanged([this](bool on) {
         if (on)

@@ -50,9 +50,7 @@ bool registerSessionBack(const Session& session, CardArtLibrary& art, int styleI
     const QImage* sprite = session.cardStyleSprites.find(styleId);
     if (!sprite || sprite->isNull())
         return false;
-    // The built-in backs are painted by the card art itself at every size.
-    if (!isBuiltInBack(styleId))
-        art.registerBack(styleId, *sprite);
+    art.registerBack(styleId, *sprite); // a built-in back stays the art's own painting
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Utils.h"
+#include "UtilsClasses/widgets/Toggles.h"
 #include "creation/CardBackPicker.h"
 #include "creation/Log.h"
 #include "engine/Engine.h"
@@ -89,8 +90,19 @@ CustomizeGameScript::CustomizeGameScript(Scene& scene, Session& session, PrevGam
     m_numberCardBacks.setText(tr("Numbers on the card backs"));
     m_playerCountIncCreator.setText(tr("Extra turn for me"));
     m_delayPic.setText(tr("Pictures shown late"));
+    // Each switch says "Yes" or "No" on its track.
+    scene.add<ToggleYesNo>(m_privateGameYesNo, m_privateGame);
+    scene.add<ToggleYesNo>(m_myLocationOnlyYesNo, m_myLocationOnly);
+    scene.add<ToggleYesNo>(m_numberCardBacksYesNo, m_numberCardBacks);
+    scene.add<ToggleYesNo>(m_playerCountIncCreatorYesNo, m_playerCountIncCreator);
     m_backButton.setText(tr("Back"));
     m_cardBackText.setVisible(false);
+    // The chosen style and animation fit their buttons, and the app sizes the two as one group.
+    for (Label* chosen : {&m_currentAnimation, &m_currentMatchAnimation}) {
+        chosen->setTag(QStringLiteral("TextHeader"));
+        chosen->setBestFitRange(5, kChoiceTextSize);
+        chosen->setBestFit(true);
+    }
     m_backButton.onClick([this] { backToCreateScreen(); });
 
     // The preview card: a face with its picture, the game's back, hidden until it plays.

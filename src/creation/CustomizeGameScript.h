@@ -39,6 +39,10 @@ class CustomizeGameScript : public Component {
     WIDGET(Toggle, numberCardBacks)
     WIDGET(Toggle, playerCountIncCreator)
     WIDGET(Toggle, delayPic)
+    WIDGET(Label, privateGameYesNo)
+    WIDGET(Label, myLocationOnlyYesNo)
+    WIDGET(Label, numberCardBacksYesNo)
+    WIDGET(Label, playerCountIncCreatorYesNo)
     WIDGET(Label, privateGameText)
     WIDGET(Dialog, privateGamePopup)
     WIDGET(ImageWidget, cardBackImage)
@@ -54,6 +58,9 @@ public:
     static constexpr Seconds kPlaceAfterMatch {1.2};
     /// The preview camera: the card fills about a third of the screen's height.
     static constexpr QVector3D kCameraPosition {0, 0, -34};
+
+    /// The largest size of the chosen style's and animation's names, in canvas units.
+    static constexpr int kChoiceTextSize = 17;
 
     CustomizeGameScript(Scene& scene, Session& session, PrevGameDataLoader& prevGame, CardBackPicker& cardBacks,
         UISounds& sounds, CardArtLibrary& art);

@@ -1,5 +1,6 @@
 #include "creation/Images.h"
 
+#include "DataStructs/TextLimits.h"
 #include "Images/MediaPicker_Android.h"
 #include "Images/PictureFile.h"
 #include "UtilsClasses/SceneNames.h"
@@ -132,6 +133,7 @@ void Images::onStart()
     if (!m_session.game)
         return;
     m_sounds.setButtonThemeSound(m_session.user);
+    m_gameName.setCharacterLimit(static_cast<int>(kTextLimits.gameName));
     m_gameName.setText(QString::fromStdString(m_session.game->name));
     m_gameName.onValueChanged([this](const QString& text) {
         if (m_session.game)

@@ -5,8 +5,10 @@
 #include "PersistentData/UserDataLoader.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Utils.h"
+#include "UtilsClasses/widgets/Toggles.h"
 #include "creation/CardBackPicker.h"
 #include "creation/Log.h"
+#include "engine/Scene.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/art/CardBackArt.h"
 #include "presentation/audio/UISounds.h"
@@ -84,6 +86,11 @@ InitGameScipt::InitGameScipt(Scene& scene, Session& session, PrevGameDataLoader&
     m_onlyCreator.setText(tr("Only I add pictures"));
     m_descReq.setText(tr("Captions"));
     m_extraTurn.setText(tr("I only watch"));
+    // Each switch says "Yes" or "No" on its track.
+    scene.add<ToggleYesNo>(m_picsReqYesNo, m_picsReq);
+    scene.add<ToggleYesNo>(m_onlyCreatorYesNo, m_onlyCreator);
+    scene.add<ToggleYesNo>(m_descReqYesNo, m_descReq);
+    scene.add<ToggleYesNo>(m_extraTurnYesNo, m_extraTurn);
     m_cardBackText.setVisible(false);
 }
 

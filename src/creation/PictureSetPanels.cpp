@@ -1,6 +1,7 @@
 #include "creation/PictureSetPanels.h"
 
 #include "DataStructs/NrbfGraph.h"
+#include "DataStructs/TextLimits.h"
 #include "Images/PictureError.h"
 #include "Images/PictureFile.h"
 #include "Images/PictureShelf.h"
@@ -72,7 +73,7 @@ PictureSetPanels::PictureSetPanels(Images& screen, PersistentData::ImagesPreset&
     , m_shelf(shelf)
 {
     m_presetDescription.setPlaceholder(tr("Name of the set"));
-    m_presetDescription.setCharacterLimit(60);
+    m_presetDescription.setCharacterLimit(static_cast<int>(kTextLimits.setName));
     // A problem with the sets shows above the panel it came from.
     m_setsMessage.raise(3);
 }

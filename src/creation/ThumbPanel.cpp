@@ -1,5 +1,6 @@
 #include "creation/ThumbPanel.h"
 
+#include "DataStructs/TextLimits.h"
 #include "Images/PictureError.h"
 #include "Images/PictureFile.h"
 #include "Images/PictureShelf.h"
@@ -13,6 +14,7 @@ ThumbPanel::ThumbPanel(int index, PictureShelf& shelf)
     , m_shelf(shelf)
 {
     m_thumb.setVisible(false);
+    m_field.setCharacterLimit(static_cast<int>(kTextLimits.caption));
 }
 
 ThumbPanel::~ThumbPanel()

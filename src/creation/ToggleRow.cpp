@@ -11,6 +11,7 @@ ToggleRow::ToggleRow(Scene& scene, const std::vector<Entry>& entries)
         auto toggle = std::make_unique<Toggle>();
         toggle->setText(entry.label);
         toggle->setGroup(&m_group);
+        toggle->setTag(QStringLiteral("Toggle")); // the theme gives its tile the toggle sprites
         m_counts.push_back(&scene.add<CountToggle>(toggle.get(), entry.count, true));
         m_toggles.push_back(std::move(toggle));
     }
@@ -46,6 +47,14 @@ QList<QObject*> ToggleRow::toggleObjects() const
     QList<QObject*> list;
     for (const auto& toggle : m_toggles)
         list.push_back(toggle.get());
+    return list;
+}
+
+QList<QObject*> ToggleRow::countObjects() const
+{
+    QList<QObject*> list;
+    for (CountToggle* count : m_counts)
+        list.push_back(count);
     return list;
 }
 

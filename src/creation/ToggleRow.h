@@ -17,6 +17,7 @@ class Scene;
 class ToggleRow : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> toggles READ toggleObjects CONSTANT)
+    Q_PROPERTY(QList<QObject*> counts READ countObjects CONSTANT)
 
 public:
     struct Entry {
@@ -36,6 +37,8 @@ public:
 
 private:
     [[nodiscard]] QList<QObject*> toggleObjects() const;
+    /// Each toggle's `CountToggle`, in the same order: the images the theme gives the tile.
+    [[nodiscard]] QList<QObject*> countObjects() const;
     ToggleGroup m_group;
     std::vector<std::unique_ptr<Toggle>> m_toggles;
     std::vector<CountToggle*> m_counts;

@@ -84,6 +84,14 @@ void Dialog::raise(int order)
     emit stackOrderChanged();
 }
 
+void Dialog::setSprite(const QString& sprite)
+{
+    if (sprite == m_sprite)
+        return;
+    m_sprite = sprite;
+    emit spriteChanged();
+}
+
 void Button::setText(const QString& text)
 {
     if (text == m_text)
@@ -201,11 +209,26 @@ Toggle* ToggleGroup::active() const
     return found == m_toggles.end() ? nullptr : *found;
 }
 
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype at = 0; at < text.size(); ++count)
+        at += characterUnits(text, at);
+    return count;
+}
+
+qsizetype characterUnits(const QString& text, qsizetype at)
+{
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
 void InputField::setText(const QString& text)
 {
-    QString cut = m_limit > 0 ? text.left(m_limit) : text;
-    if (cut.size() < text.size() && !cut.isEmpty() && cut.back().isHighSurrogate())
-        cut.chop(1); // never half a character (an emoji is two units)
+    // The limit counts characters, as the game server does: an emoji or a CJK character is one.
+    qsizetype end = 0;
+    for (qsizetype count = 0; end < text.size() && (m_limit <= 0 || count < m_limit); ++count)
+        end += characterUnits(text, end);
+    const QString cut = text.left(end);
     if (cut == m_text)
         return;
     m_text = cut;

@@ -66,6 +66,7 @@ private:
 class Dialog : public Widget {
     Q_OBJECT
     Q_PROPERTY(int stackOrder READ stackOrder NOTIFY stackOrderChanged)
+    Q_PROPERTY(QString sprite READ sprite NOTIFY spriteChanged)
 
 public:
     Dialog() { setVisible(false); }
@@ -74,12 +75,18 @@ public:
     /// Draws the dialog above the others of its screen that were raised before it.
     void raise(int order);
     [[nodiscard]] int stackOrder() const { return m_order; }
+    /// The image of the dialog's panel, from the theme by the dialog's tag; while it is empty
+    /// the view draws the kit's own panel.
+    [[nodiscard]] const QString& sprite() const { return m_sprite; }
+    void setSprite(const QString& sprite);
 
 signals:
     void stackOrderChanged();
+    void spriteChanged();
 
 private:
     int m_order = 0;
+    QString m_sprite;
 };
 
 /// A text. With best fit on, the view takes the largest size from `bestFitMin` to `bestFitMax`
@@ -236,7 +243,12 @@ private:
     std::vector<Toggle*> m_toggles;
 };
 
-/// A text field.
+/// The characters (code points) of `text`; a lone surrogate counts as one.
+qsizetype characterCount(const QString& text);
+/// The UTF-16 units of the character that starts at `at`: 2 for a surrogate pair, else 1.
+qsizetype characterUnits(const QString& text, qsizetype at);
+
+/// A text field. Its limit counts characters, not UTF-16 units.
 class InputField : public Widget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -271,7 +283,7 @@ signals:
 private:
     QString m_text;
     QString m_placeholder;
-    int m_limit = 0; ///< 0 for none
+    int m_limit = 0; ///< characters; 0 for none
     bool m_password = false;
     std::vector<std::function<void(const QString&)>> m_changed;
     std::vector<std::function<void(const QString&)>> m_endEdit;

@@ -1,6 +1,7 @@
 #include "lobby/Accounts.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "PersistentData/PlayerDataLoader.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
@@ -25,6 +26,12 @@ Accounts::Accounts(Scene& scene, Services services, AccountsHost& host)
 {
     for (InputField* secret : {&m_sponsorPassword, &m_pass1, &m_pass2, &m_opw1, &m_npw1, &m_npw2, &m_password})
         secret->setPassword(true);
+    // The account's texts, held to what the game server takes; the access password stays here.
+    m_playerName.setCharacterLimit(static_cast<int>(kTextLimits.loginName));
+    for (InputField* email : {&m_sponsorUsername, &m_em1, &m_em2, &m_forgotPassEmail})
+        email->setCharacterLimit(static_cast<int>(kTextLimits.email));
+    for (InputField* secret : {&m_sponsorPassword, &m_pass1, &m_pass2, &m_opw1, &m_npw1, &m_npw2})
+        secret->setCharacterLimit(static_cast<int>(kTextLimits.password));
     m_playerName.setPlaceholder(tr("Your name"));
     m_sponsorUsername.setPlaceholder(tr("Email"));
     m_sponsorPassword.setPlaceholder(tr("Password"));
@@ -165,9 +172,13 @@ void Accounts::showLoginPanel()
 void Accounts::closeLoginPanel()
 {
     m_settingsPasswordPanel.close();
-    // A failed start-up login leaves a user with neither server id nor name: only the name
-    // entry leads on from there.
-    if (!m_session.user || (m_session.user->id == 0 && m_session.user->login_name.empty())) {
+    // A failed start-up login of the back-up's e-mail account holds that login and nothing else:
+    // the screen goes on, the account button offers the login again, and the back-up stays for
+    // the next start to try (the name entry would replace it with a user the server never knew).
+    // Only with nothing to try at all does the name entry lead on.
+    const bool nothingHeld = !m_session.user
+        || (m_session.user->id == 0 && m_session.user->login_name.empty() && m_session.user->email.empty());
+    if (nothingHeld) {
         m_host.CreateName();
         return;
     }
@@ -216,6 +227,7 @@ bool Accounts::doneSponsorLogin(const std::string& data, bool error)
         answer->current_session = m_session.user->current_session;
     answer->email = m_sponsorUsername.text().toStdString();
     answer->password = m_sponsorPassword.text().toStdString();
+    m_host.userReplaced();
     m_session.user = *answer;
     m_host.setLoginButton();
     m_host.setSettingsUsername(QString::fromStdString(answer->login_name));

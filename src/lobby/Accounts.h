@@ -44,6 +44,9 @@ public:
     virtual void setSettingsUsername(const QString& name) = 0;
     /// Lets the next invitation pass run (the start of polling).
     virtual void checkAgain() = 0;
+    /// The player has signed in to an account: whatever the start-up still does for the user
+    /// it replaces (a check that retries, a login, a login panel to come) ends.
+    virtual void userReplaced() = 0;
     virtual Dialog& menuPanel() = 0;
     /// The create-game dialog of the shown theme, and the join-game dialog, which an error of
     /// theirs closes while it shows.

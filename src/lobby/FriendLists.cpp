@@ -1,6 +1,7 @@
 #include "lobby/FriendLists.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
 #include "com/FriendCom.h"
@@ -77,7 +78,7 @@ void FriendListBase::refreshFriendsFromServer()
         return;
     run(m_friends.getFriends(
         m_session.user->id, [this](const std::string& data, bool error) { return runWhenDone(data, error); },
-        connectionWarning()));
+        connectionWarning.data()));
 }
 
 bool FriendListBase::runWhenDone(const std::string& data, bool error)
@@ -132,7 +133,7 @@ MainScreenFriendList::MainScreenFriendList(Scene& scene, Session& session, Frien
     : FriendListBase(scene, session, friends, files)
 {
     m_friendInfoNickname.setPlaceholder(tr("Nickname"));
-    m_friendInfoNickname.setCharacterLimit(40);
+    m_friendInfoNickname.setCharacterLimit(static_cast<int>(kTextLimits.nickname));
 }
 
 void MainScreenFriendList::onStart()
@@ -157,8 +158,16 @@ bool MainScreenFriendList::clickFriend(const Friend& f)
     m_friendInfoCode.setText(tr("Code: ") + QString::fromStdString(f.friend_code));
     m_friendInfoNickname.setText(QString::fromStdString(f.nickname));
     m_friendInfoPanel.show();
-    m_friendsPanel.close();
+    if (friendsPanel)
+        friendsPanel->close();
     return false;
+}
+
+void MainScreenFriendList::closeFriendInfo()
+{
+    m_friendInfoPanel.close();
+    if (friendsPanel)
+        friendsPanel->show();
 }
 
 void MainScreenFriendList::updateNickName()
@@ -198,7 +207,7 @@ void MainScreenFriendList::removeFriendClick()
         return;
     run(m_friends.unfriend(
         currentSelection->id, [this](const std::string& data, bool error) { return unfriended(data, error); },
-        connectionWarning()));
+        connectionWarning.data()));
 }
 
 bool MainScreenFriendList::unfriended(const std::string& data, bool error)
@@ -207,9 +216,8 @@ bool MainScreenFriendList::unfriended(const std::string& data, bool error)
         qCWarning(lcLobby) << QString::fromStdString(data);
         return true;
     }
-    m_friendInfoPanel.close();
-    m_friendsPanel.show();
     currentSelection.reset();
+    closeFriendInfo();
     refreshFriendsFromServer();
     return true;
 }
@@ -263,7 +271,7 @@ void FriendScrollList::ok()
             gi.recipient = f.id;
             run(m_friends.inviteToGame(
                 gi, [this](const std::string& data, bool error) { return inviteSent(data, error); },
-                connectionWarning()));
+                connectionWarning.data()));
         }
     }
     m_selections.clear();

@@ -22,7 +22,6 @@ class FriendListBase : public Component {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     WIDGET(Dialog, loadingPanel)
-    WIDGET(Dialog, connectionWarning)
 
 public:
     static constexpr Seconds kRefreshPeriod {10};
@@ -42,6 +41,8 @@ public:
     double updateTime = 0;
     /// When set, the list asks the server only while this dialog shows, and at once when it opens.
     QPointer<Widget> shownWhile;
+    /// The screen's connection warning, which its view draws; set by the scene.
+    QPointer<Dialog> connectionWarning;
     std::optional<FriendList> nickNameList;
 
 signals:
@@ -71,16 +72,22 @@ class MainScreenFriendList : public FriendListBase {
     WIDGET(Label, friendInfoName)
     WIDGET(Label, friendInfoCode)
     WIDGET(InputField, friendInfoNickname)
-    WIDGET(Dialog, friendsPanel)
 
 public:
     MainScreenFriendList(Scene& scene, Session& session, FriendCom& friends, UserDataLoader& files);
 
+    /// The main screen's friends dialog, which the information dialog takes the place of; set by
+    /// the scene.
+    QPointer<Dialog> friendsPanel;
+
     bool clickFriend(const Friend& f);
+    /// Back from the information dialog to the friends.
+    Q_INVOKABLE void closeFriendInfo();
     void updateNickName();
     Q_INVOKABLE void saveNicknames();
-    /// Ends the friendship with the friend shown in the information dialog.
-    Q_INVOKABLE void removeFriendClick();
+    /// Ends the friendship with the friend shown in the information dialog; the main screen's
+    /// confirm dialog calls it once the player says yes.
+    void removeFriendClick();
     bool unfriended(const std::string& data, bool error);
 
     std::optional<Friend> currentSelection;

@@ -1,6 +1,7 @@
 #include "lobby/FriendRequests.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "com/AccountCom.h"
 #include "com/FriendCom.h"
 #include "lobby/Log.h"
@@ -22,7 +23,7 @@ void FriendRequestProcessor::startPoll()
         return;
     m_polling = true;
     run(m_friends.checkForRequests(
-        [this](const FriendRequest& request) { return processRequest(request); }, &m_connectionWarning));
+        [this](const FriendRequest& request) { return processRequest(request); }, connectionWarning.data()));
 }
 
 bool FriendRequestProcessor::processRequest(const FriendRequest& request)
@@ -48,7 +49,7 @@ void FriendRequestProcessor::setUpRequest(const FriendRequest& request)
         m_text.setText(tr("Someone wants to be your friend."));
     run(m_players.getUser(
         request.friender, [this](const std::string& data, bool error) { return gotPlayer(data, error); },
-        &m_connectionWarning));
+        connectionWarning.data()));
 }
 
 bool FriendRequestProcessor::gotPlayer(const std::string& data, bool error)
@@ -77,7 +78,7 @@ void FriendRequestProcessor::answer(bool accept)
     m_answered.insert(m_request.id);
     run(m_friends.processFriendRequest(
         m_request.id, accept, [this](const std::string& data, bool error) { return doneProcessing(data, error); },
-        &m_connectionWarning));
+        connectionWarning.data()));
     m_dialog.close();
     if (showBackground)
         showBackground(true);
@@ -98,13 +99,28 @@ AddFriend::AddFriend(Scene& scene, Session& session, FriendCom& friends)
     , m_friends(friends)
 {
     m_playerIdSearch.setPlaceholder(tr("Friend code"));
-    m_playerIdSearch.setCharacterLimit(20);
+    m_playerIdSearch.setCharacterLimit(static_cast<int>(kTextLimits.friendCode));
+}
+
+void AddFriend::openAddFriend()
+{
+    if (friendsPanel)
+        friendsPanel->close();
+    m_addFriendPanel.show();
+}
+
+void AddFriend::closeAddFriend()
+{
+    m_addFriendPanel.close();
+    if (friendsPanel)
+        friendsPanel->show();
 }
 
 void AddFriend::findPlayer()
 {
     const std::string code = m_playerIdSearch.text().trimmed().toStdString();
     if (code.empty() || !m_session.user) {
+        m_backToTyping = true;
         m_friendMessageText.setText(tr("No player was found with that ID. Please try again."));
         m_friendsMessagePanel.show();
         return;
@@ -113,7 +129,7 @@ void AddFriend::findPlayer()
     run(m_friends.makeFriendRequest(
         m_session.user->id, code,
         [this](std::int64_t status, bool error) { return doneSendingFriendRequest(status, error); },
-        &m_connectionWarning));
+        connectionWarning.data()));
 }
 
 bool AddFriend::doneSendingFriendRequest(std::int64_t errorCode, bool error)
@@ -124,8 +140,15 @@ bool AddFriend::doneSendingFriendRequest(std::int64_t errorCode, bool error)
             friendsPanel->show();
         return true;
     }
-    qCDebug(lcLobby) << "Friend request refused:" << errorCode;
-    switch (errorCode) {
+    showRefusal(errorCode, true);
+    return true;
+}
+
+void AddFriend::showRefusal(std::int64_t status, bool typed)
+{
+    qCDebug(lcLobby) << "Friend request refused:" << status;
+    m_backToTyping = typed;
+    switch (status) {
     case 406:
         m_friendMessageText.setText(tr("That code is already a friend, please try again."));
         break;
@@ -140,7 +163,13 @@ bool AddFriend::doneSendingFriendRequest(std::int64_t errorCode, bool error)
         break;
     }
     m_friendsMessagePanel.show();
-    return true;
+}
+
+void AddFriend::closeMessage()
+{
+    m_friendsMessagePanel.close();
+    if (m_backToTyping)
+        m_addFriendPanel.show();
 }
 
 } // namespace vellomar

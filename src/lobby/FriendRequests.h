@@ -21,7 +21,6 @@ class FriendRequestProcessor : public Component, public FriendRequestHandler {
     Q_OBJECT
     WIDGET(Dialog, dialog)
     WIDGET(Label, text)
-    WIDGET(Dialog, connectionWarning)
 
 public:
     FriendRequestProcessor(Scene& scene, Session& session, FriendCom& friends, PlayerCom& players);
@@ -31,6 +30,8 @@ public:
     std::function<void(bool shown)> showBackground;
     /// The friends panel, closed while a request is asked.
     QPointer<Dialog> friendsPanel;
+    /// The screen's connection warning, which its view draws; set by the scene.
+    QPointer<Dialog> connectionWarning;
 
     /// Starts the poll for pending requests; the main screen calls it once.
     void startPoll();
@@ -63,20 +64,31 @@ class AddFriend : public Component {
     WIDGET(Label, friendMessageText)
     WIDGET(Dialog, addFriendPanel)
     WIDGET(Dialog, friendsMessagePanel)
-    WIDGET(Dialog, connectionWarning)
 
 public:
     AddFriend(Scene& scene, Session& session, FriendCom& friends);
 
-    /// The friends panel, shown once a request has gone.
+    /// The friends panel, which the add-friend dialog takes the place of; shown again once a
+    /// request has gone.
     QPointer<Dialog> friendsPanel;
+    /// The screen's connection warning, which its view draws; set by the scene.
+    QPointer<Dialog> connectionWarning;
 
+    /// From the friends panel to the add-friend dialog, and back.
+    Q_INVOKABLE void openAddFriend();
+    Q_INVOKABLE void closeAddFriend();
     Q_INVOKABLE void findPlayer();
     bool doneSendingFriendRequest(std::int64_t errorCode, bool error);
+    /// The server's refusal of a friend request, as a message: of the code typed here, or of
+    /// the code an invitation link carried (`typed` false).
+    void showRefusal(std::int64_t status, bool typed);
+    /// The message's OK: back to the typed code, which the player may mend.
+    Q_INVOKABLE void closeMessage();
 
 private:
     Session& m_session;
     FriendCom& m_friends;
+    bool m_backToTyping = false;
 };
 
 } // namespace vellomar

@@ -35,6 +35,8 @@ void GameInfoScript::displayGameInfo(const Game& game)
 
 void GameInfoScript::displayInvitation(const Game& game, int invitation, bool fromSMS)
 {
+    if (m_joining)
+        return;
     gameInvite = true;
     inviteID = fromSMS ? 0 : invitation;
     m_buttons.setVisible(true);
@@ -54,6 +56,9 @@ void GameInfoScript::displayInProgress(const Game& game, std::optional<PlayerDat
 
 void GameInfoScript::joinGame()
 {
+    if (m_joining)
+        return;
+    m_joining = true;
     m_buttons.setVisible(false);
     run(joinBackendGame());
 }
@@ -62,7 +67,7 @@ Task GameInfoScript::joinBackendGame()
 {
     if (m_session.gameInviteFromSMS) {
         // A refused acceptance is the text invitation's own affair: the join still goes.
-        Task answer = m_games.responseToTxtInvite(true, &m_connectionWarning);
+        Task answer = m_games.responseToTxtInvite(true, connectionWarning.data());
         try {
             co_await answer;
         } catch (const std::exception& failure) {
@@ -71,13 +76,14 @@ Task GameInfoScript::joinBackendGame()
     }
     co_await m_games.joinGame(
         selectedGame.id, [this](const std::string& res, bool error) { return gameJoined(res, error); },
-        &m_connectionWarning);
+        connectionWarning.data());
 }
 
 bool GameInfoScript::gameJoined(const std::string& res, bool error)
 {
     if (error) {
         qCWarning(lcLobby) << QString::fromStdString(res);
+        m_joining = false;
         run(showError());
         m_buttons.setVisible(true);
         return false;
@@ -85,6 +91,7 @@ bool GameInfoScript::gameJoined(const std::string& res, bool error)
     const std::optional<PlayerData> player = tryFromJson<PlayerData>(res);
     if (!player) {
         qCWarning(lcLobby) << "The join's answer is not a player";
+        m_joining = false;
         run(showError());
         m_buttons.setVisible(true);
         return false;
@@ -103,7 +110,7 @@ bool GameInfoScript::gameJoined(const std::string& res, bool error)
         qCWarning(lcLobby) << "The player was not saved:" << failure.what();
     }
     run(m_pictures.loadCardBack(
-        *player, [this] { return doneLoadingCardBack(); }, &m_connectionWarning));
+        *player, [this] { return doneLoadingCardBack(); }, connectionWarning.data()));
     return true;
 }
 
@@ -148,11 +155,11 @@ void GameInfoScript::closePanel()
 void GameInfoScript::declineJoinGame()
 {
     if (m_session.gameInviteFromSMS)
-        run(m_games.responseToTxtInvite(false, &m_connectionWarning));
+        run(m_games.responseToTxtInvite(false, connectionWarning.data()));
     else
         run(m_games.declineInvite(
             inviteID, [this](const std::string& res, bool error) { return declined(res, error); },
-            &m_connectionWarning));
+            connectionWarning.data()));
     closePanel();
 }
 
@@ -167,7 +174,12 @@ bool GameInfoScript::declined(const std::string& res, bool error)
 
 void GameInfoScript::laterJoinGame()
 {
-    // The invitation waits in the inbox; the next pass shows it again.
+    // A join under way goes on to its end, as the panel's hidden buttons say.
+    if (m_joining)
+        return;
+    // The invitation waits in the inbox, put away until the main screen is entered again.
+    if (gameInvite && putAway)
+        putAway(selectedGame.id);
     closePanel();
 }
 
@@ -241,7 +253,7 @@ Task GameInfoScript::leaveBackendGame()
     qCDebug(lcLobby) << "PlayerID:" << player->id << "GameID:" << selectedGame.id;
     co_await m_games.leaveGame(
         selectedGame.id, player->id, [this](const std::string& res, bool error) { return gameLeft(res, error); },
-        &m_connectionWarning);
+        connectionWarning.data());
 }
 
 bool GameInfoScript::gameLeft(const std::string& res, bool error)

@@ -27,7 +27,6 @@ class GameInfoScript : public Component, public InvitationPanel {
     WIDGET(Widget, buttons)
     WIDGET(Dialog, errorPanel)
     WIDGET(Label, errorText)
-    WIDGET(Dialog, connectionWarning)
 
 public:
     static constexpr Seconds kErrorDelay {0.4};
@@ -50,6 +49,11 @@ public:
     QPointer<Dialog> gameListPanel;
     /// Brings the main screen's backdrop and game buttons back once the panel closes.
     std::function<void()> restoreBackground;
+    /// Puts the invitation to game `id` away when the player answers it later; set by the
+    /// invitations of the main screen.
+    std::function<void(int id)> putAway;
+    /// The screen's connection warning, which its view draws; set by the scene.
+    QPointer<Dialog> connectionWarning;
 
     Game selectedGame;
     /// The user's player in the unfinished game on the in-progress panel; none for a game that
@@ -75,6 +79,8 @@ public:
     /// game's creator who only watches it.
     void displayInProgress(const Game& game, std::optional<PlayerData> player, bool started);
     [[nodiscard]] bool fullyShown() const override { return panel && panel->isVisible(); }
+    /// A join is under way: the panel keeps its game and hides its buttons until it ends.
+    [[nodiscard]] bool joining() const override { return m_joining; }
 
     bool gameJoined(const std::string& res, bool error);
     bool gameLeft(const std::string& res, bool error);
@@ -102,6 +108,7 @@ private:
     PlayerDataLoader& m_playerData;
     PrevGameDataLoader& m_prevGame;
     std::optional<PlayerData> m_joined;
+    bool m_joining = false;
 };
 
 } // namespace vellomar

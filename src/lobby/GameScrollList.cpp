@@ -1,6 +1,7 @@
 #include "lobby/GameScrollList.h"
 
 #include "DataStructs/Json.h"
+#include "DataStructs/TextLimits.h"
 #include "lobby/GameInfoScript.h"
 #include "lobby/Log.h"
 #include "platform/Http.h"
@@ -32,7 +33,7 @@ GameScrollList::GameScrollList(
     , m_location(std::move(location))
 {
     m_searchedText.setPlaceholder(tr("Game name"));
-    m_searchedText.setCharacterLimit(40);
+    m_searchedText.setCharacterLimit(static_cast<int>(kTextLimits.gameName));
     m_info->gameInfoPanel = &m_gameInfoModal;
     m_info->gameListPanel = &m_searchGameModal;
 }
@@ -107,12 +108,12 @@ bool GameScrollList::runWhenDone(const std::string& data, bool success)
             refreshDisplay();
         } else {
             qCWarning(lcLobby) << "Get games error occurred: the answer is not a list of games";
-            m_loadingPanel.close();
+            loading().close();
         }
     } else {
         qCWarning(lcLobby) << "Get games error occurred" << QString::fromStdString(data);
         // The rows stay as they were; the wait is over.
-        m_loadingPanel.close();
+        loading().close();
     }
     m_pleaseWait.setVisible(false);
     return true;
@@ -127,11 +128,11 @@ void GameScrollList::refreshDisplay()
         if (g.players_in < g.player_count)
             m_rows.push_back(g);
     if (m_rows.empty()) {
-        m_loadingPanel.close();
+        loading().close();
         m_noGamesFound.show();
     } else {
         m_noGamesFound.close();
-        m_loadingPanel.close();
+        loading().close();
     }
     emit rowsChanged();
 }

@@ -60,6 +60,10 @@ public:
     /// The dialog whose showing drives the search: the main screen's, when it gives one.
     void useSearchModal(Dialog& dialog);
     [[nodiscard]] Dialog& modal() { return searchModal ? *searchModal : m_searchGameModal; }
+    /// The wait that the search's first answer ends: the main screen's, which its search entry
+    /// opens, when it gives one.
+    void useLoadingPanel(Dialog& dialog) { loadingModal = &dialog; }
+    [[nodiscard]] Dialog& loading() { return loadingModal ? *loadingModal : m_loadingPanel; }
     /// A row's tap.
     Q_INVOKABLE void clickRow(int row);
 
@@ -85,6 +89,7 @@ private:
     std::vector<Game> m_gameList;
     std::vector<Game> m_rows; ///< the joinable games that have a row
     QPointer<Dialog> searchModal;
+    QPointer<Dialog> loadingModal;
 };
 
 } // namespace vellomar

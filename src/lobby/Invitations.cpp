@@ -7,6 +7,8 @@
 #include "presentation/audio/GameSounds.h"
 #include "session/Session.h"
 
+#include <algorithm>
+
 namespace vellomar {
 
 Invitations::Invitations(
@@ -68,9 +70,14 @@ bool Invitations::gotGameInvites(const std::string& res, bool error)
         return true;
     }
     const std::optional<GameInviteList> list = tryFromJson<GameInviteList>(wrap("gameInvites", res));
-    if (!list || list->gameInvites.empty())
+    if (!list)
         return true;
-    const GameInvite& last = list->gameInvites.back();
+    // The last invitation that was not left for later.
+    const auto waiting = std::find_if(list->gameInvites.rbegin(), list->gameInvites.rend(),
+        [this](const GameInvite& invite) { return !m_putAway.contains(invite.game.id); });
+    if (waiting == list->gameInvites.rend())
+        return true;
+    const GameInvite& last = *waiting;
     inviteID = last.id;
     m_session.gameInviteFromSMS = false;
     m_fromSMS = false;
@@ -107,6 +114,11 @@ bool Invitations::loadGameInfo(const std::string& data, bool error)
         armAfter(kRetryAfterError);
         return true;
     }
+    // The panel keeps the game that the user is joining; one left for later stays away.
+    if (m_panel && m_panel->joining())
+        return true;
+    if (!m_fromSMS && m_putAway.contains(game->id))
+        return true;
     m_invitedGame = *game;
     emit invitedGameChanged();
     if (m_panel)
@@ -129,6 +141,13 @@ void Invitations::showInvitePanel()
         m_screen.closeLoginPanel();
     m_gameInvitePanel.show();
     armAfter(kPauseWhilePanelOpens);
+}
+
+void Invitations::putAway(int gameID)
+{
+    m_putAway.insert(gameID);
+    cancelInvoke("showInvitePanel");
+    m_gameInvitePanel.close();
 }
 
 QString Invitations::invitedGameName() const

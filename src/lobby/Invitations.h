@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <set>
+
 namespace vellomar {
 
 class FriendCom;
@@ -58,6 +60,9 @@ public:
     /// The game of a text-message link: shown as an invitation with no inbox id.
     bool loadLinkedGameInfo(const std::string& data, bool error);
     void showInvitePanel();
+    /// The player answers the invitation to game `gameID` later: the inbox passes leave it out
+    /// until the main screen is entered again.
+    void putAway(int gameID);
 
     bool allowToCheckForInvites = false;
     int inviteID = 0;
@@ -86,6 +91,7 @@ private:
     InvitationPanel* m_panel = nullptr;
     FriendRequestHandler* m_friendRequests = nullptr;
     std::optional<Game> m_invitedGame;
+    std::set<int> m_putAway; ///< games of invitations left for later, for this visit
     bool m_checking = false;
     bool m_pollerStarted = false;
     bool m_fromSMS = false;

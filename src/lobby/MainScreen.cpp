@@ -14,6 +14,7 @@
 #include "lobby/PanelHooks.h"
 #include "lobby/StartUp.h"
 #include "match/PlayerList/PlayerListLoader.h"
+#include "platform/Camera.h"
 #include "presentation/art/CardArtLibrary.h"
 #include "presentation/art/CardBackArt.h"
 #include "presentation/audio/UISounds.h"
@@ -44,10 +45,15 @@ public:
     }
     void showBackgroundAndCard() override { m.showBackgroundAndCard(); }
     void hideBackgroundAndCard() override { m.hideBackgroundAndCard(); }
-    void showCreateButton() override { m.m_createButton.setVisible(true); }
+    void showCreateButton() override
+    {
+        m.m_createButton.setVisible(true);
+        m.m_services.theme.applyThemeToInactive(m.m_createButton);
+    }
     void CreateName() override { m.CreateName(); }
     void setSettingsUsername(const QString& name) override { m.m_settings->settingsUsername()->setText(name); }
     void checkAgain() override { m.checkAgain(); }
+    void userReplaced() override { m.m_startUp->endForReplacedUser(); }
     Dialog& menuPanel() override { return m.m_menuPanel; }
     Dialog& createGamePanel() override { return *m.m_newGame->createGamePanel(); }
     Dialog& joinGamePanel() override { return m.m_joinGamePanel; }
@@ -56,10 +62,10 @@ public:
     // The invitation links
     bool doneSendingFriendRequest(std::int64_t status, bool error) override
     {
-        if (error)
-            qCWarning(lcLobby) << "The friend request of a link was refused:" << status;
-        else
+        if (!error)
             m.setErrorPanel(tr("Your friend request is on its way."), ErrorType::Notice);
+        else if (m.friendRequestRefused)
+            m.friendRequestRefused(status);
         return true;
     }
     bool loadGameInfo(const std::string& data, bool error) override
@@ -124,6 +130,18 @@ MainScreen::MainScreen(Scene& scene, Services services)
     m_loginLogout.setText(QString::fromLatin1(kCreateAnAccount));
     m_createButton.setVisible(false);
     m_backdrop.setVisible(false);
+    // The theme restyles these by their tags.
+    m_createButton.setTag(QStringLiteral("ReadyButton"));
+    m_joinButton.setTag(QStringLiteral("SecondaryButton"));
+    // The panels that open from the screen's buttons, and the prompts that ask one thing.
+    for (Dialog* panel : {&m_menuPanel, &m_joinGamePanel, &m_friendsPanel, m_accounts->settingsPasswordPanel(),
+             m_accounts->createAccountPanel(), m_accounts->changePasswordPanel(), m_accounts->forgotPassPanel(),
+             m_newGame->createGamePanel(), m_newGame->searchGamesPanel(), m_invitations->gameInvitePanel()})
+        panel->setTag(QStringLiteral("PopupPanel"));
+    for (Dialog* prompt : {&m_getChipsPanel, &m_customCardsNoAccountPanel, m_accounts->errorPanel(),
+             m_accounts->passBox(), m_review->reviewCheckPanel(), m_review->negativeReviewPanel()})
+        prompt->setTag(QStringLiteral("PopupPanel2"));
+    m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
     m_createButton.onClick([this] { m_newGame->createGameClicked(); });
     m_joinButton.onClick([this] { userJoinGameClick(); });
     m_loginButton.onClick([this] { accountButtonClick(); });
@@ -154,7 +172,11 @@ MainScreen::MainScreen(Scene& scene, Services services)
             },
         .loadUserData = [this] { loadUserData(); },
         .setErrorPanel = [this](const QString& message, int type) { setErrorPanel(message, ErrorType(type)); },
-        .removeFriendClick = {},
+        .removeFriendClick =
+            [this] {
+                if (removeFriend)
+                    removeFriend();
+            },
         .filter = [this](const QString& text) { return filter ? filter(text) : text; },
     });
     m_newGame->setScreen({
@@ -185,6 +207,18 @@ MainScreen::~MainScreen() = default;
 Showcase* MainScreen::showcase() const
 {
     return qobject_cast<Showcase*>(m_session.threeDCardGlobal.data());
+}
+
+void MainScreen::setCovered(bool covered)
+{
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    if (Showcase* card = showcase())
+        card->setCovered(covered);
+    if (auto* hop = qobject_cast<Component*>(pointer))
+        hop->setEnabled(!covered);
+    emit coveredChanged();
 }
 
 QObject* MainScreen::soundsObject() const
@@ -229,6 +263,8 @@ void MainScreen::onStart()
     m_session.pd.reset();
     if (Showcase* card = showcase()) {
         card->rotation().phoneMode = false;
+        // The card outlives the screens: one left under a dialog left it still.
+        card->setCovered(m_covered);
         card->setShown(true);
     }
     m_settings->reset();
@@ -241,6 +277,7 @@ void MainScreen::onStart()
         loadUserData();
     }
     m_createButton.setVisible(true);
+    m_services.theme.applyThemeToInactive(m_createButton); // hidden at the theme's first pass
     m_services.sounds.setButtonThemeSound(m_session.user);
     // Every held user gets the last game, and with it the buttons: a device user that the
     // server does not know yet (id 0) as much as one it does.
@@ -260,14 +297,17 @@ void MainScreen::onDestroy()
 
 void MainScreen::clearCache() const
 {
-    // Only the game's own cache folder: files directly in it go, its folders stay.
+    // Only the game's own cache folder: files directly in it go, and the camera's shots, which
+    // were cut into slot pictures when they were taken. Other folders (the renderer's) stay.
     const QString folder = m_services.cacheFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     const QDir cache(folder);
-    for (const QFileInfo& file : cache.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!QFile::remove(file.absoluteFilePath()))
-            qCDebug(lcLobby) << "A cached file stays:" << file.fileName();
+    for (const QDir& emptied : {cache, QDir(cache.filePath(QLatin1String(CameraSource::kCacheFolder)))}) {
+        for (const QFileInfo& file : emptied.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!QFile::remove(file.absoluteFilePath()))
+                qCDebug(lcLobby) << "A cached file stays:" << file.fileName();
+        }
     }
 }
 

@@ -12,6 +12,9 @@
 
 #include <QPointer>
 
+#include <cstdint>
+#include <functional>
+
 namespace vellomar {
 
 class FriendCom;
@@ -68,6 +71,7 @@ class MainScreen : public Component {
     Q_PROPERTY(QObject* panels MEMBER panels CONSTANT)
     Q_PROPERTY(QObject* fallingCards MEMBER fallingCards CONSTANT)
     Q_PROPERTY(QObject* pointer MEMBER pointer CONSTANT)
+    Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY coveredChanged)
     Q_PROPERTY(bool newPlayer READ newPlayer NOTIFY accountChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY accountChanged)
@@ -159,6 +163,12 @@ public:
 
     /// The bad-word filter of typed names; the game's own unless a test sets another.
     std::function<QString(const QString&)> filter;
+    /// Says why the server refused the friend request of an invitation link, as the add-friend
+    /// dialog says it of a typed code; set by the scene.
+    std::function<void(std::int64_t status)> friendRequestRefused;
+    /// Ends the friendship shown in the friends' information dialog, once the player confirms;
+    /// set by the scene.
+    std::function<void()> removeFriend;
     /// The search dialog's list, when the search panel gives one.
     GameSearchList* gameSearchList = nullptr;
     /// The panels that open from this screen (`LobbyPanels`), for the view; set by the scene.
@@ -169,6 +179,10 @@ public:
     QObject* pointer = nullptr;
 
     Showcase* showcase() const;
+    /// A dialog lies over the screen (the view says so): the showcase card and the pointer hold
+    /// still, so that the window draws nothing new behind the dialog.
+    [[nodiscard]] bool covered() const { return m_covered; }
+    void setCovered(bool covered);
     Accounts* accounts() { return m_accounts; }
     MainSettings* settings() { return m_settings; }
     Invitations* invitations() { return m_invitations; }
@@ -188,6 +202,7 @@ public:
 
 signals:
     void accountChanged();
+    void coveredChanged();
 
 protected:
     void onCreate() override;
@@ -218,6 +233,7 @@ private:
     ReviewPrompt* m_review;
     WebLinks* m_links;
     bool m_versionAsked = false; ///< once a visit
+    bool m_covered = false;
 };
 
 } // namespace vellomar

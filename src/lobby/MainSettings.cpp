@@ -1,5 +1,6 @@
 #include "lobby/MainSettings.h"
 
+#include "DataStructs/TextLimits.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
 #include "com/AccountCom.h"
@@ -28,7 +29,9 @@ MainSettings::MainSettings(Scene& scene, Session& session, UserDataLoader& userD
                 setWallpaperById(int(i));
         });
     }
-    m_settingsUsername.setCharacterLimit(40);
+    m_settingsPanel.setTag(QStringLiteral("PopupPanel"));
+    m_confirmPanel.setTag(QStringLiteral("PopupPanel2")); // asked over the settings
+    m_settingsUsername.setCharacterLimit(static_cast<int>(kTextLimits.loginName));
     m_settingsUsername.onValueChanged([this](const QString& text) {
         if (m_mirroring)
             return;

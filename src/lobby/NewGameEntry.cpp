@@ -1,5 +1,6 @@
 #include "lobby/NewGameEntry.h"
 
+#include "DataStructs/TextLimits.h"
 #include "PersistentData/PlayerDataLoader.h"
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
@@ -28,7 +29,7 @@ NewGameEntry::NewGameEntry(
     , m_games(games)
     , m_connectionWarning(connectionWarning)
 {
-    m_gameName.setCharacterLimit(40);
+    m_gameName.setCharacterLimit(static_cast<int>(kTextLimits.gameName));
     m_gameName.setPlaceholder(tr("Game name"));
     m_privateGame.setText(tr("Private game"));
     m_limitByLocation.setText(tr("Players near me only"));

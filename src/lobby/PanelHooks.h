@@ -20,6 +20,8 @@ public:
     virtual void displayInvitation(const Game& game, int inviteID, bool fromSMS) = 0;
     /// The panel is fully shown (no longer easing in).
     [[nodiscard]] virtual bool fullyShown() const = 0;
+    /// The user is joining the game shown, which no other invitation may replace meanwhile.
+    [[nodiscard]] virtual bool joining() const = 0;
 };
 
 /// The list of the game search dialog.

@@ -1,5 +1,6 @@
 #include "lobby/ReviewPrompt.h"
 
+#include "DataStructs/TextLimits.h"
 #include "PersistentData/Statistics.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
@@ -20,6 +21,7 @@ ReviewPrompt::ReviewPrompt(
     , m_now(std::move(now))
 {
     m_negativeReviewTyped.setPlaceholder(tr("What would make the game better?"));
+    m_negativeReviewTyped.setCharacterLimit(static_cast<int>(kTextLimits.review));
 }
 
 void ReviewPrompt::onUpdate()
@@ -77,9 +79,7 @@ void ReviewPrompt::submitReview()
 {
     logEvent("Rate");
     m_negativeReviewPanel.close();
-    QString text = m_negativeReviewTyped.text();
-    if (text.size() > kLongestReview)
-        text.truncate(kLongestReview);
+    const QString text = m_negativeReviewTyped.text();
     m_negativeReviewTyped.setText(QString());
     if (!m_session.user)
         return;

@@ -21,7 +21,6 @@ class ReviewPrompt : public Component {
 
 public:
     static constexpr int kGamesBeforeAsking = 3;
-    static constexpr int kLongestReview = 999;
     static constexpr Seconds kShowAfter {1};
     /// How often the finished games are counted: the count reads the clock.
     static constexpr Seconds kCountEvery {0.25};

@@ -40,11 +40,24 @@ Showcase::Showcase(Scene& scene, CardArtLibrary& art)
         spin.backs.push_back(CardArtLibrary::backKey(id));
     spin.rotateSpeed = 45;
     m_card->setActive(false);
+    spin.setEnabled(false);
 }
 
 void Showcase::showCards(bool shown)
 {
     m_card->setActive(shown);
+    // A hidden card does not turn: each turn would have the window draw a frame that shows
+    // nothing new.
+    m_rotate->setEnabled(shown && !m_covered);
+}
+
+void Showcase::setCovered(bool covered)
+{
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    m_rotate->setEnabled(shown() && !covered);
+    emit coveredChanged();
 }
 
 } // namespace vellomar

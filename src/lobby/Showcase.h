@@ -11,6 +11,7 @@ class RotateCard;
 /// the next. The main screen places, shows and hides it.
 class Showcase : public CardDecor {
     Q_OBJECT
+    Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY coveredChanged)
 
 public:
     /// The camera's place: the card, a little enlarged, fills most of the height of its view.
@@ -22,12 +23,21 @@ public:
     [[nodiscard]] Card& card() const { return *m_card; }
     [[nodiscard]] RotateCard& rotation() const { return *m_rotate; }
 
+    /// A dialog lies over the card (the view says so): the card holds still where it is, so
+    /// that the window draws nothing new behind the dialog.
+    [[nodiscard]] bool covered() const { return m_covered; }
+    void setCovered(bool covered);
+
+signals:
+    void coveredChanged();
+
 protected:
     void showCards(bool shown) override;
 
 private:
     Card* m_card;
     RotateCard* m_rotate;
+    bool m_covered = false;
 };
 
 } // namespace vellomar

@@ -89,6 +89,13 @@ bool StartUp::runBackupUserCheck()
     return true;
 }
 
+void StartUp::endForReplacedUser()
+{
+    stopAllTasks(); // aborts a request under way, so its answer never arrives
+    for (const char* name : {"checkUserExists", "runBackupLookup", "showLoginPanel", "advertiseButtonClick"})
+        cancelInvoke(name);
+}
+
 bool StartUp::getUserResult(const std::string& data, bool error)
 {
     if (error) {

@@ -47,6 +47,10 @@ public:
     /// Asks the server, after a moment, whether the stored user still exists.
     Task checkUserExists(int userID);
 
+    /// Ends every check, lookup and login of the held user, for one that the player has just
+    /// signed in as: none of them may later adopt the old id or log in again.
+    void endForReplacedUser();
+
     bool getUserResult(const std::string& data, bool error);
     bool userExists(const std::string& res, bool error);
     bool doneLogin(const std::string& data, bool error);

@@ -54,9 +54,21 @@ bool Table::setupCamera(bool portrait)
     return true;
 }
 
+void Table::onDestroy()
+{
+    releasePictures();
+}
+
+void Table::releasePictures()
+{
+    for (const auto& [id, name] : m_pictureKeys)
+        m_art.removePicture(name);
+    m_pictureKeys.clear();
+}
+
 void Table::setPictures(const std::map<int, QImage>& pictures)
 {
-    m_pictureKeys.clear();
+    releasePictures();
     for (const auto& [id, picture] : pictures) {
         const QString name = QStringLiteral("game-") + QString::number(id);
         m_art.registerPicture(name, picture);

@@ -51,8 +51,10 @@ public:
     bool setupCamera(bool portrait);
     [[nodiscard]] bool cameraIsSet() const { return m_cameraIsSet; }
 
-    /// The game's pictures by picture id; a card whose id is missing shows none.
+    /// The game's pictures by picture id; a card whose id is missing shows none. They stay in
+    /// the art library until the next set or until the table goes with its scene.
     void setPictures(const std::map<int, QImage>& pictures);
+    void onDestroy() override;
 
     /// Shapes the table and deals the session's grid; `onDealt` runs when taps may open.
     Task layCardsDown(bool usePics);
@@ -105,6 +107,7 @@ private:
     /// The back every card of this game shows: the creator's chosen style, else the game's
     /// loaded back, else a built-in one.
     [[nodiscard]] QString backKey();
+    void releasePictures();
 
     Session& m_session;
     CardStage& m_stage;

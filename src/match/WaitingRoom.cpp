@@ -230,8 +230,9 @@ void WaitingRoom::readStartRoster()
         [this, self = QPointer(this)](const std::string& answer, bool error, std::int64_t status) {
             if (!self)
                 return true;
-            // A server fault or a gateway's says nothing of the game: ask again.
-            if (error && status >= PlayerListLoader::kServerErrors) {
+            // A server fault, a gateway's or an unreadable answer says nothing of the game: ask
+            // again.
+            if (error && !isRefusal(error, status)) {
                 qCInfo(lcMatch) << "The start's roster could not be read; asking again:" << answer.c_str();
                 invoke("readStartRoster", kPollEvery, [this] { readStartRoster(); });
                 return true;

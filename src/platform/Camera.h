@@ -21,6 +21,10 @@ struct CameraShot {
 
 class CameraSource {
 public:
+    /// The sub-folder of the game's cache where the camera saves its shots. A shot is cut into
+    /// a slot picture at once, so the start-up clean-up empties it.
+    static constexpr const char* kCacheFolder = "camera";
+
     virtual ~CameraSource() = default;
     /// Whether the device has a camera at all; the picture screen offers the source only then.
     [[nodiscard]] virtual bool available() = 0;

@@ -15,10 +15,10 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"Latin", "Anna", 4},
-    {"Cyrillic", "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0", 4},        // Анна
-    {"CJK", "\xE5\xAE\x89\xE5\xA8\x9C", 2},                        // 安娜
-    {"emoji", "\xF0\x9F\x83\x8F\xF0\x9F\x83\x8F", 2},              // two playing-card jokers
-    {"stray bytes", "a\x80\xC3", 3},                                // each broken byte is one
+    {"Cyrillic", "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0", 4}, // Анна
+    {"CJK", "\xE5\xAE\x89\xE5\xA8\x9C", 2}, // 安娜
+    {"emoji", "\xF0\x9F\x83\x8F\xF0\x9F\x83\x8F", 2}, // two playing-card jokers
+    {"stray bytes", "a\x80\xC3", 3}, // each broken byte is one
     {"cut sequence", "\xE5\xAE", 2},
 };
 

@@ -117,6 +117,59 @@ TEST(CropAndResample, GreyPicturesAreCutWhereTheyLieLikeTheirColourForm)
             TextureCropAndScale::ResampleAndCrop(colour, 31, 47, turn));
 }
 
+struct LetterboxCase {
+    QSize source;
+    QSize target;
+    QRect picture; // where the source lands, top-left origin as QImage counts
+};
+
+TEST(Letterbox, FitsTheWholeSourceCentredBetweenBarsOfTheBackground)
+{
+    const std::vector<LetterboxCase> cases {
+        {{1000, 500}, {500, 500}, {0, 125, 500, 250}}, // wide: bars above and below
+        {{100, 400}, {200, 200}, {75, 0, 50, 200}}, // tall: bars left and right
+        {{10, 10}, {40, 20}, {10, 0, 20, 20}}, // enlarged
+        {{3, 1000}, {523, 841}, {260, 0, 2, 841}}, // the narrow side truncated, the long side exact
+        {{841, 523}, {523, 841}, {0, 258, 523, 325}},
+    };
+    const QRgb inside = qRgb(0, 200, 0);
+    const QColor background(255, 0, 255);
+    for (const LetterboxCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source.width() << " x " << c.source.height());
+        QImage source(c.source, QImage::Format_RGB32);
+        source.fill(inside);
+        const QImage out
+            = TextureCropAndScale::ResampleAndLetterbox(source, c.target.width(), c.target.height(), background);
+        ASSERT_EQ(out.size(), c.target);
+        EXPECT_FALSE(out.hasAlphaChannel());
+        // Inside, the weights' rounding may truncate a level away; the bars are exact.
+        const auto isInside = [&](QRgb p) { return qRed(p) == 0 && qBlue(p) == 0 && qGreen(p) >= qGreen(inside) - 1; };
+        int wrong = 0;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x)
+                wrong += c.picture.contains(x, y) ? !isInside(out.pixel(x, y)) : out.pixel(x, y) != background.rgb();
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(Letterbox, KeepsPixelsAtScaleOneAndRefusesWhatShrinksToNothing)
+{
+    // Same width: no resampling, the rows counted from the bottom land between equal bars.
+    const QImage photo = fixtures::noise(40, 30, 7, QImage::Format_RGB32);
+    const QImage out = TextureCropAndScale::ResampleAndLetterbox(photo, 40, 50, Qt::black);
+    EXPECT_EQ(out.copy(0, 10, 40, 30), photo);
+
+    // A transparent background keeps its alpha, as does a source with alpha.
+    EXPECT_EQ(qAlpha(TextureCropAndScale::ResampleAndLetterbox(photo, 40, 50, Qt::transparent).pixel(0, 0)), 0);
+    const QImage translucent = fixtures::noise(20, 20, 8);
+    EXPECT_EQ(TextureCropAndScale::ResampleAndLetterbox(translucent, 20, 20, Qt::black), translucent);
+
+    EXPECT_THROW( // 100 x 0
+        (void)TextureCropAndScale::ResampleAndLetterbox(fixtures::noise(1000, 1, 9), 100, 100, Qt::black),
+        PictureError);
+    EXPECT_THROW((void)TextureCropAndScale::ResampleAndLetterbox(QImage(), 40, 50, Qt::black), PictureError);
+}
+
 struct TurnCase {
     ExifOrientation orientation;
     QSize size;

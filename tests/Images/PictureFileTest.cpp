@@ -145,19 +145,40 @@ TEST_F(PictureFileTest, AJpegTooLargeToDecodeWholeIsDecodedAtAReducedSize)
     EXPECT_TRUE(near(slot.pixel(261, 740), qRgb(30, 90, 200)));
 }
 
-TEST_F(PictureFileTest, A120MegapixelPhotoLoadsAndALargerOneIsRefused)
+struct LargePhotoCase {
+    const char* name;
+    QSize size;
+    JpegKind kind;
+    int reduction;
+};
+
+TEST_F(PictureFileTest, TodaysLargestPhotosLoadBaselineOrProgressive)
 {
-    const QByteArray small = greyJpeg(64, 48);
+    const QByteArray small = flatJpeg(64, 48, JpegKind::Progressive);
+    ASSERT_EQ(readJpegLayout(small).scans, 1);
     ASSERT_EQ(decodePicture(small).texture.pixel(10, 10), qRgb(128, 128, 128)); // the fixture is a real JPEG
 
-    const ImageTexture2DWithOrientation loaded = decodePicture(greyJpeg(12000, 10000));
-    EXPECT_EQ(loaded.reduction, 2); // a quarter of the pixels
-    EXPECT_EQ(loaded.texture.size(), QSize(6000, 5000));
-    const QImage slot = processDesktopImage(loaded);
-    ASSERT_EQ(slot.size(), QSize(523, 841));
-    EXPECT_NEAR(qRed(slot.pixel(261, 420)), 128, 1);
+    const std::vector<LargePhotoCase> cases {
+        {"200 MP phone photo", {16320, 12240}, JpegKind::Baseline, 4},
+        {"300 MP", {20000, 15000}, JpegKind::Baseline, 4},
+        {"140 MP progressive", {14000, 10000}, JpegKind::Progressive, 4},
+        {"140 MP grey", {10000, 14000}, JpegKind::BaselineGrey, 4},
+    };
+    for (const LargePhotoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImageTexture2DWithOrientation loaded = decodePicture(flatJpeg(c.size.width(), c.size.height(), c.kind));
+        EXPECT_EQ(loaded.reduction, c.reduction);
+        const QImage slot = processDesktopImage(loaded);
+        ASSERT_EQ(slot.size(), QSize(523, 841));
+        EXPECT_NEAR(qRed(slot.pixel(261, 420)), 128, 1);
+    }
+}
 
-    EXPECT_THROW((void)decodePicture(greyJpeg(14000, 10000)), PictureError); // 140 megapixels
+TEST_F(PictureFileTest, AHeaderBeyondThreeHundredMegapixelsIsRefusedBeforeDecoding)
+{
+    // A whole photo just beyond the cap, and a few bytes that claim the largest size a JPEG can.
+    EXPECT_THROW((void)decodePicture(flatJpeg(20000, 15001)), PictureError);
+    EXPECT_THROW((void)decodePicture(withClaimedJpegSize(flatJpeg(64, 48), 65535, 65535)), PictureError);
 }
 
 TEST_F(PictureFileTest, SlotPicturesRoundTripThroughTheUploadJpeg)

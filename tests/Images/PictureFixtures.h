@@ -52,9 +52,17 @@ inline QByteArray withClaimedJpegSize(QByteArray jpeg, int width, int height)
     return jpeg;
 }
 
-/// A baseline grey JPEG of any size, written directly: every 8 x 8 block is mid-grey, which its
-/// one-code Huffman tables write as two zero bits. A 120-megapixel photo is half a megabyte.
-inline QByteArray greyJpeg(int width, int height)
+/// How a JPEG written by flatJpeg is laid out.
+enum class JpegKind {
+    BaselineGrey, ///< one 8-bit component
+    Baseline, ///< colour, the chroma at half the resolution both ways, as cameras write it
+    Progressive, ///< the same colour in a progressive frame, whose decoder keeps every block
+};
+
+/// A mid-grey JPEG of any size, written directly: every 8 x 8 block is flat, which one-code
+/// Huffman tables write as zero bits (a progressive frame needs only its first scan for it). A
+/// 300-megapixel photo is a megabyte or two, and decodes as any JPEG of its size would.
+inline QByteArray flatJpeg(int width, int height, JpegKind kind = JpegKind::BaselineGrey)
 {
     QByteArray jpeg("\xff\xd8", 2);
     const auto segment = [&jpeg](unsigned char marker, const QByteArray& body) {
@@ -65,20 +73,29 @@ inline QByteArray greyJpeg(int width, int height)
         jpeg += body;
     };
     segment(0xdb, QByteArray(1, '\0') + QByteArray(64, '\1')); // quantisation: all 1
-    QByteArray size(4, '\0');
-    size[0] = static_cast<char>(height >> 8);
-    size[1] = static_cast<char>(height & 0xff);
-    size[2] = static_cast<char>(width >> 8);
-    size[3] = static_cast<char>(width & 0xff);
-    segment(0xc0, QByteArray("\x08", 1) + size + QByteArray("\x01\x01\x11\x00", 4)); // one 8-bit component
+    const bool grey = kind == JpegKind::BaselineGrey;
+    QByteArray frame("\x08", 1);
+    frame += static_cast<char>(height >> 8);
+    frame += static_cast<char>(height & 0xff);
+    frame += static_cast<char>(width >> 8);
+    frame += static_cast<char>(width & 0xff);
+    // Component id, sampling factors, quantisation table.
+    frame += grey ? QByteArray("\x01\x01\x11\x00", 4) : QByteArray("\x03\x01\x22\x00\x02\x11\x00\x03\x11\x00", 10);
+    segment(kind == JpegKind::Progressive ? 0xc2 : 0xc0, frame);
     QByteArray oneCode(17, '\0'); // one code of length 1, for the value 0
     oneCode[1] = 1;
     segment(0xc4, oneCode + QByteArray(1, '\0')); // DC: category 0 (no change)
-    oneCode[0] = 0x10;
-    segment(0xc4, oneCode + QByteArray(1, '\0')); // AC: end of block
-    segment(0xda, QByteArray("\x01\x01\x00\x00\x3f\x00", 6));
-    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
-    jpeg += QByteArray(static_cast<qsizetype>((blocks * 2 + 7) / 8), '\0');
+    if (kind != JpegKind::Progressive) {
+        oneCode[0] = 0x10;
+        segment(0xc4, oneCode + QByteArray(1, '\0')); // AC: end of block
+    }
+    // Components with their tables, then the spectral range: all 64 coefficients, or the DC alone.
+    const QByteArray components = grey ? QByteArray("\x01\x01\x00", 3) : QByteArray("\x03\x01\x00\x02\x00\x03\x00", 7);
+    segment(0xda, components + (kind == JpegKind::Progressive ? QByteArray(3, '\0') : QByteArray("\x00\x3f\x00", 3)));
+    const qint64 mcus
+        = grey ? qint64((width + 7) / 8) * ((height + 7) / 8) : qint64((width + 15) / 16) * ((height + 15) / 16);
+    const int bitsPerMcu = (grey ? 1 : 6) * (kind == JpegKind::Progressive ? 1 : 2);
+    jpeg += QByteArray(static_cast<qsizetype>((mcus * bitsPerMcu + 7) / 8), '\0');
     jpeg += QByteArray("\xff\xd9", 2);
     return jpeg;
 }

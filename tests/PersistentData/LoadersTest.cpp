@@ -192,15 +192,21 @@ TEST_F(Loaders, AKeyringThatRefusesFailsTheSaveAndKeepsTheOldFiles)
     EXPECT_EQ(file("userData.dat"), before);
 }
 
-TEST_F(Loaders, ASaveInterruptedAtAnyStepLeavesTheOldRecordOrTheNew)
+TEST_F(Loaders, ASaveInterruptedAtAnyStepLeavesTheOldUserOrTheNewWithItsOwnSecrets)
 {
+    // Another account signs in: every file and every secret changes. Whatever step fails, the
+    // next start reads one user whole, never the old file with the new password.
     UserDataLoader loader = users();
-    UserData old = user("pw");
+    const UserData old = user("pw");
     loader.saveUserData(old);
     UserData next = old;
-    next.login_name = "Next";
-    next.usershop.chip_count = 90;
+    next.id = 40;
+    next.email = "noor@example.org";
+    next.login_name = "Noor";
+    next.password = "other-pw";
+    next.current_session = "session-77c1";
     for (int failAt = 0;; ++failAt) {
+        SCOPED_TRACE(testing::Message() << "step " << failAt);
         int step = 0;
         loader.files().faults.fail = [&](WriteStep) { return step++ == failAt; };
         bool failed = false;
@@ -210,10 +216,9 @@ TEST_F(Loaders, ASaveInterruptedAtAnyStepLeavesTheOldRecordOrTheNew)
             failed = true;
         }
         loader.files().faults.fail = nullptr;
-        const std::optional<UserData> read = loader.getUserData();
-        ASSERT_TRUE(read) << "step " << failAt;
-        EXPECT_TRUE(*read == old || *read == next) << "step " << failAt;
-        EXPECT_TRUE(loader.getBackupData()) << "step " << failAt;
+        const UserData& expected = failed ? old : next;
+        EXPECT_EQ(users().getUserData(), expected);
+        EXPECT_EQ(users().getBackupData(), (BackupUser {expected.id, expected.email, expected.password}));
         for (const QString& name : files())
             EXPECT_FALSE(name.endsWith(".tmp")) << name.toStdString();
         if (!failed)

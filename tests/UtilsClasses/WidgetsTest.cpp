@@ -95,17 +95,26 @@ TEST_F(WidgetsTest, HelpersAndTheWidgetsTheyServeMayGoInEitherOrder)
     EXPECT_EQ(engine.activeScene()->name(), "Other");
 }
 
+// The sizes are measured in window pixels; the maximum they share is in canvas units.
 TEST_F(WidgetsTest, HeadersShareTheirSmallestFitAfterSixFrames)
 {
-    a.setFittedSize(40);
-    b.setFittedSize(22);
-    auto& headers = scene->add<ResizeHeadersScript>(std::vector<Label*> {&a, &b});
-    frames(5);
-    EXPECT_FALSE(headers.gotHeaderSizes);
-    frames(2);
-    EXPECT_TRUE(headers.gotHeaderSizes);
-    EXPECT_EQ(a.bestFitMax(), 22);
-    EXPECT_EQ(b.bestFitMin(), 5);
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        Label first;
+        Label second;
+        first.setFittedSize(40);
+        second.setFittedSize(22);
+        auto& headers = scene->add<ResizeHeadersScript>(std::vector<Label*> {&first, &second}, scale);
+        frames(5);
+        EXPECT_FALSE(headers.gotHeaderSizes);
+        frames(2);
+        EXPECT_TRUE(headers.gotHeaderSizes);
+        EXPECT_EQ(first.bestFitMax(), int(22 / scale));
+        EXPECT_EQ(second.bestFitMax(), int(22 / scale));
+        EXPECT_EQ(second.bestFitMin(), 5);
+        headers.destroy();
+        frames(1);
+    }
 }
 
 TEST_F(WidgetsTest, LoadingDotsCycleOneStepASecond)

@@ -40,7 +40,7 @@ struct SecondStart : ::testing::Test {
             app = std::make_unique<QCoreApplication>(argc, argv);
     }
 
-    QProcess* game(QProcess& process, const QStringList& extra)
+    QProcess* game(QProcess& process, const QStringList& extra, const QString& dataDir = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
@@ -54,7 +54,7 @@ struct SecondStart : ::testing::Test {
         process.setProcessEnvironment(env);
         // A server that answers nothing: the game waits for it and needs no local one.
         QStringList arguments {QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:9"),
-            QStringLiteral("--data-dir"), data.path()};
+            QStringLiteral("--data-dir"), dataDir.isEmpty() ? data.path() : dataDir};
         arguments.append(extra);
         process.start(QStringLiteral(VELLOMAR_BIN_DIR "/vellomar"), arguments);
         return &process;
@@ -102,6 +102,26 @@ TEST_F(SecondStart, HandsItsLinkToTheRunningWindowAndQuits)
     first.terminate();
     if (!first.waitForFinished(10000))
         first.kill();
+}
+
+TEST_F(SecondStart, ADataFolderThatTakesNoFileIsNamedAndTheGameEndsWithAFailure)
+{
+    // Root writes past any permission, so the folders that cannot be written lie in a file.
+    QFile blocker(home.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const QString& folder : {blocker.fileName(), blocker.fileName() + QStringLiteral("/data")}) {
+        SCOPED_TRACE(folder.toStdString());
+        QProcess process;
+        game(process, {}, folder);
+        ASSERT_TRUE(process.waitForFinished(15000));
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "no abort: " << said.toStdString();
+        EXPECT_NE(process.exitCode(), 0);
+        EXPECT_TRUE(said.contains(QStringLiteral("cannot write the data folder ") + folder)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("Not a directory")) || said.contains(QStringLiteral("not a folder")))
+            << said.toStdString();
+    }
 }
 
 /// Works the window of a running game through its test hook, as a person would: by the names

@@ -127,15 +127,19 @@ TEST_F(FriendPoll, AUserWithoutServerIdAsksNothingUntilItHasOne)
     EXPECT_EQ(http.last().url, kServer + "/friend/user/5/request/");
 }
 
-TEST_F(FriendPoll, AnHttpErrorEndsThePoll)
+TEST_F(FriendPoll, AnHttpErrorWaitsForTheNextPass)
 {
     poll();
     http.answer(500, "broken");
     frames(2);
-    advance(30s);
-    EXPECT_EQ(http.count(), 1U);
     EXPECT_TRUE(log.mentions("broken"));
-    EXPECT_TRUE(handed.empty());
+    advance(9.9s);
+    EXPECT_EQ(http.count(), 1U) << "no sooner than the next pass";
+    advance(0.2s);
+    ASSERT_EQ(http.count(), 2U);
+    http.answer(200, R"([{"id":31,"friender":8}])");
+    frames(2);
+    EXPECT_EQ(handed, std::vector<int> {31});
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace vellomar::testing {
 namespace {
@@ -171,6 +172,65 @@ TEST_F(Loopback, StatusesAndBodiesComeBackAsTheyAre)
     EXPECT_TRUE(reply.answered());
     EXPECT_EQ(reply.status, 404);
     EXPECT_EQ(reply.body, "Not found.");
+}
+
+// Qt files some statuses under errors of its own (a 400 as a protocol error, a 407 as a proxy's):
+// each must still reach the caller as the answer it is, once, and never be repeated as an outage.
+TEST_F(Loopback, EveryErrorStatusReachesTheCallbackOnce)
+{
+    // The game's id in the address names the status to answer.
+    responder.respond = [](const std::string& request) {
+        const int status = std::stoi(request.substr(request.find("/game/") + 6));
+        return Responder::answer(status, "refused " + std::to_string(status));
+    };
+    RequestFrame frame(engine, http);
+    Session session;
+    NoLocation location;
+    GameCom games(frame, session, responder.address(), location);
+    for (int status = 400; status <= 599; ++status) {
+        if (status == 404)
+            continue;
+        SCOPED_TRACE(status);
+        Game game;
+        game.id = status;
+        std::vector<std::tuple<std::string, bool, std::int64_t>> calls;
+        Task task = games.getPlayers(
+            3, 0, 0, game,
+            [&calls](const std::string& text, bool error, std::int64_t code) {
+                calls.emplace_back(text, error, code);
+                return true;
+            },
+            nullptr);
+        ASSERT_TRUE(runUntil([&] { return task.done(); }));
+        ASSERT_EQ(calls.size(), 1U);
+        EXPECT_EQ(calls[0], std::make_tuple("refused " + std::to_string(status), true, std::int64_t {status}));
+    }
+    EXPECT_EQ(responder.requests.size(), 199U) << "no status was asked for twice";
+}
+
+TEST_F(Loopback, ANotFoundIsAskedAgainUntilTheAnswerComes)
+{
+    int asked = 0;
+    responder.respond = [&asked](const std::string&) {
+        return ++asked < 3 ? Responder::answer(404, "Not found.") : Responder::answer(200, R"({"id":7})");
+    };
+    RequestFrame frame(engine, http);
+    Session session;
+    NoLocation location;
+    GameCom games(frame, session, responder.address(), location);
+    Game game;
+    game.id = 7;
+    std::vector<std::pair<std::string, bool>> calls;
+    Task task = games.getGame(
+        game,
+        [&calls](const std::string& text, bool error) {
+            calls.emplace_back(text, error);
+            return true;
+        },
+        nullptr);
+    ASSERT_TRUE(runUntil([&] { return task.done(); }));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, bool>> {{R"({"id":7})", false}}));
 }
 
 TEST_F(Loopback, ASilentServerIsANetworkError)

@@ -81,7 +81,7 @@ struct OperationTable : ComTest {
                 "POST", "/game/12/player/9/open/", kJson},
             {"leaveGame", [](ComTest& t) { return t.games.leaveGame(12, 9, {}, &t.warning); }, "POST",
                 "/game/12/remove/9/", kJson,
-                R"({"game":0,"player":0,"player_name":"Ann","longitude":0,"latitude":0,"user_id":0})"},
+                R"({"game":0,"player":0,"player_name":"Ann","longitude":0,"latitude":0,"user_id":5})"},
             {"joinTeam", [](ComTest& t) { return t.games.joinTeam(self(t).game, 9, 2, {}, {}, &t.warning); }, "POST",
                 "/game/12/player/9/team/", kJson, R"({"team":2})"},
             {"checkForGameInvites", [](ComTest& t) { return t.games.checkForGameInvites(5, {}, &t.warning); }, "GET",

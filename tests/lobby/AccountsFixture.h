@@ -48,6 +48,7 @@ struct FakeMainScreen final : AccountsHost, InviteLinksHost {
         calls.push_back("settingsUsername " + name.toStdString());
     }
     void checkAgain() override { calls.emplace_back("checkAgain"); }
+    void userReplaced() override { calls.emplace_back("userReplaced"); }
     Dialog& menuPanel() override { return menu; }
     Dialog& createGamePanel() override { return createGame; }
     Dialog& joinGamePanel() override { return joinGame; }

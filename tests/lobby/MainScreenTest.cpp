@@ -41,6 +41,7 @@ struct InvitedPanel final : InvitationPanel {
     bool full = false;
     void displayInvitation(const Game& game, int inviteID, bool) override { shown.emplace_back(game, inviteID); }
     [[nodiscard]] bool fullyShown() const override { return full; }
+    [[nodiscard]] bool joining() const override { return false; }
 };
 
 /// The main screen of a signed-in device user that the server knows.

@@ -207,6 +207,47 @@ TEST_F(StartUpTest, ALateCheckOfTheStoredUserKeepsTheGameThePlayerHasJustNamed)
     EXPECT_EQ(session().game->name, "Named just now");
 }
 
+TEST_F(StartUpTest, SigningInEndsTheRetriedCheckOfTheUserItReplaces)
+{
+    // The check of the stored device user fails until the player has signed in to another
+    // account; a check left retrying would then adopt the old id under the new account's login.
+    const UserData old = storedServerUser("Jon");
+    const UserData other = upgrade(server.createUser("Kim", "token-Kim"), "kim@example.org", "Secret-123");
+    bool failing = true;
+    int lookups = 0;
+    http->fault = [&](const std::string& target) -> std::optional<HttpReply> {
+        if (target != "/user/" + std::to_string(old.id))
+            return std::nullopt;
+        ++lookups;
+        if (!failing)
+            return std::nullopt;
+        return HttpReply {.status = 500, .body = R"({"detail":"The store is busy."})"};
+    };
+    MainScreen& main = start();
+    while (lookups == 0 && engine().time() < 10s)
+        step(Seconds(1.0 / 60));
+    ASSERT_GT(lookups, 0);
+
+    main.accounts()->showLoginPanel();
+    main.accounts()->sponsorUsername()->setText(QStringLiteral("kim@example.org"));
+    main.accounts()->sponsorPassword()->setText(QStringLiteral("Secret-123"));
+    main.accounts()->SponsorLogin();
+    step(1s);
+    ASSERT_EQ(session().user->id, other.id);
+    failing = false;
+    const int lookupsAtSignIn = lookups;
+    const int logins = http->sentTo("/login/");
+    step(30s);
+    EXPECT_EQ(lookups, lookupsAtSignIn) << "the old user is not checked again";
+    EXPECT_EQ(http->sentTo("/login/"), logins) << "no second login";
+    EXPECT_EQ(session().user->id, other.id);
+    const std::optional<UserData> stored = userFile().getUserData();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->id, other.id);
+    EXPECT_EQ(stored->email, "kim@example.org");
+    EXPECT_EQ(userFile().getBackupData(), (BackupUser {other.id, "kim@example.org", "Secret-123"}));
+}
+
 TEST_F(StartUpTest, AUserNamedNotFoundIsStillAUser)
 {
     const UserData stored = storedServerUser("Not found.");
@@ -274,7 +315,7 @@ TEST_F(StartUpTest, TheBackUpOfAnEmailAccountLogsInAndGetsAGameForQuickStart)
     EXPECT_EQ(session().game->creator, made.id) << "the last game names the logged-in creator";
 }
 
-TEST_F(StartUpTest, LeavingTheLoginPanelOfAFailedBackUpLoginAsksForAName)
+TEST_F(StartUpTest, LeavingTheLoginPanelOfAFailedBackUpLoginKeepsTheBackUpForTheNextStart)
 {
     const UserData made = storedServerUser("Ivo");
     UserData local = upgrade(made, "ivo@example.org", "Secret-123");
@@ -288,7 +329,16 @@ TEST_F(StartUpTest, LeavingTheLoginPanelOfAFailedBackUpLoginAsksForAName)
     EXPECT_EQ(session().user->email, "ivo@example.org") << "only the back-up's e-mail and password";
     EXPECT_EQ(session().user->id, 0);
     main.accounts()->closeLoginPanel();
-    expectNameEntry(*this, main);
+    step(6s);
+    EXPECT_FALSE(main.runningCreateName()) << "no name entry, whose save would replace the back-up";
+    EXPECT_TRUE(main.gameButtons()->isVisible());
+    EXPECT_FALSE(userFile().getUserData());
+    EXPECT_EQ(userFile().getBackupData(), (BackupUser {made.id, "ivo@example.org", "Forgotten-1"}))
+        << "the next start tries the e-mail login again";
+
+    // The account button offers the login again.
+    main.accounts()->advertiseButtonClick();
+    EXPECT_TRUE(loginDialogShown());
 }
 
 TEST_F(StartUpTest, NoFilesAtAllAskForAName)
@@ -309,18 +359,23 @@ TEST_F(StartUpTest, AReturnToTheScreenKeepsTheUserAndShowsTheButtonsForADeviceUs
 
 TEST_F(StartUpTest, TheFirstStartBuildsTheBuiltInBacksOnceAndClearsOnlyTheGamesCache)
 {
-    QFile kept(cache.filePath(QStringLiteral("old.bin")));
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-    kept.close();
+    const auto touch = [](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    };
+    touch(cache.filePath(QStringLiteral("old.bin")));
     ASSERT_TRUE(QDir(cache.path()).mkdir(QStringLiteral("camera")));
+    touch(cache.filePath(QStringLiteral("camera/photo-1.jpg"))); // a shot of an earlier evening
+    ASSERT_TRUE(QDir(cache.path()).mkdir(QStringLiteral("qmlcache")));
+    touch(cache.filePath(QStringLiteral("qmlcache/Main.qmlc")));
     QTemporaryDir beside;
-    QFile neighbour(beside.filePath(QStringLiteral("theirs.txt")));
-    ASSERT_TRUE(neighbour.open(QIODevice::WriteOnly));
-    neighbour.close();
+    touch(beside.filePath(QStringLiteral("theirs.txt")));
 
     start();
     EXPECT_FALSE(QFile::exists(cache.filePath(QStringLiteral("old.bin"))));
+    EXPECT_FALSE(QFile::exists(cache.filePath(QStringLiteral("camera/photo-1.jpg"))));
     EXPECT_TRUE(QDir(cache.filePath(QStringLiteral("camera"))).exists()) << "folders stay";
+    EXPECT_TRUE(QFile::exists(cache.filePath(QStringLiteral("qmlcache/Main.qmlc")))) << "other folders are not ours";
     EXPECT_TRUE(QFile::exists(beside.filePath(QStringLiteral("theirs.txt"))));
 
     ASSERT_EQ(session().cardStyles.size(), std::size_t(kBuiltInBackCount));

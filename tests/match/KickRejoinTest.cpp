@@ -25,6 +25,9 @@ struct People : MatchTest {
     std::vector<PlayerData> saved;
     QString shown;
 
+    // The match scene goes before the art library that its table drew from.
+    ~People() override { engine.clearScenes(); }
+
     People()
     {
         loader = &engine.persistentScene().add<PlayerListLoader>(session, games);

@@ -125,6 +125,9 @@ struct LeavingTheStandings : MatchTest {
     QPointer<VazaRezuScript> screen;
     QPointer<FriendCandidates> offer;
 
+    // The match scene goes before the art library that its table drew from.
+    ~LeavingTheStandings() override { engine.clearScenes(); }
+
     LeavingTheStandings()
     {
         loader = &engine.persistentScene().add<PlayerListLoader>(session, games);

@@ -28,6 +28,9 @@ struct PlayTest : MatchTest {
     QString shownScene;
     UnmanagedScreenSleep screenSleep;
 
+    // The match scene goes before the art library that its table drew from.
+    ~PlayTest() override { engine.clearScenes(); }
+
     PlayTest()
     {
         loader = &engine.persistentScene().add<PlayerListLoader>(session, games);

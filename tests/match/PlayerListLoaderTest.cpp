@@ -184,17 +184,30 @@ TEST_F(Loader, AnAnswerThatOutlivesItsGameIsDropped)
 TEST_F(Loader, TheServersRefusalReturnsToTheMainScreenAfterOneSecondAndAServerFaultPollsOn)
 {
     twoSeats();
-    int status = 500;
-    http.fault = [&status](const std::string& target) -> std::optional<HttpReply> {
+    HttpReply answer;
+    http.fault = [&answer](const std::string& target) -> std::optional<HttpReply> {
         if (target.find("/players/") != std::string::npos)
-            return HttpReply {.status = status, .body = "broken"};
+            return answer;
         return std::nullopt;
     };
-    advance(5.1s);
-    advance(5.1s);
-    EXPECT_EQ(shown.toStdString(), "Match") << "a fault of the server, or of a gateway, is no word on the game";
+    // A fault of the server or of a gateway, and a good status whose answer does not read (a
+    // captive portal's page), are no word on the game.
+    const HttpReply noVerdicts[] = {
+        {.status = 500, .body = "broken"},
+        {.status = 502, .body = "Bad gateway"},
+        {.status = 200, .body = "<html>Sign in to the hotel's network</html>"},
+    };
+    for (const HttpReply& reply : noVerdicts) {
+        SCOPED_TRACE(reply.body);
+        answer = reply;
+        const int polls = http.sentTo("/players/");
+        advance(5.1s);
+        advance(5.1s);
+        EXPECT_EQ(http.sentTo("/players/"), polls + 2) << "the poll goes on";
+        EXPECT_EQ(shown.toStdString(), "Match");
+    }
 
-    status = 410; // "You were removed from this game."
+    answer = {.status = 410, .body = "You were removed from this game."};
     advance(5.1s);
     EXPECT_EQ(shown.toStdString(), "Match");
     advance(1.1s);

@@ -126,6 +126,25 @@ TEST_F(TableTest, TheBackIsTheCreatorsChoiceOrTheGamesOwn)
     EXPECT_EQ(table->cardList()[0]->backSource().toStdString(), "back:-18");
 }
 
+TEST_F(TableTest, TheMatchsPicturesLeaveTheArtLibraryWithItsScene)
+{
+    // The library lives for the whole run; a long evening of matches must not pile up in it.
+    QImage photo(523, 841, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    table->setPictures({{7, photo}, {8, photo}});
+    ASSERT_FALSE(art.image("game-7").isNull());
+    ASSERT_FALSE(art.pixels(CardArtLibrary::photoKey("game-7")).rgba.isEmpty());
+
+    table->setPictures({{8, photo}}); // the pictures of a game that is dealt again
+    EXPECT_TRUE(art.image("game-7").isNull());
+    EXPECT_FALSE(art.image("game-8").isNull());
+
+    engine.registerScene("StartScreenPortrait", [](Scene&) {});
+    engine.loadSceneNow("StartScreenPortrait");
+    EXPECT_TRUE(art.image("game-8").isNull());
+    EXPECT_TRUE(art.pixels(CardArtLibrary::photoKey("game-8")).rgba.isEmpty());
+}
+
 TEST_F(TableTest, TheCameraAndTheFloorStandByCountAndOrientation)
 {
     // Upright the floor stays under the table; sideways it goes along with the camera.

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "lobby/Showcase.h"
 #include "presentation/art/CardArtLibrary.h"
+#include "presentation/art/CardBackArt.h"
 #include "presentation/cards/Card.h"
 #include "presentation/cards/CardStage.h"
 #include "presentation/cards/OpenCard.h"
@@ -139,6 +140,32 @@ TEST_F(DemoMatchTest, StoppingMidFlipDetachesTheCardsAndEndsTheCycles)
     EXPECT_FALSE(demo->turnState().firstCard);
     EXPECT_FALSE(showcase.shown());
     EXPECT_FALSE(showcase.card().isActive());
+}
+
+// The game's back shows on the demo's cards as the art's own painting at the card's full size
+// when it is a built-in one: the small copy the pickers hold would leave it soft on every card
+// for the rest of the run. A back of the player's own is the picture registered for it.
+TEST_F(DemoMatchTest, ABuiltInBackStaysSharpAndAPlayersOwnBackIsItsPicture)
+{
+    QImage pickerCopy(140, 200, QImage::Format_RGB32);
+    pickerCopy.fill(QColor(200, 40, 40));
+    struct Case {
+        int style;
+        QImage shown;
+    };
+    const Case cases[] {{-20, paintCardBack(-20, CardArtLibrary::kCardSize)},
+        {57, pickerCopy.scaled(CardArtLibrary::kCardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        session.cardStyles.insertOrAssign(c.style, pickerCopy);
+        start(4);
+        session.game->card_style = c.style;
+        run(0.1);
+        ASSERT_NE(firstCard(), nullptr);
+        EXPECT_EQ(firstCard()->backSource(), CardArtLibrary::backKey(c.style));
+        EXPECT_EQ(art.image(CardArtLibrary::backKey(c.style)).convertToFormat(QImage::Format_RGB32),
+            c.shown.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 } // namespace

@@ -9,11 +9,18 @@ namespace {
 /// The close-up point of a match card at depth -45 under the fixture's camera.
 const QVector3D kCloseUp {0, -1.2F * 45 / 60, -45};
 
-/// How long a style takes from its start to lying face up in the close-up, at flip speed s.
-double expectedFlip(int style, double s)
+/// How long an approach at `rate` takes at `fps` from 45 units away until the card is within
+/// 1 of the close-up depth: each frame closes rate / fps of the gap.
+double approachTime(double rate, double fps)
 {
-    const double approach12 = std::log(45.0) / 12; // until the card is within 1 of the close-up depth
-    const double approach10 = std::log(45.0) / 10;
+    return std::ceil(std::log(45.0) / -std::log(1 - rate / fps)) / fps;
+}
+
+/// How long a style takes from its start to lying face up in the close-up, at flip speed s.
+double expectedFlip(int style, double s, double fps)
+{
+    const double approach12 = approachTime(12, fps);
+    const double approach10 = approachTime(10, fps);
     switch (normalisedFlipStyle(style)) {
     case 2:
     case 3:
@@ -68,7 +75,7 @@ TEST_F(FlipStylesTest, EveryStyleAtEverySpeedAndFrameRateEndsInPlaceOnTime)
                 made.open->startRotate();
                 EXPECT_TRUE(made.card->label().isEmpty());
                 const double flip = runUntil(fps, [&] { return made.card->flipped; });
-                EXPECT_NEAR(flip, expectedFlip(style, s), tolerance);
+                EXPECT_NEAR(flip, expectedFlip(style, s, fps), tolerance);
                 EXPECT_TRUE(faceUp(made.card->transform()));
                 EXPECT_LT((made.card->transform().position() - kCloseUp).length(), 0.1F);
                 EXPECT_TRUE(made.card->meshVisible());
@@ -91,6 +98,45 @@ TEST_F(FlipStylesTest, EveryStyleAtEverySpeedAndFrameRateEndsInPlaceOnTime)
                 frame(1.0 / fps);
                 table.state = {};
             }
+}
+
+// An approach and the deal's fly-in close rate x dt of the gap in each step: a fixed share of it a
+// second, the same in a long frame, which the engine cuts into steps of 1/30 s.
+TEST_F(FlipStylesTest, ApproachAndFlyInCloseRateTimesTheStepOfTheGap)
+{
+    struct Case {
+        const char* what;
+        double rate;
+        double frame;
+        int steps;
+    };
+    const std::vector<Case> cases {{"approach at 60 fps", 12, 1.0 / 60, 1}, {"approach in a long frame", 12, 0.2, 6},
+        {"fly-in at 60 fps", 5, 1.0 / 60, 1}, {"fly-in in a long frame", 5, 0.2, 6}};
+    const QVector3D place {2, 3, 0};
+    const QVector3D dealtFrom {-20, -20, -2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CardObject made = matchCard(place);
+        const bool flyIn = c.rate == 5;
+        QVector3D target = kCloseUp;
+        if (flyIn) {
+            made.card->transform().setPosition(dealtFrom);
+            made.flip->setFlyIn(true);
+            target = place;
+        } else {
+            made.flip->setAnimation(2); // the approach runs in every phase of this style
+            made.flip->setRotate(true);
+        }
+        const QVector3D before = made.card->transform().position();
+        engine.advance(Seconds(c.frame));
+        const double share = std::pow(1 - c.rate * c.frame / c.steps, c.steps);
+        const QVector3D expected = target + (before - target) * static_cast<float>(share);
+        EXPECT_LT((made.card->transform().position() - expected).length(), 1e-3F)
+            << made.card->transform().position().z() << " against " << expected.z();
+        made.card->destroy();
+        frame(1.0 / 60);
+        table.state = {};
+    }
 }
 
 TEST_F(FlipStylesTest, RandomStyleDrawsOneToSevenAtEachFlip)

@@ -3,6 +3,12 @@
 #include "DataStructs/ShopItems.h"
 #include "ServerFixture.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 namespace vellomar::server::test {
 namespace {
 
@@ -156,6 +162,113 @@ TEST(Accounts, CardBacksNeedTheDesignersAccessValue)
     EXPECT_EQ(mine.front().id, saved.id);
     EXPECT_EQ(server.getAs<StyleLink>("/style/" + std::to_string(saved.id) + "/").style, saved.style);
     EXPECT_EQ(server.get(saved.style.substr(std::string("https://game.test").size())).status, 200);
+}
+
+/// Hashes as a plain prefix. While held, every hash and check waits at the gate, outside the
+/// server's lock, so that the test can change the server meanwhile.
+class GatedPasswords final : public Passwords {
+public:
+    std::string hash(const std::string& password) override
+    {
+        pass();
+        return "gated:" + password;
+    }
+    bool verify(const std::string& hash, const std::string& password) override
+    {
+        pass();
+        return hash == "gated:" + password;
+    }
+
+    void hold()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holding = true;
+    }
+    void waitFor(int callers)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_waiting == callers; });
+    }
+    void release()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+    }
+
+private:
+    void pass()
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_holding)
+            return;
+        ++m_waiting;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return !m_holding; });
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_holding = false;
+    int m_waiting = 0;
+};
+
+TEST(Accounts, AFailedWriteDuringAPasswordCheckLosesNoLoginUpgradeOrChange)
+{
+    TestServer server;
+    GatedPasswords passwords;
+    Api api(*server.store, passwords, server.config, kStart);
+    SeededRng rng(5);
+    const auto send = [&](const std::string& target, const std::string& body) {
+        return api.handle(Request {"POST", target, body}, kStart, rng);
+    };
+    const auto user = [&](const std::string& name) {
+        return fromJson<UserData>(
+            send("/user/create/", R"({"login_name":")" + name + R"(","device_id":")" + name + "\"}").body);
+    };
+    const UserData ana = user("Ana");
+    const UserData ben = user("Ben");
+    const UserData cy = user("Cy");
+    user("Dan");
+    ASSERT_EQ(send("/user/upgrade/", upgradeBody(ana.id, "ana@example.org", "secret-1")).status, 200);
+    ASSERT_EQ(send("/user/upgrade/", upgradeBody(cy.id, "cy@example.org", "secret-1")).status, 200);
+
+    // Three requests wait on their hashes while another request's write fails, which reads every
+    // account again from the disk.
+    passwords.hold();
+    auto login = std::async(std::launch::async, [&] {
+        return send("/login/", toJson(LoginData {"ana@example.org", "secret-1"}));
+    });
+    auto upgrade = std::async(
+        std::launch::async, [&] { return send("/user/upgrade/", upgradeBody(ben.id, "ben@example.org", "secret-2")); });
+    auto change = std::async(std::launch::async, [&] {
+        return send("/user/" + std::to_string(cy.id) + "/password/",
+            toJson(PassChangeData {"cy@example.org", "secret-3", "secret-1"}));
+    });
+    passwords.waitFor(3);
+    {
+        SQLite::Database other(server.databasePath(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        ASSERT_EQ(send("/user/create/", R"({"login_name":"Eve","device_id":"Eve"})").status, 503);
+        other.exec("ROLLBACK");
+    }
+    passwords.release();
+
+    const Response loggedIn = login.get();
+    ASSERT_EQ(loggedIn.status, 200) << loggedIn.body;
+    EXPECT_EQ(send("/user/" + std::to_string(ana.id) + "/login/",
+                  "{\"session\":\"" + fromJson<UserData>(loggedIn.body).current_session + "\"}")
+                  .status,
+        200)
+        << "the new session is Ana's";
+    EXPECT_EQ(upgrade.get().status, 200);
+    EXPECT_EQ(change.get().status, 200);
+    for (const auto& [email, password, id] : {std::tuple {"ben@example.org", "secret-2", ben.id},
+             std::tuple {"cy@example.org", "secret-3", cy.id}, std::tuple {"ana@example.org", "secret-1", ana.id}}) {
+        const Response again = send("/login/", toJson(LoginData {email, password}));
+        EXPECT_EQ(again.status, 200) << email;
+        EXPECT_EQ(fromJson<UserData>(again.body).id, id) << email;
+    }
 }
 
 } // namespace

@@ -442,6 +442,44 @@ TEST_F(Limits, OversizedDrippingAndJunkRequestsAreCutOffWhileOthersAreServed)
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
+TEST_F(Limits, ASlowSteadyUploadIsReadToItsEndWhileAStalledOneIsCutOff)
+{
+    asio::io_context io;
+    const Url where = parse(url);
+    const tcp::endpoint endpoint(
+        asio::ip::make_address(where.host), static_cast<unsigned short>(std::stoi(where.port)));
+    const std::string body = R"({"login_name":"Slow","device_id":"slow")" + std::string(12 * 1024, ' ') + "}";
+    const std::string header = "POST /user/create/ HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                               "Content-Length: "
+        + std::to_string(body.size()) + "\r\n\r\n";
+
+    // 2 KB every 250 ms: three times the deadline in all, as a phone's pictures on a slow link.
+    tcp::socket slow(io);
+    slow.connect(endpoint);
+    asio::write(slow, asio::buffer(header));
+    for (std::size_t at = 0; at < body.size(); at += 2048) {
+        asio::write(slow, asio::buffer(body.substr(at, 2048)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    beast::flat_buffer buffer;
+    http::response<http::string_body> answer;
+    beast::error_code error;
+    http::read(slow, buffer, answer, error);
+    ASSERT_FALSE(error) << error.message();
+    EXPECT_EQ(answer.result_int(), 200);
+    EXPECT_EQ(fromJson<UserData>(answer.body()).login_name, "Slow");
+
+    // The same upload that stops after its first kilobyte.
+    tcp::socket stalled(io);
+    stalled.connect(endpoint);
+    asio::write(stalled, asio::buffer(header + body.substr(0, 1024)));
+    const auto started = std::chrono::steady_clock::now();
+    char byte = 0;
+    stalled.read_some(asio::buffer(&byte, 1), error);
+    EXPECT_TRUE(error) << "the server closes the stalled connection";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
 } // namespace
 } // namespace vellomar::server::test
 

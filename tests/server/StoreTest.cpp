@@ -4,6 +4,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <deque>
+
 namespace vellomar::server::test {
 namespace {
 
@@ -81,6 +83,88 @@ TEST(Store, AFailedWriteChangesNothing)
     }
     EXPECT_TRUE(server.listOf<Game>("/game/search?search=").empty());
     EXPECT_NE(server.api->account(ana.id), nullptr);
+}
+
+/// A seeded source whose next draws can be set, to repeat an id that is already given out.
+class ScriptedRng final : public Rng {
+public:
+    std::uint64_t next() override
+    {
+        if (script.empty())
+            return m_inner.next();
+        const std::uint64_t value = script.front();
+        script.pop_front();
+        return value;
+    }
+    std::deque<std::uint64_t> script;
+
+private:
+    SeededRng m_inner {11};
+};
+
+TEST(Store, ARepeatedRandomIdTakesNoOtherGamesPictureOrInvitation)
+{
+    TestServer server;
+    ScriptedRng rng;
+    Api api(*server.store, server.passwords, server.config, kStart);
+    const auto send = [&](const std::string& method, const std::string& target, const std::string& body = {}) {
+        const Response response = api.handle(Request {method, target, body}, kStart, rng);
+        EXPECT_EQ(response.status, 200) << target << " " << response.body;
+        return response.body;
+    };
+    const auto user = [&](const std::string& name) {
+        return fromJson<UserData>(
+            send("POST", "/user/create/", R"({"login_name":")" + name + R"(","device_id":")" + name + "\"}"));
+    };
+    const UserData ana = user("Ana");
+    const UserData ben = user("Ben");
+    const UserData cy = user("Cy");
+    const auto open = [&] {
+        Game settings;
+        settings.name = "Pictures";
+        settings.card_count = 6;
+        settings.player_count = 2;
+        settings.include_creator = true;
+        settings.creator = ana.id;
+        const Game game = fromJson<Game>(send("POST", "/game/create/", toJson(settings)));
+        const auto seat = fromJson<PlayerData>(send("POST", "/game/" + std::to_string(game.id) + "/join/",
+            toJson(JoinData {.player_name = "Ana", .user_id = ana.id})));
+        return std::pair {game, seat};
+    };
+    const auto [first, firstSeat] = open();
+    const auto [second, secondSeat] = open();
+    const auto links = [&](const Game& game) {
+        return listFrom<PictureLink>(send("GET", "/game/" + std::to_string(game.id) + "/picture/0/"));
+    };
+    const auto served = [&](const PictureLink& link) {
+        const Response response
+            = api.handle(Request {"GET", link.picture.substr(server.config.publicUrl.size()), {}}, kStart, rng);
+        return response.status == 200 ? Bytes(response.body.begin(), response.body.end()) : Bytes {};
+    };
+
+    send("POST", "/game/pictures/", toJson(Pictures {first.id, firstSeat.id, {Picture {"", "first", fakeJpeg(1)}}}));
+    const PictureLink firstLink = links(first).at(0);
+    rng.script.push_back(static_cast<std::uint64_t>(firstLink.id)); // the next id drawn is the first's
+    send("POST", "/game/pictures/", toJson(Pictures {second.id, secondSeat.id, {Picture {"", "second", fakeJpeg(2)}}}));
+    const PictureLink secondLink = links(second).at(0);
+    EXPECT_NE(secondLink.id, firstLink.id);
+    EXPECT_EQ(served(links(first).at(0)), fakeJpeg(1));
+    EXPECT_EQ(served(secondLink), fakeJpeg(2));
+
+    const auto invite = [&](const Game& game, const UserData& to) {
+        send("POST", "/user/invite/",
+            "{\"game\":" + std::to_string(game.id) + ", \"sender\":" + std::to_string(ana.id)
+                + ", \"recipient\":" + std::to_string(to.id) + "}");
+        return listFrom<GameInvite>(send("GET", "/user/" + std::to_string(to.id) + "/inbox/"));
+    };
+    const GameInvite forBen = invite(first, ben).at(0);
+    rng.script.push_back(static_cast<std::uint64_t>(forBen.id));
+    const auto forCy = invite(second, cy);
+    ASSERT_EQ(forCy.size(), 1U);
+    EXPECT_NE(forCy.front().id, forBen.id);
+    const auto stillForBen = listFrom<GameInvite>(send("GET", "/user/" + std::to_string(ben.id) + "/inbox/"));
+    ASSERT_EQ(stillForBen.size(), 1U);
+    EXPECT_EQ(stillForBen.front().game.id, first.id);
 }
 
 } // namespace

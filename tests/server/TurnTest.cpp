@@ -169,7 +169,8 @@ TEST_F(TurnTest, ARemovalByTheCreatorThatArrivesAfterTheStartLeavesThePlayerIn)
     // Ana created the game; her removal of Ben was sent in the waiting room and came late.
     const std::int32_t first = mover();
     ASSERT_EQ(
-        server.post(path("/remove/" + std::to_string(benSeat.id) + "/"), "{\"player_name\":\"Ana\"}").status, 200);
+        server.post(path("/remove/" + std::to_string(benSeat.id) + "/"), toJson(JoinData {.user_id = ana.id})).status,
+        200);
     EXPECT_EQ(roster(benSeat.id).status, 200);
     EXPECT_EQ(turn(), 0);
     EXPECT_EQ(mover(), first);

@@ -313,8 +313,10 @@ TEST(Roster, RemovedPlayersAndClosedRoomsAreTold)
     const PlayerData anaSeat = server.join(game.id, ana);
     const PlayerData benSeat = server.join(game.id, ben);
     const std::string benPolls = g + "/players/" + std::to_string(benSeat.id) + "/?watcher=false&last_id=0";
-    // Ana kicks Ben: the body names the creator.
-    ASSERT_EQ(server.post(g + "/remove/" + std::to_string(benSeat.id) + "/", "{\"player_name\":\"Ana\"}").status, 200);
+    // Ana kicks Ben: the creator's user asks.
+    ASSERT_EQ(
+        server.post(g + "/remove/" + std::to_string(benSeat.id) + "/", toJson(JoinData {.user_id = ana.id})).status,
+        200);
     EXPECT_EQ(server.get(benPolls).status, 410);
     EXPECT_EQ(server.getAs<PlayerListData>(g + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0")
                   .players.size(),

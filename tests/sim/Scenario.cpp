@@ -136,6 +136,11 @@ Scenario Scenario::fromSeed(std::uint64_t seed, Shape shape)
             if (g.player_count % count == 0 && g.player_count > count)
                 g.team_count = count;
     g.team = g.team_count > 0;
+    if (shape.pictures) {
+        // Set after every draw, so that the rest of the seed plays as it would.
+        g.card_count = 56;
+        g.pics_required = true;
+    }
 
     if (!shape.faults) {
         if (shape.careless)

@@ -87,6 +87,7 @@ struct Scenario {
     struct Shape {
         bool faults = true;
         int devices = 0; ///< 0: the seed chooses 2 to 4
+        bool pictures = false; ///< a game of 56 cards with the players' pictures, whatever the seed
         bool careless = true; ///< the people's careless habits, drawn apart from the rest
     };
     static Scenario fromSeed(std::uint64_t seed, Shape shape);

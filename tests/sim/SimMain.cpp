@@ -4,8 +4,9 @@
 //   sim_tests --seeds A-B       runs seeds A to B and prints every failure with its seed
 //   sim_tests --bench [N]       plays N matches of four devices without faults and reports
 //                               virtual time against the time it took
-//   sim_tests --memory [N]      plays N matches (20) in a row and reports how the process's
-//                               resident memory grows from the second match's end to the last's
+//   sim_tests --memory [N]      plays N matches (20) of 56 cards with pictures in a row and
+//                               reports how the process's resident memory grows from the
+//                               second match's end to the last's
 
 #include "Figures.h"
 #include "Simulation.h"
@@ -73,7 +74,7 @@ int bench(int matches)
     int failed = 0;
     for (int i = 0; i < matches; ++i) {
         const Outcome outcome = simulate(Scenario::fromSeed(1'000'000U + static_cast<std::uint64_t>(i),
-                                             Scenario::Shape {.faults = false, .devices = 4}),
+                                             Scenario::Shape {.faults = false, .devices = 4, .careless = false}),
             kPlayOn, shared);
         virtualSeconds += outcome.virtualSeconds;
         wallSeconds += outcome.wallSeconds;
@@ -104,14 +105,15 @@ double residentMiB()
 
 int memory(int matches)
 {
-    // Matches of four whole clients and the server, one after another in one process. The first
-    // match fills the caches that last for the process (sounds, card art), so what a match leaves
-    // behind shows as the growth from the second match's end to the last's.
+    // Matches of four whole clients and the server, one after another in one process, each with
+    // 28 pictures of its players, uploaded, downloaded and shown anew. The first match fills the
+    // caches that last for the process (sounds, card art), so what a match leaves behind shows as
+    // the growth from the second match's end to the last's.
     std::vector<double> after;
     int failed = 0;
     for (int i = 0; i < matches; ++i) {
-        const Outcome outcome = simulate(Scenario::fromSeed(
-            2'000'000U + static_cast<std::uint64_t>(i), Scenario::Shape {.faults = false, .devices = 4}));
+        const Outcome outcome = simulate(Scenario::fromSeed(2'000'000U + static_cast<std::uint64_t>(i),
+            Scenario::Shape {.faults = false, .devices = 4, .pictures = true, .careless = false}));
         failed += outcome.passed() ? 0 : 1;
         after.push_back(residentMiB());
         std::cout << "after match " << i + 1 << ": " << after.back() << " MiB resident" << std::endl;

@@ -34,7 +34,7 @@ public:
         std::string target = request.url.substr(request.url.find('/', request.url.find("//") + 2));
         targets.push_back(request.method + " " + target);
         bodies.push_back(request.body);
-        if (hold) {
+        if (hold || (holdIf && holdIf(targets.back()))) {
             m_held.push_back({std::move(request), std::move(target), resolver});
             return std::move(pending);
         }
@@ -77,6 +77,9 @@ public:
     std::function<std::optional<HttpReply>(const std::string& target)> fault;
     std::function<Seconds()> clock; ///< the time since the server's start
     bool hold = false;
+    /// Holds only the requests whose method and path it picks (as "GET /friend/user/3/"), as
+    /// over a server that is slow to answer them alone.
+    std::function<bool(const std::string& request)> holdIf;
 
 private:
     struct Held {

@@ -133,8 +133,14 @@ bool WindowDriver::type(const QString& name, const QString& text)
     item->forceActiveFocus(Qt::MouseFocusReason);
     QTest::keyClick(static_cast<QWindow*>(m_window.data()), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(static_cast<QWindow*>(m_window.data()), Qt::Key_Delete);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, static_cast<QWindow*>(m_window.data()), Qt::Key_unknown, c, Qt::NoModifier);
+    // One key press for each character: an emoji comes as its two UTF-16 units at once, as a
+    // keyboard delivers it (a field takes no half of one).
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype units = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(
+            QTest::Click, static_cast<QWindow*>(m_window.data()), Qt::Key_unknown, text.mid(at, units), Qt::NoModifier);
+        at += units;
+    }
     settle(30);
     return true;
 }

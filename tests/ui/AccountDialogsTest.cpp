@@ -29,6 +29,7 @@ struct PreviewHost final : AccountsHost, InviteLinksHost {
     void CreateName() override { }
     void setSettingsUsername(const QString&) override { }
     void checkAgain() override { }
+    void userReplaced() override { }
     Dialog& menuPanel() override { return menu; }
     Dialog& createGamePanel() override { return createGame; }
     Dialog& joinGamePanel() override { return joinGame; }

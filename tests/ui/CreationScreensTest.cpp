@@ -2,14 +2,18 @@
 #include "app/Application.h"
 #include "app/Window.h"
 #include "presentation/art/CardBackArt.h"
+#include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace vellomar::testing {
 namespace {
@@ -115,6 +119,101 @@ TEST_F(CreationScreensTest, TheCustomiseScreenPlaysItsPreviewCard)
     EXPECT_NE(app->session().game->password_needed, wasPrivate);
     ASSERT_TRUE(driver.click(QStringLiteral("OK")));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+/// The shown items under `item` (itself included) that inherit `type` and for which `match` holds.
+std::vector<QQuickItem*> shownItems(QQuickItem* item, const char* type, const std::function<bool(QQuickItem*)>& match)
+{
+    std::vector<QQuickItem*> found;
+    if (!item || !item->isVisible())
+        return found;
+    if (item->inherits(type) && match(item))
+        found.push_back(item);
+    for (QQuickItem* child : item->childItems())
+        for (QQuickItem* inner : shownItems(child, type, match))
+            found.push_back(inner);
+    return found;
+}
+
+/// Whether a shown image under `item` draws the theme sprite `sprite`.
+bool drawsSprite(QQuickItem* item, const QString& sprite)
+{
+    return !shownItems(item, "QQuickImage", [&](QQuickItem* image) {
+        return image->property("source").toUrl().toString().startsWith(sprite + '/');
+    }).empty();
+}
+
+// The kit's widgets at work on the new-game screens, in a theme with an inner mark for an off
+// tile and one without: each count tile draws the theme's toggle sprites (an off tile of the
+// cartoon theme is bare), each switch says "Yes" in white or "No" faded, and the chosen flip
+// style and match animation are named in the theme's header font at one size.
+TEST_F(CreationScreensTest, TheNewGameScreensWearTheThemesTogglesSwitchesAndHeaders)
+{
+    for (const int themeNumber : {0, 1}) {
+        const Theme theme = themeNumber == 1 ? cartoonTheme() : stoneTheme();
+        SCOPED_TRACE(theme.name.toStdString());
+        app->session().settingsUser = UserSettings {.login_name = app->session().user->login_name};
+        app->session().settingsUser->theme = themeNumber;
+        {
+            WarningGuard guard;
+            WindowDriver driver = show("CreateGamePortrait");
+            ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+            driver.settle(800);
+            QQuickItem* off = driver.find(QStringLiteral("Cards 6"));
+            QQuickItem* on = driver.find(QStringLiteral("Cards 20"));
+            ASSERT_TRUE(off && on);
+            EXPECT_TRUE(drawsSprite(off, theme.toggle.defaultOuter));
+            EXPECT_EQ(drawsSprite(off, theme.toggle.defaultInner), !theme.toggle.defaultInner.isEmpty());
+            EXPECT_TRUE(drawsSprite(on, theme.toggle.selectedOuter));
+            EXPECT_TRUE(drawsSprite(on, theme.toggle.selectedInner));
+
+            const auto yesNo = [&] {
+                const std::vector<QQuickItem*> texts
+                    = shownItems(driver.find(QStringLiteral("Pictures")), "QQuickText", [](QQuickItem* text) {
+                          const QString shown = text->property("text").toString();
+                          return shown == QLatin1String("Yes") || shown == QLatin1String("No");
+                      });
+                return texts.size() == 1 ? texts.front() : nullptr;
+            };
+            for (int press = 0; press < 2; ++press) {
+                const bool isOn = app->session().game->pics_required;
+                QQuickItem* said = yesNo();
+                ASSERT_NE(said, nullptr);
+                EXPECT_EQ(said->property("text").toString(), isOn ? "Yes" : "No");
+                EXPECT_EQ(said->property("color").value<QColor>(), QColor(255, 255, 255, isOn ? 255 : 155));
+                ASSERT_TRUE(driver.click(QStringLiteral("Pictures")));
+                driver.settle(200);
+                EXPECT_NE(app->session().game->pics_required, isOn);
+            }
+            driver.save(QStringLiteral("creation-options-") + theme.name + ".png");
+            EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+        }
+        window.reset();
+        app->session().game->card_flip = 4; // "Early Celebration": the longer name of the two
+        {
+            WarningGuard guard;
+            WindowDriver driver = show("CustomizeGamePortrait");
+            ASSERT_TRUE(driver.waitFor(QStringLiteral("Next")));
+            driver.settle(800);
+            std::vector<QQuickItem*> names;
+            for (const char* choice : {"Flip style", "Match animation"}) {
+                const std::vector<QQuickItem*> texts = shownItems(driver.find(QString::fromLatin1(choice)),
+                    "QQuickText", [](QQuickItem* text) { return !text->property("text").toString().isEmpty(); });
+                ASSERT_FALSE(texts.empty()) << choice;
+                names.push_back(texts.front());
+            }
+            EXPECT_EQ(names[0]->property("text").toString(), "Early Celebration");
+            for (QQuickItem* name : names) {
+                const QFont font = name->property("font").value<QFont>();
+                EXPECT_EQ(font.family(), theme.textFont);
+                EXPECT_EQ(font.pixelSize(), names[0]->property("font").value<QFont>().pixelSize());
+                EXPECT_FALSE(name->property("truncated").toBool());
+            }
+            driver.save(QStringLiteral("creation-customize-") + theme.name + ".png");
+            EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+        }
+        window.reset();
+    }
 }
 
 // The 3D views own their textures, and a number on a back is a texture too: a window closed

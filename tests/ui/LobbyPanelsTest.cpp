@@ -2,11 +2,8 @@
 #include "PersistentData/Statistics.h"
 #include "app/Application.h"
 #include "app/Window.h"
-#include "lobby/AddressBook.h"
-#include "lobby/ContactsList.h"
 #include "lobby/GraphScreen.h"
 #include "lobby/StatsScreen.h"
-#include "platform/UrlOpener.h"
 #include "presentation/theme/ThemeHandler.h"
 #include "session/Session.h"
 #include "support/AppWindowTest.h"
@@ -16,21 +13,8 @@
 namespace vellomar::testing {
 namespace {
 
-/// An address book with the people a test gives it.
-struct GivenBook final : AddressBook {
-    std::vector<Entry> entries;
-    bool missing = false;
-    void read(Completion done) override
-    {
-        done(missing ? Status::Missing : Status::Authorized, missing ? nullptr : &entries);
-    }
-};
-
 /// The lobby's panels in the real window.
 struct LobbyPanelsTest : AppWindowTest {
-    GivenBook book;
-    RecordingUrlOpener opener;
-
     void SetUp() override
     {
         app = machine.makeApplication();
@@ -48,13 +32,6 @@ struct LobbyPanelsTest : AppWindowTest {
             auto& graph = scene.add<GraphScreen>(a->session());
             auto& stats = scene.add<StatsScreen>(a->session(), a->files().userData, graph, localNow);
             scene.setView(QStringLiteral("qrc:/ui/qml/LobbyStats.qml"), stats);
-        });
-        app->engine().registerScene(QStringLiteral("Contacts"), [a, this](Scene& scene) {
-            scene.add<ThemeHandler>(a->session(), a->theme());
-            auto& contacts
-                = scene.add<ContactsList>(a->session(), book, opener, QStringLiteral("https://vellomar.example"));
-            contacts.contactsPanel()->show();
-            scene.setView(QStringLiteral("qrc:/ui/qml/LobbyContacts.qml"), contacts);
         });
     }
     void theme(int number) { app->session().settingsUser->theme = number; }
@@ -117,35 +94,6 @@ TEST_F(LobbyPanelsTest, TheStatisticsOfNoGamesSaySo)
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Period")));
     driver.settle(1500);
     driver.save(QStringLiteral("lobby-stats-empty.png"));
-    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
-}
-
-TEST_F(LobbyPanelsTest, TheContactsPanelListsAndPicksPeople)
-{
-    WarningGuard guard;
-    book.entries = {{"Zoë", "Whitfield-Montgomery of the Long Name", {"+44 20 7946 0000"}}, {"amy", "Beta", {"1"}},
-        {"Bob", "", {"2", "3"}}, {"", "Okafor", {"4"}}, {"Chiara", "Rossi", {"5"}}};
-    theme(1);
-    WindowDriver driver = show("Contacts");
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Bob"))) << driver.names().join(QStringLiteral(", ")).toStdString();
-    ASSERT_TRUE(driver.click(QStringLiteral("Bob")));
-    driver.settle(600);
-    driver.save(QStringLiteral("lobby-contacts.png"));
-    ASSERT_TRUE(driver.click(QStringLiteral("Send")));
-    ASSERT_EQ(opener.opened.size(), 1U);
-    EXPECT_TRUE(opener.opened[0].startsWith(QStringLiteral("sms:?body=Please%20join%20me")));
-    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
-}
-
-TEST_F(LobbyPanelsTest, TheContactsPanelSaysWhenThereIsNoAddressBook)
-{
-    WarningGuard guard;
-    book.missing = true;
-    theme(2);
-    WindowDriver driver = show("Contacts");
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Send")));
-    driver.settle(600);
-    driver.save(QStringLiteral("lobby-contacts-empty.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -6,13 +6,16 @@
 #include "lobby/MainSettings.h"
 #include "lobby/NewGameEntry.h"
 #include "lobby/ReviewPrompt.h"
+#include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
 
 #include <QQuickItem>
 #include <QRectF>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace vellomar::testing {
 namespace {
@@ -212,6 +215,80 @@ TEST_F(MainScreenWindowTest, AWideWindowGivesTheCardHalfAndDialogsGrowWithTheScr
         EXPECT_TRUE(QRectF(0, 0, 1600, 900).contains(rect)) << name << " is cut off";
     }
     driver.save(QStringLiteral("main-wide-menu.png"));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// Left alone, the window draws the turning card (and the pointer that hops towards the first
+// game), and nothing while a dialog lies over them (the account dialog) or the card is put away
+// (the menu); once the dialog goes the card turns on. At most a text cursor's blink is drawn
+// meanwhile.
+TEST_F(MainScreenWindowTest, NothingIsDrawnWhileADialogCoversTheCard)
+{
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    std::atomic<int> frames = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        window->quickWindow(), &QQuickWindow::frameSwapped, window->quickWindow(), [&frames] { ++frames; },
+        Qt::DirectConnection);
+    const auto stopCounting = qScopeGuard([&] { QObject::disconnect(counting); }); // the window outlives the count
+    const auto framesIn = [&](int ms) {
+        frames = 0;
+        driver.settle(ms);
+        return frames.load();
+    };
+    driver.settle(1500);
+    struct Case {
+        const char* open;
+        const char* close;
+    };
+    for (const Case c : {Case {"Create an Account", "Not now"}, Case {"Menu", "Close the menu"}}) {
+        SCOPED_TRACE(c.open);
+        EXPECT_GT(framesIn(1000), 10) << "the turning card is drawn";
+        ASSERT_TRUE(driver.click(QString::fromLatin1(c.open)));
+        driver.settle(800); // the dialog eases in
+        EXPECT_LE(framesIn(1500), 4);
+        ASSERT_TRUE(driver.click(QString::fromLatin1(c.close)));
+        ASSERT_TRUE(driver.waitUntil([&] { return !main().covered() && main().showcase()->shown(); }));
+        driver.settle(800);
+    }
+    EXPECT_GT(framesIn(1000), 10) << "the card turns again";
+}
+
+/// Whether a shown image of the window draws `source` (at any pixel density).
+bool drawsImage(QQuickItem* item, const QString& source)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return false;
+    if (item->inherits("QQuickImage") && item->property("source").toUrl().toString().startsWith(source + '/'))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return drawsImage(child, source); });
+}
+
+// The theme that the player picks restyles the screen's widgets by their tags: the game buttons
+// take the theme's button sprites, and the dialogs their popup backgrounds, the prompts the
+// second one; the open settings dialog draws its panel from the theme's image.
+TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
+{
+    WarningGuard guard;
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Theme Cartoon")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Theme Cartoon")));
+    driver.settle(500);
+
+    const Theme cartoon = cartoonTheme();
+    EXPECT_EQ(main().createButton()->sprite(), cartoon.buttons[int(ButtonTag::ReadyButton)].def);
+    EXPECT_EQ(main().joinButton()->sprite(), cartoon.buttons[int(ButtonTag::SecondaryButton)].def);
+    EXPECT_EQ(main().menuPanel()->sprite(), cartoon.popupPanelBackground);
+    EXPECT_EQ(main().settings()->settingsPanel()->sprite(), cartoon.popupPanelBackground);
+    EXPECT_EQ(main().settings()->confirmPanel()->sprite(), cartoon.popupPanelBackground2) << "closed, yet restyled";
+    EXPECT_EQ(main().accounts()->settingsPasswordPanel()->sprite(), cartoon.popupPanelBackground);
+    EXPECT_TRUE(drawsImage(window->quickWindow()->contentItem(), cartoon.popupPanelBackground));
+    driver.save(QStringLiteral("main-settings-tagged-cartoon.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -73,16 +73,17 @@ void TextResizer::onDestroy()
     hasReset = false;
 }
 
-ResizeHeadersScript::ResizeHeadersScript(Scene& scene, std::vector<Label*> headers)
+ResizeHeadersScript::ResizeHeadersScript(Scene& scene, std::vector<Label*> headers, const double& canvasScale)
     : Component(scene)
     , m_headers(headers.begin(), headers.end())
+    , m_canvasScale(canvasScale)
 {
 }
 
 void ResizeHeadersScript::onUpdate()
 {
     ++framesRan;
-    if (framesRan < 6 || gotHeaderSizes)
+    if (framesRan < 6 || gotHeaderSizes || m_canvasScale <= 0)
         return;
     int smallest = 1000;
     for (const QPointer<Label>& header : m_headers) {
@@ -93,11 +94,12 @@ void ResizeHeadersScript::onUpdate()
     }
     if (!gotHeaderSizes)
         return;
+    const int largest = std::max(5, static_cast<int>(std::floor(smallest / m_canvasScale)));
     for (const QPointer<Label>& header : m_headers) {
         if (!header)
             continue;
         header->setBestFit(true);
-        header->setBestFitRange(5, smallest);
+        header->setBestFitRange(5, largest);
     }
 }
 

@@ -39,12 +39,14 @@ private:
 };
 
 /// Gives a group of headers one best-fit maximum: the smallest size that best fit chose for any
-/// of them after the sixth frame. Acts once.
+/// of them after the sixth frame, so that they all show at that size. Acts once. `canvasScale`
+/// is the window's scale factor: the sizes are measured in window pixels and the maximum is set
+/// in canvas units.
 class ResizeHeadersScript : public Component {
     Q_OBJECT
 
 public:
-    ResizeHeadersScript(Scene& scene, std::vector<Label*> headers);
+    ResizeHeadersScript(Scene& scene, std::vector<Label*> headers, const double& canvasScale);
 
     int framesRan = 0;
     bool gotHeaderSizes = false;
@@ -54,6 +56,7 @@ protected:
 
 private:
     std::vector<QPointer<Label>> m_headers;
+    const double& m_canvasScale;
 };
 
 } // namespace vellomar

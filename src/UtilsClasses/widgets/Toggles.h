@@ -15,6 +15,7 @@ namespace vellomar {
 /// nothing.
 class CountToggle : public Component {
     Q_OBJECT
+    Q_PROPERTY(vellomar::Toggle* toggle READ toggle CONSTANT)
     WIDGET(ImageWidget, outer)
     WIDGET(ImageWidget, inner)
     WIDGET(Label, text)

@@ -22,9 +22,11 @@ PanelDialog {
             model: panel.row.toggles
             CountToggle {
                 required property var modelData
+                required property int index
                 width: grid.cell
                 height: Theme.target
                 widget: modelData
+                count: panel.row.counts[index]
                 label: modelData.text
                 name: modelData.text
                 onToggled: if (panel.sounds) panel.sounds.togglePressSound(modelData)

@@ -106,12 +106,14 @@ Item {
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.picsReq
+                        yesNo: root.c.picsReqYesNo
                         text: root.c.picsReq.text
                         onToggled: root.c.sounds.togglePressSound(null)
                     }
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.descReq
+                        yesNo: root.c.descReqYesNo
                         text: root.c.descReq.text
                         opacity: root.c.descReqBox.interactable ? 1 : 0.2
                         onToggled: root.c.sounds.togglePressSound(null)
@@ -119,6 +121,7 @@ Item {
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.onlyCreator
+                        yesNo: root.c.onlyCreatorYesNo
                         text: root.c.onlyCreator.text
                         opacity: root.c.onlyCreatorBox.interactable ? 1 : 0.2
                         onToggled: root.c.sounds.togglePressSound(null)
@@ -126,6 +129,7 @@ Item {
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.extraTurn
+                        yesNo: root.c.extraTurnYesNo
                         text: root.c.extraTurn.text
                         onToggled: root.c.sounds.togglePressSound(null)
                     }

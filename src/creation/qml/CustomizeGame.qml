@@ -92,7 +92,7 @@ Item {
                     component ChoiceRow: Item {
                         id: choice
                         required property string title
-                        required property string value
+                        required property var value // the C++ Label that names the choice
                         signal chosen()
                         width: parent ? parent.width : 0
                         height: Theme.target
@@ -107,20 +107,26 @@ Item {
                         ActionButton {
                             anchors.right: parent.right
                             width: parent.width * 0.55
-                            text: choice.value
+                            height: parent.height
+                            text: choice.value.text
                             name: choice.title
                             onClicked: choice.chosen()
+                            contentItem: FittedText {
+                                widget: choice.value
+                                horizontalAlignment: Text.AlignHCenter
+                                font.weight: Font.DemiBold
+                            }
                         }
                     }
 
                     ChoiceRow {
                         title: qsTr("Flip style")
-                        value: root.c.currentAnimation.text
+                        value: root.c.currentAnimation
                         onChosen: root.press(root.c.openFlipStyles)
                     }
                     ChoiceRow {
                         title: qsTr("Match animation")
-                        value: root.c.currentMatchAnimation.text
+                        value: root.c.currentMatchAnimation
                         onChosen: root.press(root.c.openMatchStyles)
                     }
                     OptionSection {
@@ -138,6 +144,7 @@ Item {
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.privateGame
+                        yesNo: root.c.privateGameYesNo
                         text: root.c.privateGame.text
                         onToggled: root.c.sounds.togglePressSound(null)
                     }
@@ -150,18 +157,21 @@ Item {
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.myLocationOnly
+                        yesNo: root.c.myLocationOnlyYesNo
                         text: root.c.myLocationOnly.text
                         onToggled: root.c.sounds.togglePressSound(null)
                     }
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.numberCardBacks
+                        yesNo: root.c.numberCardBacksYesNo
                         text: root.c.numberCardBacks.text
                         onToggled: root.c.sounds.togglePressSound(null)
                     }
                     YesNoSwitch {
                         width: parent.width
                         widget: root.c.playerCountIncCreator
+                        yesNo: root.c.playerCountIncCreatorYesNo
                         text: root.c.playerCountIncCreator.text
                         onToggled: root.c.sounds.togglePressSound(null)
                     }

@@ -28,9 +28,11 @@ Column {
             model: section.row.toggles
             CountToggle {
                 required property var modelData
+                required property int index
                 width: grid.cell
                 height: Theme.target
                 widget: modelData
+                count: section.row.counts[index]
                 label: modelData.text
                 name: section.title + " " + modelData.text
                 opacity: modelData.interactable ? 1 : section.dimmed

@@ -4,17 +4,16 @@ import QtQuick
 import QtQuick.Layouts
 import Vellomar.Presentation
 
-// The friends panel of the main screen with its dialogs: a friend's information and nickname,
-// adding a friend by code, the result of a request, and an incoming friend request.
+// The dialogs that open from the main screen's friends panel: a friend's information and
+// nickname, adding a friend by code, the result of a request, and an incoming friend request.
+// Each takes the friends panel's place, and its way out leads back there.
 Item {
     id: root
     required property var friends   // MainScreenFriendList
     required property var adder     // AddFriend
     required property var requests  // FriendRequestProcessor
-    property string myCode: ""
+    required property var confirm   // MainSettings, whose confirm dialog asks before a friend goes
     property var sounds: null
-    signal closed()
-    signal inviteContacts()
 
     function press(handler) {
         if (root.sounds)
@@ -22,69 +21,11 @@ Item {
         handler()
     }
 
-    PanelDialog {
-        widget: root.friends.friendsPanel
-        title: qsTr("Friends")
-        Body {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            dim: true
-            text: qsTr("My Code: %1").arg(root.myCode)
-        }
-        Item {
-            width: parent.width
-            height: 340
-            ScrollList {
-                id: list
-                anchors.fill: parent
-                name: qsTr("Friends")
-                model: root.friends.rows
-                emptyText: qsTr("No friends yet. Add one with their code, or invite your contacts.")
-                delegate: ItemDelegateRow {
-                    required property var modelData
-                    required property int index
-                    width: ListView.view.width - 10
-                    title: modelData.name
-                    detail: modelData.nickname.length > 0 ? modelData.nickname : qsTr("Code %1").arg(modelData.code)
-                    onClicked: root.press(() => root.friends.toggleRow(index, true))
-                }
-            }
-            Spinner {
-                anchors.centerIn: parent
-                visible: root.friends.loadingPanel.visible && list.count === 0
-            }
-        }
-        RowLayout {
-            width: parent.width
-            spacing: Theme.gap
-            ActionButton {
-                Layout.fillWidth: true
-                text: qsTr("Contacts")
-                onClicked: root.press(root.inviteContacts)
-            }
-            ActionButton {
-                Layout.fillWidth: true
-                accent: true
-                text: qsTr("Add Friend")
-                onClicked: root.press(() => {
-                    root.friends.friendsPanel.close()
-                    root.adder.addFriendPanel.show()
-                })
-            }
-        }
-        ActionButton {
-            width: parent.width
-            text: qsTr("Close")
-            onClicked: {
-                root.friends.friendsPanel.close()
-                root.closed()
-            }
-        }
-    }
-
-    PanelDialog {
+    LobbyDialog {
         widget: root.friends.friendInfoPanel
         title: root.friends.friendInfoName.text
+        inFront: !root.confirm.confirmPanel.visible
+        onBack: root.press(root.friends.closeFriendInfo)
         Body {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -95,7 +36,10 @@ Item {
             width: parent.width
             widget: root.friends.friendInfoNickname
             name: qsTr("Nickname")
-            onAccepted: root.friends.saveNicknames()
+            onAccepted: root.press(() => {
+                root.friends.saveNicknames()
+                root.friends.closeFriendInfo()
+            })
         }
         RowLayout {
             width: parent.width
@@ -104,7 +48,7 @@ Item {
                 Layout.fillWidth: true
                 danger: true
                 text: qsTr("Remove")
-                onClicked: root.press(root.friends.removeFriendClick)
+                onClicked: root.press(() => root.confirm.openConfirmPanel(1))
             }
             ActionButton {
                 Layout.fillWidth: true
@@ -112,24 +56,21 @@ Item {
                 text: qsTr("Save")
                 onClicked: root.press(() => {
                     root.friends.saveNicknames()
-                    root.friends.friendInfoPanel.close()
-                    root.friends.friendsPanel.show()
+                    root.friends.closeFriendInfo()
                 })
             }
         }
         ActionButton {
             width: parent.width
             text: qsTr("Back")
-            onClicked: {
-                root.friends.friendInfoPanel.close()
-                root.friends.friendsPanel.show()
-            }
+            onClicked: root.press(root.friends.closeFriendInfo)
         }
     }
 
-    PanelDialog {
+    LobbyDialog {
         widget: root.adder.addFriendPanel
         title: qsTr("Add a Friend")
+        onBack: root.press(root.adder.closeAddFriend)
         Body {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -148,10 +89,7 @@ Item {
             ActionButton {
                 Layout.fillWidth: true
                 text: qsTr("Cancel")
-                onClicked: {
-                    root.adder.addFriendPanel.close()
-                    root.friends.friendsPanel.show()
-                }
+                onClicked: root.press(root.adder.closeAddFriend)
             }
             ActionButton {
                 Layout.fillWidth: true
@@ -162,8 +100,9 @@ Item {
         }
     }
 
-    PanelDialog {
+    LobbyDialog {
         widget: root.adder.friendsMessagePanel
+        onBack: root.press(root.adder.closeMessage)
         Body {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -173,14 +112,11 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             accent: true
             text: qsTr("OK")
-            onClicked: {
-                root.adder.friendsMessagePanel.close()
-                root.adder.addFriendPanel.show()
-            }
+            onClicked: root.press(root.adder.closeMessage)
         }
     }
 
-    PanelDialog {
+    LobbyDialog {
         widget: root.requests.dialog
         title: qsTr("Friend Request")
         Body {

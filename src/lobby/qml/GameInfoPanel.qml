@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 import Vellomar.Presentation
 
-// One game and what the user may do with it: join (from the search), join, decline or later (an
-// invitation), rejoin or leave (the user's unfinished game).
+// One game and what the user may do with it: join (from the search), rejoin or leave (the user's
+// unfinished game). The invitation has a dialog of its own on the main screen.
 PanelDialog {
     id: panel
     required property var info
-    property string mode: "join" // "join", "invite" or "rejoin"
+    property string mode: "join" // "join" or "rejoin"
     property var sounds: null
 
-    title: panel.mode === "invite" ? qsTr("You're Invited!") : panel.mode === "rejoin" ? qsTr("Game in Progress") : qsTr("Join this Game?")
+    title: panel.mode === "rejoin" ? qsTr("Game in Progress") : qsTr("Join this Game?")
 
     function press(handler) {
         if (panel.sounds)
@@ -53,12 +53,6 @@ PanelDialog {
                 spacing: Theme.gap
                 ActionButton {
                     Layout.fillWidth: true
-                    visible: panel.mode === "invite"
-                    text: qsTr("Decline")
-                    onClicked: panel.press(panel.info.declineJoinGame)
-                }
-                ActionButton {
-                    Layout.fillWidth: true
                     visible: panel.mode === "rejoin"
                     danger: true
                     text: qsTr("Leave Game")
@@ -73,7 +67,7 @@ PanelDialog {
             }
             ActionButton {
                 Layout.fillWidth: true
-                text: panel.mode === "invite" ? qsTr("Later") : qsTr("Close")
+                text: qsTr("Close")
                 onClicked: panel.press(panel.info.laterJoinGame)
             }
         }

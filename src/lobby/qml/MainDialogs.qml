@@ -80,10 +80,7 @@ Item {
             accent: true
             visible: dialogs.panels !== null
             text: qsTr("Add Friend")
-            onClicked: {
-                dialogs.c.sounds.buttonPressSound()
-                dialogs.panels.adder.addFriendPanel.show()
-            }
+            onClicked: dialogs.press(dialogs.panels.adder.openAddFriend)
         }
         ActionButton {
             width: parent.width
@@ -112,6 +109,7 @@ Item {
         friends: dialogs.panels ? dialogs.panels.friends : null
         adder: dialogs.panels ? dialogs.panels.adder : null
         requests: dialogs.panels ? dialogs.panels.requests : null
+        confirm: dialogs.c.settings
         sounds: dialogs.c.sounds
     }
 
@@ -189,8 +187,8 @@ Item {
     LobbyDialog {
         widget: dialogs.c.invitations.gameInvitePanel
         title: qsTr("You're Invited")
-        inFront: !dialogs.messageUp
-        onBack: dialogs.c.invitations.gameInvitePanel.close()
+        inFront: !dialogs.messageUp && !(dialogs.panels && dialogs.panels.invitation.errorPanel.visible)
+        onBack: dialogs.press(dialogs.panels.invitation.laterJoinGame)
         Heading {
             width: parent.width
             level: 2
@@ -234,11 +232,26 @@ Item {
         }
         ActionButton {
             width: parent.width
+            visible: dialogs.panels !== null && dialogs.panels.invitation.buttons.visible
             text: qsTr("Later")
-            onClicked: {
-                dialogs.c.sounds.buttonPressSound()
-                dialogs.c.invitations.gameInvitePanel.close()
-            }
+            onClicked: dialogs.press(dialogs.panels.invitation.laterJoinGame)
+        }
+    }
+    // Why a join from the invitation failed; the invitation stays for another try.
+    LobbyDialog {
+        widget: dialogs.panels ? dialogs.panels.invitation.errorPanel : null
+        inFront: !dialogs.messageUp
+        onBack: dialogs.press(dialogs.panels.invitation.errorPanel.close)
+        Body {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: dialogs.panels ? dialogs.panels.invitation.errorText.text : ""
+        }
+        ActionButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            accent: true
+            text: qsTr("OK")
+            onClicked: dialogs.press(dialogs.panels.invitation.errorPanel.close)
         }
     }
 
@@ -339,7 +352,9 @@ Item {
 
     LobbyDialog {
         widget: dialogs.c.settings.confirmPanel
-        title: qsTr("Save Settings?")
+        // It asks before a friend goes, over that friend's information, or before settings are left.
+        title: dialogs.panels && dialogs.panels.friends.friendInfoPanel.visible ? qsTr("Remove Friend?")
+                                                                                 : qsTr("Save Settings?")
         inFront: !dialogs.messageUp
         onBack: dialogs.press(dialogs.c.settings.confirmNoClick)
         Body {

@@ -94,6 +94,13 @@ Item {
             enabled: false // the card takes no touches
         }
     }
+    // Under a dialog the card and the pointer hold still, and the window draws nothing new
+    // behind it.
+    Binding {
+        target: root.c
+        property: "covered"
+        value: Theme.openDialogs > 0
+    }
 
     Column {
         id: buttons

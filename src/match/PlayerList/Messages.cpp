@@ -1,5 +1,6 @@
 #include "match/PlayerList/Messages.h"
 
+#include "DataStructs/TextLimits.h"
 #include "UtilsClasses/BadWordFilter.h"
 #include "com/ChatCom.h"
 #include "match/Log.h"
@@ -50,7 +51,7 @@ Messages::Messages(Scene& scene, const Session& session, ChatCom& chat)
 {
     m_header.setText(tr("Messages"));
     m_textToSend.setPlaceholder(tr("Write a message"));
-    m_textToSend.setCharacterLimit(kLineLimit);
+    m_textToSend.setCharacterLimit(static_cast<int>(kTextLimits.chatLine));
     m_sendButton.onClick([this] { sendMessage(); });
     m_ptd->onPlayerChosen = [this](const PlayerData& player) {
         // The default "All" does not replace a recipient chosen from the roster.

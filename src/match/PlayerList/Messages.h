@@ -53,7 +53,6 @@ class Messages : public Component {
 public:
     /// How long the log waits for its new rows before it scrolls to the newest.
     static constexpr Seconds kScrollAfter = 0.5s;
-    static constexpr int kLineLimit = 200;
 
     Messages(Scene& scene, const Session& session, ChatCom& chat);
 

@@ -58,10 +58,10 @@ Task PlayerListLoader::pollOnce(int gameId)
     const RosterAsker ids = *rosterAsker(m_session);
     StatusCallback answered = [this, gameId, ids](const std::string& data, bool error, std::int64_t status) {
         if (error) {
-            // A server fault or a gateway's says nothing of the game: the next poll asks again.
-            // A refusal of a seat given up since (taken out of the room, then seated anew) says
-            // nothing of the seat held now.
-            if (status >= kServerErrors)
+            // A server fault, a gateway's or an answer that does not read says nothing of the
+            // seat: the next poll asks again. A refusal of a seat given up since (taken out of the
+            // room, then seated anew) says nothing of the seat held now.
+            if (!isRefusal(error, status))
                 qCInfo(lcMatch) << "The roster poll failed; polling on:" << data.c_str();
             else if (isCurrentGame(gameId) && asksAs(ids)) {
                 qCInfo(lcMatch) << "Get players error occurred";

@@ -39,8 +39,6 @@ class PlayerListLoader : public Component {
 
 public:
     static constexpr Seconds kPollEvery = 5s;
-    /// Statuses from here up say nothing of the game (a server fault, or a gateway's).
-    static constexpr std::int64_t kServerErrors = 500;
     static constexpr Seconds kBackToMainScreenAfter = 1s;
 
     PlayerListLoader(Scene& scene, Session& session, GameCom& games);

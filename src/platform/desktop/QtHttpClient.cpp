@@ -127,12 +127,14 @@ Pending<HttpReply> QtHttpClient::send(HttpRequest request)
             resolver.resolve(failed(*refusal, "redirected to an address that is not fetched"));
             return;
         }
-        // Errors below 200 and from 300 to 399 are the transport's (connection, timeout, proxy,
-        // protocol): an answer cut short by them is no answer. The others come with a status.
-        const int error = reply->error();
-        const bool transport = (error > 0 && error < 200) || (error >= 300 && error < 400);
+        // A reply that carries a status is the server's answer, whatever error Qt files it under
+        // (a 400 comes as a protocol error, a 407 as a proxy's): a refusal reaches its caller once
+        // and is never repeated as an outage. Only a good status whose body was cut short by the
+        // transport (a closed connection, the silence limit) is no answer, nor a reply with no
+        // status at all.
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (transport || !status.isValid()) {
+        const bool cutShort = reply->error() != QNetworkReply::NoError && status.isValid() && status.toInt() < 400;
+        if (!status.isValid() || cutShort) {
             resolver.resolve(failed(HttpReply::Failure::Network, reply->errorString().toStdString()));
             return;
         }

@@ -55,8 +55,21 @@ void CardArtLibrary::registerPicture(const QString& key, const QImage& picture)
     forget(key);
 }
 
+void CardArtLibrary::removePicture(const QString& key)
+{
+    if (m_pictures.remove(key) == 0)
+        return;
+    m_pixels.remove(photoKey(key));
+    m_pixels.remove(key);
+    m_giveBack.start();
+}
+
 void CardArtLibrary::registerBack(int id, const QImage& back)
 {
+    // A built-in back is painted here at the size each texture asks for; the screens hold only
+    // small copies of it for their pickers, which would make every card that shows it soft.
+    if (isBuiltInBack(id))
+        return;
     m_pictures.insert(backKey(id), back);
     forget(backKey(id));
 }

@@ -45,6 +45,10 @@ public:
     /// new picture (`artChanged`).
     void registerPicture(const QString& key, const QImage& picture);
     void registerBack(int id, const QImage& back);
+    /// Drops a registered picture and the art drawn from it, for the match whose pictures they
+    /// were, once it is over: the library lives for the whole run. A texture that still shows
+    /// it keeps its own share of the pixels until it lets go.
+    void removePicture(const QString& key);
 
     /// The pixels of `key`, drawn when first asked for; empty for a key that names nothing.
     [[nodiscard]] Pixels pixels(const QString& key);

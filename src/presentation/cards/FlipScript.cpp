@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -71,11 +72,13 @@ struct WebXVar {
 constexpr std::array<WebXVar, 8> kWebXVar {
     {{6, 6.5F}, {12, 6.27F}, {20, 5.94F}, {24, 7.66F}, {30, 7.65F}, {42, 7.11F}, {48, 8.61F}, {56, 8.61F}}};
 
-/// The share of the remaining way that an approach at `rate` per second covers in `dt`. Taken
-/// as an exponential so that it never passes its target, however long the step.
+/// The share of the remaining way that an approach at `rate` per second covers in `dt`: a fixed
+/// fraction of the gap a second. The engine cuts a long frame into steps of at most 1/30 s, so
+/// the share stays below one at every rate the styles use; the clamp keeps a card from passing
+/// its target should a step ever be longer.
 float approachShare(float rate, float dt)
 {
-    return 1.0F - std::exp(-rate * dt);
+    return std::min(rate * dt, 1.0F);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ void setImage(QObject* object, const QString& sprite)
 {
     if (auto* image = qobject_cast<ImageWidget*>(object))
         image->setSource(sprite);
+    else if (auto* dialog = qobject_cast<Dialog*>(object))
+        dialog->setSprite(sprite);
 }
 
 /// The widget's children that are widgets, in their order.
@@ -80,11 +82,13 @@ void ThemeHandler::ChangeTheme(int theme)
 
 std::vector<Widget*> ThemeHandler::shownWidgets() const
 {
-    // A screen's widgets are the members its components show to QML, and their children.
+    // A screen's widgets are the members its components show to QML, and their children. A
+    // dialog stands in its screen whether it is open or closed, as its panel's image does: a
+    // closed one takes the theme too, or it would open in the look of the theme before.
     std::vector<Widget*> widgets;
     std::unordered_set<const Widget*> seen;
     const std::function<void(Widget*)> visit = [&](Widget* widget) {
-        if (!widget || !widget->isVisible() || !seen.insert(widget).second)
+        if (!widget || !(widget->isVisible() || qobject_cast<Dialog*>(widget)) || !seen.insert(widget).second)
             return;
         widgets.push_back(widget);
         for (Widget* child : childWidgets(*widget))

@@ -43,7 +43,8 @@ struct ThemeTemplates {
 /// widgets carry tags ("TextHeader", "PopupPanel", "ReadyButton"...): a pass gives every shown
 /// widget of the screen its tag's sprite or font from the theme, and `ChangeTheme` also restyles
 /// the item templates, so that rows made from them afterwards carry the theme too. Widgets that
-/// are hidden during a pass keep their look; `applyThemeToInactive` restyles one later.
+/// are hidden during a pass keep their look; `applyThemeToInactive` restyles one later. A dialog
+/// counts as shown, open or closed: it stands in its screen and only opens over it.
 class ThemeHandler : public Component {
     Q_OBJECT
     Q_PROPERTY(int showTheme READ showTheme WRITE setShowTheme)

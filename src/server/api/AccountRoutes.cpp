@@ -1,6 +1,7 @@
 // Users: device accounts, e-mail accounts, passwords, score, shop, feedback, version.
 
 #include "DataStructs/ShopItems.h"
+#include "DataStructs/TextLimits.h"
 #include "server/api/Routes.h"
 #include "server/rules/Match.h"
 
@@ -41,13 +42,10 @@ struct DeviceBody {
 };
 BOOST_DESCRIBE_STRUCT(DeviceBody, (), (login_name, device_type, device_id))
 
+/// Limits of the server's own; those of what a person types are `kTextLimits`.
 struct Limits {
-    std::size_t name = 60;
     std::size_t token = 4096;
-    std::size_t email = 254;
     std::size_t passwordMin = 6;
-    std::size_t passwordMax = 256;
-    std::size_t feedback = 4000;
     int freeLoginTries = 5;
     Millis lockBase = 30'000;
     Millis lockMax = 3'600'000;
@@ -90,7 +88,7 @@ std::string freshFriendCode(RouteContext& context)
 bool plausibleEmail(const std::string& email)
 {
     const auto at = email.find('@');
-    return email.size() <= kLimits.email && at != std::string::npos && at > 0
+    return textLength(email) <= kTextLimits.email && at != std::string::npos && at > 0
         && email.find('.', at) != std::string::npos && email.find_first_of(" \t\r\n\"<>,;") == std::string::npos;
 }
 
@@ -120,22 +118,36 @@ void failed(RouteContext& context, const std::string& key)
     }
 }
 
-/// Checks the password against copies of the account's hashes, outside the state's lock.
-bool passwordMatches(RouteContext& context, const Account& account, const std::string& password)
+/// Checks a password against hashes, outside the state's lock.
+bool anyHashMatches(RouteContext& context, const std::vector<std::string>& hashes, const std::string& password)
 {
-    std::vector<std::string> hashes = account.resetHashes;
-    if (!account.passwordHash.empty())
-        hashes.insert(hashes.begin(), account.passwordHash);
     Passwords& passwords = Routes::passwords(context);
     return Routes::outsideLock(context, [&] {
         return std::ranges::any_of(hashes, [&](const std::string& hash) { return passwords.verify(hash, password); });
     });
 }
 
-std::string hashed(RouteContext& context, const std::string& password)
+// While the lock is let go, a failed write of another request reads every account anew, so
+// the helpers below find `account` again by its id afterwards (null when it is gone).
+
+bool passwordMatches(RouteContext& context, Account*& account, const std::string& password)
+{
+    std::vector<std::string> hashes = account->resetHashes;
+    if (!account->passwordHash.empty())
+        hashes.insert(hashes.begin(), account->passwordHash);
+    const std::int32_t id = account->id;
+    const bool matches = anyHashMatches(context, hashes, password);
+    account = Routes::account(context, id);
+    return matches && account;
+}
+
+std::string hashed(RouteContext& context, Account*& account, const std::string& password)
 {
     Passwords& passwords = Routes::passwords(context);
-    return Routes::outsideLock(context, [&] { return passwords.hash(password); });
+    const std::int32_t id = account->id;
+    std::string hash = Routes::outsideLock(context, [&] { return passwords.hash(password); });
+    account = Routes::account(context, id);
+    return hash;
 }
 
 Response applyDevice(RouteContext& context, Account& account)
@@ -143,7 +155,7 @@ Response applyDevice(RouteContext& context, Account& account)
     const auto change = body<DeviceBody>(context);
     if (!change)
         return reply::malformed("The body is not a user.");
-    if (change->login_name.size() > kLimits.name || change->device_id.size() > kLimits.token)
+    if (textLength(change->login_name) > kTextLimits.loginName || change->device_id.size() > kLimits.token)
         return reply::malformed("The name or the device token is too long.");
     bool any = false;
     if (!change->login_name.empty() && change->login_name != account.login_name) {
@@ -175,8 +187,8 @@ Response Routes::createUser(RouteContext& context)
     const auto request = body<CreateUser>(context);
     if (!request)
         return reply::malformed("The body is not a new user.");
-    if (request->login_name.empty() || request->login_name.size() > kLimits.name)
-        return reply::malformed("login_name must have 1 to 60 bytes.");
+    if (request->login_name.empty() || textLength(request->login_name) > kTextLimits.loginName)
+        return reply::malformed("login_name must have 1 to " + std::to_string(kTextLimits.loginName) + " characters.");
     if (request->device_id.size() > kLimits.token)
         return reply::malformed("device_id is too long.");
     // The same device token gets its device account back.
@@ -255,17 +267,20 @@ Response Routes::upgrade(RouteContext& context)
         return reply::notFound();
     if (!found->email.empty()) {
         // A repeat whose answer was lost gets its answer again.
-        if (lower(found->email) == lower(request->email) && passwordMatches(context, *found, request->password))
+        if (lower(found->email) == lower(request->email) && passwordMatches(context, found, request->password))
             return withSession(context, *found);
         return reply::conflict("This account already has an e-mail.");
     }
     if (!plausibleEmail(request->email))
         return reply::malformed("That is not an e-mail address.");
-    if (request->password.size() < kLimits.passwordMin || request->password.size() > kLimits.passwordMax)
-        return reply::malformed("A password has 6 to 256 bytes.");
+    if (const std::size_t length = textLength(request->password);
+        length < kLimits.passwordMin || length > kTextLimits.password)
+        return reply::malformed("A password has 6 to " + std::to_string(kTextLimits.password) + " characters.");
     if (accountByEmail(context, request->email))
         return reply::conflict("That e-mail already has an account.");
-    std::string hash = hashed(context, request->password);
+    std::string hash = hashed(context, found, request->password);
+    if (!found)
+        return reply::notFound();
     // Another request may have taken the account or the e-mail meanwhile.
     if (!found->email.empty() || accountByEmail(context, request->email))
         return reply::conflict("That e-mail already has an account.");
@@ -285,7 +300,7 @@ Response Routes::login(RouteContext& context)
     if (locked(context, key))
         return reply::error(429, "Too many tries; wait a while.");
     Account* found = accountByEmail(context, request->email);
-    if (!found || !passwordMatches(context, *found, request->password)) {
+    if (!found || !passwordMatches(context, found, request->password)) {
         failed(context, key);
         return reply::error(403, "Wrong e-mail or password.");
     }
@@ -319,19 +334,25 @@ Response Routes::changePassword(RouteContext& context)
         return reply::error(403, "Wrong e-mail or password.");
     if (locked(context, key))
         return reply::error(429, "Too many tries; wait a while.");
-    if (request->password.size() < kLimits.passwordMin || request->password.size() > kLimits.passwordMax)
-        return reply::malformed("A password has 6 to 256 bytes.");
-    if (!passwordMatches(context, *found, request->old_password)) {
+    if (const std::size_t length = textLength(request->password);
+        length < kLimits.passwordMin || length > kTextLimits.password)
+        return reply::malformed("A password has 6 to " + std::to_string(kTextLimits.password) + " characters.");
+    const std::int32_t id = found->id;
+    if (!passwordMatches(context, found, request->old_password)) {
         // The change may be done already, its answer lost.
-        Account repeat = *found;
-        repeat.resetHashes.clear();
-        if (passwordMatches(context, repeat, request->password))
+        const bool done = found && !found->passwordHash.empty()
+            && anyHashMatches(context, {found->passwordHash}, request->password);
+        found = account(context, id);
+        if (done && found)
             return reply::record(publicUser(*found));
         failed(context, key);
         return reply::error(403, "Wrong e-mail or password.");
     }
     loginFailures(context).erase(key);
-    found->passwordHash = hashed(context, request->password);
+    std::string hash = hashed(context, found, request->password);
+    if (!found)
+        return reply::notFound();
+    found->passwordHash = std::move(hash);
     found->resetHashes.clear();
     changed(context, *found);
     return reply::record(publicUser(*found));
@@ -355,12 +376,17 @@ Response Routes::resetPassword(RouteContext& context)
         + "\n\nYour old password stays valid too. Change the password in the game's settings.\n";
     const Mailer& mailer = config(context).mailer;
     const std::string to = found->email;
+    const std::int32_t id = found->id;
     if (!outsideLock(context, [&] { return mailer(to, "Your Vellomar password", text); }))
         return reply::error(503, "The mail could not be sent; try again later.");
     auto& [count, until] = loginFailures(context)[key];
     count += 1;
     until = context.now + kLimits.resetGap;
-    found->resetHashes.push_back(hashed(context, temporary));
+    found = account(context, id);
+    std::string hash = found ? hashed(context, found, temporary) : std::string();
+    if (!found)
+        return reply::error(503, "The server could not store this; try again.");
+    found->resetHashes.push_back(std::move(hash));
     if (found->resetHashes.size() > 3)
         found->resetHashes.erase(found->resetHashes.begin());
     changed(context, *found);
@@ -422,7 +448,7 @@ Response Routes::feedback(RouteContext& context)
     Account* found = account(context, request->user);
     if (!found)
         return reply::notFound();
-    context.changes.feedback.emplace_back(found->id, request->message.substr(0, kLimits.feedback));
+    context.changes.feedback.emplace_back(found->id, clipText(request->message, kTextLimits.feedback));
     if (!found->has_reviewed) {
         found->has_reviewed = true;
         changed(context, *found);

@@ -228,6 +228,14 @@ bool matches(const Route& route, const std::vector<std::string_view>& parts, std
 
 } // namespace
 
+std::vector<RoutePattern> routeTable()
+{
+    std::vector<RoutePattern> table;
+    for (const Route& route : kRoutes)
+        table.push_back({route.method, route.path});
+    return table;
+}
+
 Api::Api(Store& store, Passwords& passwords, ApiConfig config, Millis now)
     : m_store(store)
     , m_passwords(passwords)
@@ -246,7 +254,12 @@ void Api::reload(Millis now)
     m_invites.clear();
     m_styles.clear();
     m_seatGame.clear();
+    m_pictureIds.clear();
     for (ServerGame& game : snapshot.games) {
+        // Rows written before seats kept the leave apart from one in the match.
+        if (game.phase == Phase::Waiting || game.phase == Phase::Closed)
+            for (Seat& seat : game.seats)
+                seat.leftWaiting = seat.leftWaiting || seat.left;
         Presence& presence = m_presence[game.game.id];
         // A server start counts as a poll from every device.
         for (const Seat& seat : game.seats)
@@ -261,6 +274,8 @@ void Api::reload(Millis now)
             m_seatGame[seat.data.id] = game.game.id;
         for (const Watcher& watcher : game.watchers)
             m_seatGame[watcher.id] = game.game.id;
+        for (const PictureInfo& picture : game.pictures)
+            m_pictureIds.insert(picture.id);
         m_games.emplace(game.game.id, std::move(game));
     }
     for (Account& account : snapshot.accounts)
@@ -454,6 +469,23 @@ std::int32_t Routes::freshPlayerId(RouteContext& context, std::int32_t gameId)
     return id;
 }
 
+std::int32_t Routes::freshPictureId(RouteContext& context)
+{
+    auto& taken = context.api.m_pictureIds;
+    std::int32_t id = context.rng.id();
+    while (!taken.insert(id).second)
+        id = context.rng.id();
+    return id;
+}
+
+std::int32_t Routes::freshInviteId(RouteContext& context)
+{
+    std::int32_t id = context.rng.id();
+    while (context.api.m_invites.contains(id))
+        id = context.rng.id();
+    return id;
+}
+
 ServerGame* Routes::gameOfSeat(RouteContext& context, std::int32_t seatId)
 {
     const auto found = context.api.m_seatGame.find(seatId);
@@ -476,7 +508,7 @@ void Routes::awardFinished(RouteContext& context, ServerGame& game)
 {
     constexpr std::int32_t kChipsPerMatch = 25;
     for (const Seat& seat : game.seats) {
-        if (seat.data.ai_player || seat.removed)
+        if (seat.data.ai_player || !rules::seatCounts(game, seat))
             continue;
         Account* owner = account(context, seat.data.user);
         if (!owner || std::ranges::find(owner->games, game.game.id) != owner->games.end())

@@ -13,7 +13,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vellomar::server {
@@ -50,6 +52,16 @@ struct ApiConfig {
 };
 
 struct RouteContext;
+
+/// A route of the request function: its method and its path, where "#" stands for a whole
+/// number and "*" for any one part.
+struct RoutePattern {
+    std::string_view method;
+    std::string_view path;
+};
+
+/// Every route, in the order in which a request is matched against them.
+std::vector<RoutePattern> routeTable();
 
 class Api {
 public:
@@ -89,6 +101,8 @@ private:
     std::map<std::int32_t, StyleInfo> m_styles;
     /// The game of every seat and watcher id ever given out; ids are never given twice.
     std::unordered_map<std::int32_t, std::int32_t> m_seatGame;
+    /// Every picture id in use or given out since the start: the pictures table keys on it.
+    std::unordered_set<std::int32_t> m_pictureIds;
     /// Failed logins by lower-case e-mail: count and the time until which more are refused.
     std::unordered_map<std::string, std::pair<int, Millis>> m_loginFailures;
     Millis m_lastSweep = 0;

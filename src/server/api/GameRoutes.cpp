@@ -1,5 +1,6 @@
 // Creating, joining, filling, dealing, starting, copying and leaving games; search.
 
+#include "DataStructs/TextLimits.h"
 #include "server/api/Routes.h"
 #include "server/rules/Deal.h"
 #include "server/rules/Match.h"
@@ -70,6 +71,9 @@ Response makeGame(RouteContext& context, Game settings, ServerGame** made)
     game.game = settings;
     game.game.id = Routes::freshGameId(context);
     game.game.creator_name = creator->login_name;
+    // A game left without a name is found and shown under its creator's.
+    if (game.game.name.empty())
+        game.game.name = clipText(creator->login_name, kTextLimits.gameName);
     game.game.active = 1;
     game.game.current_turn = 0;
     game.game.players_in = 0;
@@ -133,7 +137,7 @@ Response Routes::joinGame(RouteContext& context)
     const auto join = body<JoinData>(context);
     if (!join)
         return reply::malformed("The body is not a join.");
-    if (std::ssize(join->player_name) > rules::kLimits.maxNameLength)
+    if (textLength(join->player_name) > kTextLimits.loginName)
         return reply::malformed("player_name is too long.");
     ServerGame& g = *found;
     if (g.phase == Phase::Closed)
@@ -146,9 +150,14 @@ Response Routes::joinGame(RouteContext& context)
             if (seat.data.user != user->id || seat.removed)
                 continue;
             if (seat.left) {
+                // A seat given up before the start has no place in the match.
+                if (seat.leftWaiting && g.phase != Phase::Waiting)
+                    return reply::conflict("The game has started.");
                 if (g.phase == Phase::Waiting && rules::seatedCount(g) >= g.game.player_count)
                     return reply::conflict("The game is full.");
                 seat.left = false;
+                seat.leftWaiting = false;
+                g.game.players_in = rules::seatedCount(g);
                 changed(context, g);
             }
             return reply::record(seat.data);
@@ -291,7 +300,7 @@ Response Routes::copyGame(RouteContext& context)
         const auto bytes = store(context).picture(picture.token);
         if (!bytes)
             continue;
-        PictureInfo info {context.rng.id(), 0, picture.caption, context.rng.token()};
+        PictureInfo info {freshPictureId(context), 0, picture.caption, context.rng.token()};
         copy.pictures.push_back(info);
         context.changes.pictures.push_back(StoredPicture {info.id, copy.game.id, info.token, *bytes});
     }
@@ -307,7 +316,7 @@ Response Routes::copyGame(RouteContext& context)
         if (seat.data.ai_player || seat.removed || seat.data.user == 0 || seat.data.user == creator->id
             || !account(context, seat.data.user))
             continue;
-        StoredInvite invite {context.rng.id(), id, creator->id, seat.data.user};
+        StoredInvite invite {freshInviteId(context), id, creator->id, seat.data.user};
         invites(context)[invite.id] = invite;
         context.changes.invites.push_back(invite);
     }
@@ -339,6 +348,8 @@ Response Routes::updateGame(RouteContext& context)
     next.id = before.id;
     next.creator = before.creator;
     next.creator_name = before.creator_name;
+    if (next.name.empty())
+        next.name = clipText(before.creator_name, kTextLimits.gameName);
     next.active = before.active;
     next.current_turn = before.current_turn;
     next.players_in = before.players_in;
@@ -413,8 +424,14 @@ Response Routes::leaveGame(RouteContext& context)
         return reply::ok();
     advance(context, g);
     const bool waiting = g.phase == Phase::Waiting;
-    const bool byCreator = seat->data.user != g.game.creator && !who->player_name.empty()
-        && who->player_name == g.game.creator_name && who->player_name != seat->data.name;
+    // Who asks tells a kick from a leave: the creator's user asking for another's seat, since
+    // players rename and may share the creator's name. A body without a user, from an older
+    // game, names the asker by the login name alone: then it has to be the creator's current one.
+    const Account* creator = account(context, g.game.creator);
+    const bool creatorAsks = who->user_id != 0 ? who->user_id == g.game.creator
+                                               : creator && !who->player_name.empty()
+            && who->player_name == creator->login_name && who->player_name != seat->data.name;
+    const bool byCreator = g.game.creator != 0 && creatorAsks && seat->data.user != g.game.creator;
     // The creator removes players from the waiting room only. A removal that reaches the server
     // after the start (it crossed the start on the way) leaves the player in the match, who would
     // otherwise play on with every turn passed over and never be told.

@@ -1,5 +1,6 @@
 // The waiting room and the match: polls, the roster, turns, flips, captions and chat.
 
+#include "DataStructs/TextLimits.h"
 #include "server/api/Routes.h"
 #include "server/rules/Match.h"
 
@@ -29,7 +30,6 @@ struct FlipBody {
 BOOST_DESCRIBE_STRUCT(FlipBody, (), (col, row, selection))
 
 constexpr std::size_t kMaxChatLines = 500;
-constexpr std::size_t kMaxChatLength = 500;
 constexpr std::size_t kMaxLinesPerAnswer = 100;
 
 bool watcherQuery(const RouteContext& context)
@@ -99,8 +99,8 @@ Response postLine(
     const bool member = (seat && !seat->removed && !seat->left) || rules::findWatcher(g, from);
     if (!member)
         return reply::conflict("Only the game's players write in its chat.");
-    if (text.empty() || text.size() > kMaxChatLength)
-        return reply::malformed("A chat line has 1 to 500 bytes.");
+    if (text.empty() || textLength(text) > kTextLimits.chatLine)
+        return reply::malformed("A chat line has 1 to " + std::to_string(kTextLimits.chatLine) + " characters.");
     if (toTeam == 0 && toPlayer != -1 && !rules::findSeat(g, toPlayer))
         return reply::malformed("No such recipient in this game.");
     if (toTeam != 0 && (toTeam < 1 || toTeam > g.game.team_count))
@@ -156,12 +156,16 @@ Response Routes::playerReady(RouteContext& context)
     ServerGame* g = Routes::gameOfSeat(context, seatId);
     if (!g)
         return reply::ok();
+    // The id may be a watcher's: a creator who only watches enters as a device without a seat.
     const Seat* seat = rules::findSeat(*g, seatId);
-    if (seat->removed || seat->data.ai_player)
+    const bool watcher = !seat && rules::findWatcher(*g, seatId);
+    if (!seat && !watcher)
+        return reply::ok();
+    if (seat && (seat->removed || seat->data.ai_player))
         return reply::ok();
     const Phase before = g->phase;
     rules::enter(*g, presence(context, g->game.id), seatId, context.now);
-    if (seat->data.user == g->game.creator)
+    if (watcher || seat->data.user == g->game.creator)
         presence(context, g->game.id).creatorSeenAt = context.now;
     advance(context, *g);
     settled(context, *g, before);
@@ -211,7 +215,8 @@ Response Routes::roster(RouteContext& context)
         else if (id != 0 && id == g.game.creator)
             presence(context, g.game.id).creatorSeenAt = context.now; // a creator about to watch
     } else if ((seat = rules::findSeat(g, id))) {
-        if (seat->removed && g.phase == Phase::Waiting)
+        // Told in every phase: a removal just before the start reaches its device after it.
+        if (seat->removed)
             return reply::error(410, "You were removed from this game.");
         if (!seat->removed && !seat->left)
             device = seat->data.id;

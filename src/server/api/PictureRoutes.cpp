@@ -1,5 +1,6 @@
 // Pictures of games and card backs: upload, lists, downloads, reports.
 
+#include "DataStructs/TextLimits.h"
 #include "server/api/Routes.h"
 #include "server/rules/Match.h"
 
@@ -10,7 +11,6 @@ namespace vellomar::server {
 
 namespace {
 
-constexpr std::size_t kMaxCaption = 200;
 constexpr std::size_t kMaxPicturesPerGame = 112;
 
 struct ReportBody {
@@ -69,8 +69,8 @@ Response Routes::storePictures(
             return reply::malformed("Pictures must be JPEG.");
         if (std::ssize(picture.picture) > config(context).maxPictureBytes)
             return reply::error(413, "A picture is larger than the server takes.");
-        if (picture.description.size() > kMaxCaption)
-            return reply::malformed("A caption has at most 200 bytes.");
+        if (textLength(picture.description) > kTextLimits.caption)
+            return reply::malformed("A caption has at most " + std::to_string(kTextLimits.caption) + " characters.");
     }
     Seat* seat = rules::findSeat(g, seatId);
     // Pictures that come after the deal are not used; the upload still succeeds.
@@ -88,7 +88,7 @@ Response Routes::storePictures(
             g.pictures, [&](const PictureInfo& info) { return info.player == seatId && info.digest == digest; });
         if (known || g.pictures.size() >= kMaxPicturesPerGame)
             continue;
-        PictureInfo info {context.rng.id(), seatId, picture.description, context.rng.token(), digest};
+        PictureInfo info {freshPictureId(context), seatId, picture.description, context.rng.token(), digest};
         g.pictures.push_back(info);
         context.changes.pictures.push_back(StoredPicture {info.id, g.game.id, info.token, picture.picture});
         ++added;

@@ -91,6 +91,9 @@ struct Routes {
     static std::int32_t freshAccountId(RouteContext& context);
     /// A seat or watcher id of `gameId`, unique across games.
     static std::int32_t freshPlayerId(RouteContext& context, std::int32_t gameId);
+    /// A picture id that no stored picture has; taken at once.
+    static std::int32_t freshPictureId(RouteContext& context);
+    static std::int32_t freshInviteId(RouteContext& context);
     static ServerGame* gameOfSeat(RouteContext& context, std::int32_t seatId);
     /// Moves a game on to now before a request reads or changes it.
     static void advance(RouteContext& context, ServerGame& game);

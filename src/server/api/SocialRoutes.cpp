@@ -197,7 +197,7 @@ Response Routes::inviteToGame(RouteContext& context)
             return reply::ok();
     if (g->phase != Phase::Waiting || rules::seatedCount(*g) >= g->game.player_count)
         return reply::conflict("The game is full or has started.");
-    StoredInvite made {context.rng.id(), g->game.id, sender->id, recipient->id};
+    StoredInvite made {freshInviteId(context), g->game.id, sender->id, recipient->id};
     invites(context)[made.id] = made;
     context.changes.invites.push_back(made);
     return reply::ok();

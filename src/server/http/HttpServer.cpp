@@ -74,11 +74,50 @@ private:
         m_parser.emplace();
         m_parser->body_limit(m_shared.config.maxBody);
         m_parser->header_limit(static_cast<std::uint32_t>(m_shared.config.maxHeader));
-        // The deadline covers the whole request, so a request that drips in is cut off.
+        // The header comes within one deadline, so a header that drips in is cut off.
         beast::get_lowest_layer(m_stream).expires_after(
             m_first ? m_shared.config.requestDeadline : m_shared.config.idleDeadline);
-        http::async_read(m_stream, m_buffer, *m_parser,
-            [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->onRead(error); });
+        http::async_read_header(
+            m_stream, m_buffer, *m_parser, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                if (error) {
+                    self->onRead(error);
+                    return;
+                }
+                self->newStretch();
+                self->readBody();
+            });
+    }
+
+    /// A stretch ends in time once it has moved enough; the deadline then starts again.
+    void newStretch()
+    {
+        m_moved = 0;
+        beast::get_lowest_layer(m_stream).expires_after(m_shared.config.requestDeadline);
+    }
+
+    void moved(std::size_t bytes)
+    {
+        m_moved += bytes;
+        if (m_moved >= m_shared.config.minProgress)
+            newStretch();
+    }
+
+    /// The body in pieces, a slow upload of several megabytes included.
+    void readBody()
+    {
+        if (m_parser->is_done()) {
+            onRead({});
+            return;
+        }
+        http::async_read_some(m_stream, m_buffer, *m_parser,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t bytes) {
+                if (error) {
+                    self->onRead(error);
+                    return;
+                }
+                self->moved(bytes);
+                self->readBody();
+            });
     }
 
     void onRead(beast::error_code error)
@@ -133,13 +172,31 @@ private:
         response->keep_alive(keepAlive);
         response->body() = std::move(out.body);
         response->prepare_payload();
-        beast::get_lowest_layer(m_stream).expires_after(m_shared.config.requestDeadline);
-        http::async_write(m_stream, *response,
-            [self = this->shared_from_this(), response, keepAlive](beast::error_code error, std::size_t) {
-                if (error || !keepAlive)
+        auto serializer = std::make_shared<http::response_serializer<http::string_body>>(*response);
+        newStretch();
+        write(std::move(response), std::move(serializer), keepAlive);
+    }
+
+    /// The answer in pieces, under the same stretches as the body: a picture to a slow phone.
+    void write(std::shared_ptr<http::response<http::string_body>> response,
+        std::shared_ptr<http::response_serializer<http::string_body>> serializer, bool keepAlive)
+    {
+        if (serializer->is_done()) {
+            if (keepAlive)
+                read();
+            else
+                close();
+            return;
+        }
+        http::async_write_some(m_stream, *serializer,
+            [self = this->shared_from_this(), response = std::move(response), serializer, keepAlive](
+                beast::error_code error, std::size_t bytes) mutable {
+                if (error) {
                     self->close();
-                else
-                    self->read();
+                    return;
+                }
+                self->moved(bytes);
+                self->write(std::move(response), std::move(serializer), keepAlive);
             });
     }
 
@@ -154,6 +211,7 @@ private:
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     bool m_first = true;
+    std::size_t m_moved = 0; ///< bytes moved in the current stretch
 };
 
 } // namespace

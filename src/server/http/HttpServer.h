@@ -20,7 +20,10 @@ struct HttpConfig {
     std::string keyFile;
     std::size_t maxBody = 16 * 1024 * 1024;
     std::size_t maxHeader = 16 * 1024;
-    std::chrono::milliseconds requestDeadline {10'000}; ///< to read a whole request
+    /// To read a request's header, and again for each stretch of its body or of the answer: a
+    /// connection that moves too little within it is closed, one that is slow and steady is not.
+    std::chrono::milliseconds requestDeadline {10'000};
+    std::size_t minProgress = 1024; ///< bytes a stretch of body or answer must move
     std::chrono::milliseconds idleDeadline {30'000}; ///< between requests on one connection
     std::size_t maxConnections = 20'000;
 };

@@ -1,5 +1,7 @@
 #include "server/rules/Deal.h"
 
+#include "DataStructs/TextLimits.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,8 +34,8 @@ std::optional<std::string> settingsProblem(const Game& game)
         return "game_speed must be 0 to 4";
     if (std::ranges::find(kTurnTimes, game.player_turn_time) == std::end(kTurnTimes))
         return "player_turn_time must be 0, 10, 20 or 30";
-    if (game.name.empty() || std::ssize(game.name) > kLimits.maxNameLength)
-        return "name must have 1 to 60 bytes";
+    if (textLength(game.name) > kTextLimits.gameName)
+        return "name must have at most " + std::to_string(kTextLimits.gameName) + " characters";
     if (!std::isfinite(game.x) || !std::isfinite(game.y) || std::abs(game.x) > 180 || std::abs(game.y) > 90)
         return "x and y must be a longitude and a latitude";
     if (static_cast<int>(game.card_range) < 0 || static_cast<int>(game.card_range) > 4)

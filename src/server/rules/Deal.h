@@ -35,7 +35,6 @@ struct GameLimits {
     std::int32_t maxCardFlip = 9;
     std::int32_t maxMatchAnimation = 13;
     std::int32_t maxSpeed = 4;
-    std::int32_t maxNameLength = 60;
     std::int32_t lowestValue = 2;
     std::int32_t highestValue = 14;
 };

@@ -31,7 +31,7 @@ void updateTeamScores(ServerGame& game)
         }
         std::int32_t sum = 0;
         for (const Seat& other : game.seats)
-            if (other.data.team == seat.data.team && !other.removed)
+            if (other.data.team == seat.data.team && seatCounts(game, other))
                 sum += other.data.score;
         seat.data.team_score = sum;
     }
@@ -249,7 +249,7 @@ const Watcher* findWatcherByUser(const ServerGame& game, std::int32_t userId)
 
 bool seatCounts(const ServerGame& game, const Seat& seat)
 {
-    if (seat.removed)
+    if (seat.removed || seat.leftWaiting)
         return false;
     return game.phase != Phase::Waiting && game.phase != Phase::Closed ? true : !seat.left;
 }
@@ -434,6 +434,7 @@ Outcome leave(ServerGame& game, Presence& presence, std::int32_t seatId, bool ki
         return Outcome::Repeat;
     if (game.phase == Phase::Waiting || game.phase == Phase::Closed) {
         seat->left = true;
+        seat->leftWaiting = true;
         seat->removed = kicked;
         game.game.players_in = seatedCount(game);
         return Outcome::Done;

@@ -26,8 +26,9 @@ struct Seat {
     std::int32_t enteredCount = 0; ///< how often it entered; a new entry mid-turn loses the turn
     float latitude = 0;
     float longitude = 0;
+    bool leftWaiting = false; ///< left before the start: out of the match that follows
 };
-BOOST_DESCRIBE_STRUCT(Seat, (), (data, left, removed, entered, enteredCount, latitude, longitude))
+BOOST_DESCRIBE_STRUCT(Seat, (), (data, left, removed, entered, enteredCount, latitude, longitude, leftWaiting))
 
 /// A creator who only watches.
 struct Watcher {

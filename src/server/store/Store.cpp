@@ -119,8 +119,7 @@ void Store::commit(const Changes& changes)
     for (const Account* account : changes.accounts)
         putJson(*m_db, "INSERT OR REPLACE INTO accounts (id, data) VALUES (?, ?)", account->id, toJson(*account));
     for (const StoredPicture& picture : changes.pictures) {
-        SQLite::Statement statement(
-            *m_db, "INSERT OR REPLACE INTO pictures (id, game, token, jpeg) VALUES (?, ?, ?, ?)");
+        SQLite::Statement statement(*m_db, "INSERT INTO pictures (id, game, token, jpeg) VALUES (?, ?, ?, ?)");
         statement.bind(1, picture.id);
         statement.bind(2, picture.game);
         statement.bind(3, picture.token);
@@ -128,8 +127,7 @@ void Store::commit(const Changes& changes)
         statement.exec();
     }
     for (const StoredStyle& style : changes.styles) {
-        SQLite::Statement statement(
-            *m_db, "INSERT OR REPLACE INTO styles (id, owner, token, data, jpeg) VALUES (?, ?, ?, ?, ?)");
+        SQLite::Statement statement(*m_db, "INSERT INTO styles (id, owner, token, data, jpeg) VALUES (?, ?, ?, ?, ?)");
         statement.bind(1, style.info.id);
         statement.bind(2, style.info.owner);
         statement.bind(3, style.info.token);
@@ -142,7 +140,7 @@ void Store::commit(const Changes& changes)
     for (const std::int32_t id : changes.deletedFriendRequests)
         removeRow(*m_db, "DELETE FROM friend_requests WHERE id = ?", id);
     for (const StoredInvite& invite : changes.invites)
-        putJson(*m_db, "INSERT OR REPLACE INTO invites (id, data) VALUES (?, ?)", invite.id, toJson(invite));
+        putJson(*m_db, "INSERT INTO invites (id, data) VALUES (?, ?)", invite.id, toJson(invite));
     for (const std::int32_t id : changes.deletedInvites)
         removeRow(*m_db, "DELETE FROM invites WHERE id = ?", id);
     for (const auto& [picture, user] : changes.reports) {

@@ -46,7 +46,11 @@ T.Button {
         implicitHeight: control.implicitHeight
         Image {
             anchors.fill: parent
-            source: Theme.sprite((control.accent ? "accent" : "button") + (control.down ? "Down" : ""))
+            // A tagged button draws the sprites its theme gave it: the pressed one, or a tint.
+            readonly property bool themed: !!(control.widget && control.widget.sprite)
+            source: themed ? (control.down && control.widget.spriteSwap ? control.widget.pressedSprite
+                                                                        : control.widget.sprite) + "/" + Theme.spriteScale
+                           : Theme.sprite((control.accent ? "accent" : "button") + (control.down ? "Down" : ""))
             sourceSize.width: width * Theme.spriteScale
             sourceSize.height: height * Theme.spriteScale
             opacity: control.enabled ? 1 : 0.45
@@ -56,8 +60,9 @@ T.Button {
             anchors.fill: parent
             anchors.margins: 2
             radius: Theme.corner
-            color: "#ffffff"
-            opacity: control.hovered && !control.down && control.enabled ? 0.1 : 0
+            color: control.down ? "#000000" : "#ffffff"
+            opacity: control.down && control.widget && control.widget.sprite && !control.widget.spriteSwap ? 0.15
+                   : control.hovered && !control.down && control.enabled ? 0.1 : 0
             Behavior on opacity { NumberAnimation { duration: 90 } }
         }
         Rectangle {

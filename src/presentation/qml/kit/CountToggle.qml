@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Controls.Basic as T
 
 // A tile that stands for a number (a card count, a player count, a speed): one of a group is on.
-// `widget` is a C++ Toggle; `count` is the value shown.
+// `widget` is a C++ Toggle. `count`, when set, is its C++ CountToggle, whose outer image the tile
+// draws and whose inner image marks it, as the theme gave them; a theme without an inner image
+// for an off tile leaves it bare.
 T.AbstractButton {
     id: control
     property var widget: null
+    property var count: null
     property string label: ""
     property string name: label
     property string image: ""
@@ -27,7 +30,22 @@ T.AbstractButton {
     background: Item {
         Image {
             anchors.fill: parent
-            source: Theme.sprite(control.checked ? "tileOn" : "tile")
+            source: control.count && control.count.outer.source ? control.count.outer.source + "/" + Theme.spriteScale
+                  : Theme.sprite(control.checked ? "tileOn" : "tile")
+            sourceSize.width: width * Theme.spriteScale
+            sourceSize.height: height * Theme.spriteScale
+            opacity: control.enabled ? 1 : 0.5
+            smooth: true
+        }
+        Image {
+            // The tile's mark, in its corner.
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 5
+            width: 12
+            height: 12
+            visible: !!(control.count && control.count.inner.source)
+            source: visible ? control.count.inner.source + "/" + Theme.spriteScale : ""
             sourceSize.width: width * Theme.spriteScale
             sourceSize.height: height * Theme.spriteScale
             opacity: control.enabled ? 1 : 0.5

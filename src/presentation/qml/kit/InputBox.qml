@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic as T
+import Vellomar.Presentation
 
-// A text field. `widget` is a C++ InputField: text, placeholder, limit and password mode come
-// from it, and every edit goes back to it. Enter confirms (`accepted`).
+// A text field. `widget` is a C++ InputField: text, placeholder, limit (in characters) and
+// password mode come from it, and every edit goes back to it. Enter confirms (`accepted`).
 T.TextField {
     id: control
     property var widget: null
@@ -10,7 +11,8 @@ T.TextField {
 
     text: widget ? widget.text : ""
     placeholderText: widget ? widget.placeholder : ""
-    maximumLength: widget && widget.characterLimit > 0 ? widget.characterLimit : 32767
+    // The widget's limit counts characters; the field's own maximum length would count UTF-16 units.
+    validator: CharacterLimit { limit: control.widget ? control.widget.characterLimit : 0 }
     echoMode: widget && widget.password ? TextInput.Password : TextInput.Normal
     visible: widget ? widget.visible : true
     enabled: widget ? widget.interactable : true

@@ -7,6 +7,9 @@ Item {
     property color color: Theme.panel
     property bool raised: true
     property int padding: Theme.margin
+    // The theme's image of this panel (a dialog's, by its tag), drawn at its size; while it is
+    // empty the panel is drawn from the theme's colours.
+    property string sprite: ""
 
     Rectangle {
         // The shadow: a darker copy, offset and faded.
@@ -21,10 +24,19 @@ Item {
     Rectangle {
         id: surface
         anchors.fill: parent
+        visible: root.sprite.length === 0
         radius: Theme.corner
         color: root.color
         border.color: Theme.edge
         border.width: Theme.edgeWidth
+    }
+    Image {
+        anchors.fill: parent
+        visible: root.sprite.length > 0
+        source: visible ? root.sprite + "/" + Theme.spriteScale : ""
+        sourceSize.width: width * Theme.spriteScale
+        sourceSize.height: height * Theme.spriteScale
+        smooth: true
     }
     Item {
         id: inner

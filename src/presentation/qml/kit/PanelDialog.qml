@@ -30,6 +30,16 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     visible: widget ? widget.visible : false
+    // Counted among the window's open dialogs from the moment it shows until it has gone.
+    property bool counted: false
+    onVisibleChanged: count(visible)
+    Component.onDestruction: count(false)
+    function count(open) {
+        if (open === counted)
+            return
+        counted = open
+        Theme.openDialogs += open ? 1 : -1
+    }
     z: widget ? widget.stackOrder : 0 // a dialog kept in front is drawn above the others
 
     T.Overlay.modal: Rectangle {
@@ -57,6 +67,7 @@ Popup {
 
         Panel {
             anchors.fill: parent
+            sprite: dialog.widget && dialog.widget.sprite ? dialog.widget.sprite : ""
         }
         Column {
             id: column

@@ -39,6 +39,8 @@ QtObject {
     // Whether the window has drawn its first frame; painted textures and turning dots that need
     // not be in it wait for it. The window sets it; alone, a widget shows at once.
     property bool windowShown: true
+    // How many of the kit's dialogs are open in the window: what a dialog covers need not move.
+    property int openDialogs: 0
     readonly property int margin: 24
     readonly property int gap: 12
     readonly property int target: 48

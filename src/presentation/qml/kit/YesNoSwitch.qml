@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic as T
 
-// A yes/no switch with its label. `widget` is a C++ Toggle.
+// A yes/no switch with its label. `widget` is a C++ Toggle; `yesNo`, when set, is the C++ Label
+// that says "Yes" or "No" for it, in its own colour.
 T.Switch {
     id: control
     property var widget: null
+    property var yesNo: null
     property string name: text
 
     checked: widget ? widget.isOn : false
@@ -46,8 +48,12 @@ T.Switch {
             // "Yes" or "No" on the free side of the knob.
             anchors.verticalCenter: parent.verticalCenter
             x: control.checked ? 10 : parent.width - width - 10
-            text: control.checked ? qsTr("Yes") : qsTr("No")
-            color: control.checked ? Theme.onAccent : Theme.textDim
+            text: control.yesNo ? control.yesNo.text : control.checked ? qsTr("Yes") : qsTr("No")
+            color: control.yesNo && control.yesNo.hasColor ? control.yesNo.color
+                 : control.checked ? Theme.onAccent : Theme.textDim
+            // The label's white reads on a light track too.
+            style: control.yesNo ? Text.Outline : Text.Normal
+            styleColor: Qt.rgba(0.08, 0.1, 0.18, 0.9)
             font.family: Theme.bodyFont
             font.pixelSize: Theme.smallSize
             font.weight: Font.DemiBold
