@@ -131,6 +131,9 @@ void addPanels(Application& app, Scene& scene, MainScreen& main, GeoLocator& loc
     resume.screenReady = [&main] { return main.gameButtons()->isVisible(); };
     resume.hideBackground = [&main] { main.hideBackgroundAndCard(); };
     panels.inProgress = &inProgress;
+    main.leavingForGame = [&invitation, &searchInfo, &inProgress] {
+        return invitation.leaving() || searchInfo.leaving() || inProgress.leaving();
+    };
     panels.resume = &resume;
 
     panels.contacts = &scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
