@@ -113,7 +113,7 @@ void Bot::act(VazaRezuScript& screen, const Session& session, Micros now)
         return;
     if (handleCaptionPanel(screen))
         return;
-    if (chat(screen))
+    if (chat(screen, session))
         return;
     tapCards(screen);
 }
@@ -154,7 +154,7 @@ bool Bot::handleCaptionPanel(VazaRezuScript& screen)
     return true;
 }
 
-bool Bot::chat(VazaRezuScript& screen)
+bool Bot::chat(VazaRezuScript& screen, const Session& session)
 {
     // Only in matches without faults: a request more would move every fault that follows.
     Messages* messages = screen.chat();
@@ -170,6 +170,8 @@ bool Bot::chat(VazaRezuScript& screen)
         m_sending = false;
         if (messages->textToSend()->text().isEmpty()) {
             m_sentLine = m_typed;
+            if (session.pd)
+                m_sentAs = QString::fromStdString(session.pd->name);
             return false;
         }
         if (++m_chatRefusals > 2)
