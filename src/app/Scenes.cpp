@@ -117,6 +117,7 @@ void addPanels(Application& app, Scene& scene, MainScreen& main)
     resume.screenReady = [&main] { return main.gameButtons()->isVisible(); };
     resume.hideBackground = [&main] { main.hideBackgroundAndCard(); };
     panels.inProgress = &inProgress;
+    main.leavingForGame = [&invitation, &inProgress] { return invitation.leaving() || inProgress.leaving(); };
     panels.resume = &resume;
 
     panels.contacts = &scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);

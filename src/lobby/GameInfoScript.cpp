@@ -103,6 +103,7 @@ bool GameInfoScript::gameJoined(const std::string& res, bool error)
     m_session.isCreator = false;
     m_session.isJoiner = true;
     m_session.picsCount = player->pics_needed;
+    m_leaving = true;
     qCDebug(lcLobby) << "Player data:" << QString::fromStdString(res);
     try {
         m_playerData.savePlayerData(*player);
@@ -196,6 +197,7 @@ void GameInfoScript::rejoinGame()
         if (!heldPlayer || selectedGame.creator == userId)
             m_session.isJoiner = false;
     }
+    m_leaving = true;
     run(leaveToScreen());
 }
 

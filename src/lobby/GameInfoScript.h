@@ -81,6 +81,9 @@ public:
     [[nodiscard]] bool fullyShown() const override { return panel && panel->isVisible(); }
     /// A join is under way: the panel keeps its game and hides its buttons until it ends.
     [[nodiscard]] bool joining() const override { return m_joining; }
+    /// The panel's game is in the session (a join that came through, or Rejoin pressed) and the
+    /// screen is on its way to it.
+    [[nodiscard]] bool leaving() const { return m_leaving; }
 
     bool gameJoined(const std::string& res, bool error);
     bool gameLeft(const std::string& res, bool error);
@@ -109,6 +112,7 @@ private:
     PrevGameDataLoader& m_prevGame;
     std::optional<PlayerData> m_joined;
     bool m_joining = false;
+    bool m_leaving = false;
 };
 
 } // namespace vellomar

@@ -349,8 +349,8 @@ void MainScreen::installPrevGame()
 void MainScreen::loadPrevGameData()
 {
     // A check of the stored user that answers late must not put the last game back over the
-    // one that the player has just named.
-    if (m_newGame->leaving())
+    // one that the player has just named, joined or gone back to.
+    if (m_newGame->leaving() || (leavingForGame && leavingForGame()))
         return;
     installPrevGame();
     run(ShowButtons());

@@ -169,6 +169,9 @@ public:
     /// Ends the friendship shown in the friends' information dialog, once the player confirms;
     /// set by the scene.
     std::function<void()> removeFriend;
+    /// A panel has put the game it shows into the session and the screen is on its way to it
+    /// (a join or a rejoin); set by the scene.
+    std::function<bool()> leavingForGame;
     /// How the game search is to look once its scene opens; set by the scene.
     GameSearchList* gameSearchList = nullptr;
     /// The panels that open from this screen (`LobbyPanels`), for the view; set by the scene.

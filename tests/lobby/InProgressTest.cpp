@@ -81,6 +81,31 @@ TEST_F(InProgressTest, OffersTheGameWithTheServersPlayerAndSetsTheSessionOnlyOnR
     EXPECT_EQ(session().game->id, game.id);
 }
 
+TEST_F(InProgressTest, ACheckOfTheUserThatAnswersDuringTheRejoinLeavesTheGameInTheSession)
+{
+    // The start-up's check of the stored user is slow to answer; it comes while the rejoin is on
+    // its way, and must not put the last game's template (no id) in place of the rejoined game.
+    const UserData ana = storedServerUser("Ana");
+    const Game game = bensGame();
+    playerFile().savePlayerData(server.join(game.id, ana));
+    const std::string check = "GET /user/" + std::to_string(ana.id);
+    http->holdIf = [check](const std::string& request) { return request == check; };
+    ASSERT_EQ(lookedAfterStart(), GameInProgress::Outcome::Offered);
+    ASSERT_EQ(http->held(), 1U) << "the check is still on its way";
+
+    inProgress().rejoinGame();
+    step(0.5s);
+    http->holdIf = {};
+    http->releaseAll();
+    step(1.5s);
+    EXPECT_EQ(sceneName(), QStringLiteral("VazaRezuPortrait"));
+    ASSERT_TRUE(session().game);
+    EXPECT_EQ(session().game->id, game.id);
+    EXPECT_FALSE(session().isCreator) << "Ben's game";
+    step(2s);
+    EXPECT_EQ(http->sentTo("/game/0/"), 0);
+}
+
 TEST_F(InProgressTest, PicturesStillMissingLeadToThePictureScreenUnlessTheGameHasBegun)
 {
     for (const bool begun : {false, true}) {

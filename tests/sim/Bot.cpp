@@ -113,7 +113,7 @@ void Bot::act(VazaRezuScript& screen, const Session& session, Micros now)
         return;
     if (handleCaptionPanel(screen))
         return;
-    if (chat(screen))
+    if (chat(screen, session))
         return;
     tapCards(screen);
 }
@@ -121,10 +121,16 @@ void Bot::act(VazaRezuScript& screen, const Session& session, Micros now)
 bool Bot::handleCaptionPanel(VazaRezuScript& screen)
 {
     MatchCaption& caption = *screen.matchCaption();
-    if (!caption.panel()->isVisible())
+    if (!caption.panel()->isVisible()) {
+        m_idledAtCaption = m_idledAtCaption || m_idlingAtCaption;
+        m_idlingAtCaption = false;
         return false;
-    // The person who put the phone down at the panel: the game must not wait for ever.
-    if (m_setup.careless.idleAtCaption)
+    }
+    // The person who put the phone down at the panel of a pair of their own, once: the game must
+    // not wait for ever.
+    if (m_setup.careless.idleAtCaption && !m_idledAtCaption && screen.state().isMyTurn)
+        m_idlingAtCaption = true;
+    if (m_idlingAtCaption)
         return true;
     if (caption.okButton()->isVisible()) {
         ++m_presses;
@@ -148,7 +154,7 @@ bool Bot::handleCaptionPanel(VazaRezuScript& screen)
     return true;
 }
 
-bool Bot::chat(VazaRezuScript& screen)
+bool Bot::chat(VazaRezuScript& screen, const Session& session)
 {
     // Only in matches without faults: a request more would move every fault that follows.
     Messages* messages = screen.chat();
@@ -164,6 +170,8 @@ bool Bot::chat(VazaRezuScript& screen)
         m_sending = false;
         if (messages->textToSend()->text().isEmpty()) {
             m_sentLine = m_typed;
+            if (session.pd)
+                m_sentAs = QString::fromStdString(session.pd->name);
             return false;
         }
         if (++m_chatRefusals > 2)

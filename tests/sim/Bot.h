@@ -43,6 +43,8 @@ public:
     [[nodiscard]] int presses() const { return m_presses; }
     /// The chat line this person sent to everyone, once it went; empty before.
     [[nodiscard]] const QString& sentLine() const { return m_sentLine; }
+    /// The name the line went under: the player's name in this game.
+    [[nodiscard]] const QString& sentAs() const { return m_sentAs; }
 
     /// A new screen: what was on the old table is gone from view.
     void screenChanged();
@@ -54,7 +56,7 @@ private:
     [[nodiscard]] bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
     bool handleWaitingRoom(VazaRezuScript& screen, const Session& session, Micros now);
     bool handleCaptionPanel(VazaRezuScript& screen);
-    bool chat(VazaRezuScript& screen);
+    bool chat(VazaRezuScript& screen, const Session& session);
     bool kickAndStart(VazaRezuScript& screen);
     void tapCards(VazaRezuScript& screen);
     [[nodiscard]] Card* chooseCard(const std::vector<Card*>& faceDown, const std::vector<Card*>& faceUp);
@@ -80,7 +82,10 @@ private:
     bool m_sending = false; ///< the line went and its answer is awaited
     int m_chatRefusals = 0;
     QString m_sentLine;
+    QString m_sentAs;
     bool m_kicked = false;
+    bool m_idlingAtCaption = false;
+    bool m_idledAtCaption = false;
     int m_taps = 0;
     int m_presses = 0;
 };

@@ -208,7 +208,7 @@ std::string Scenario::describe() const
             out << ", leaves at " << toSeconds(*d.leavesAt) << " s";
         const Careless& c = d.careless;
         if (c.idleAtCaption)
-            out << ", never confirms a caption";
+            out << ", leaves a caption unanswered";
         if (!c.typedName.empty())
             out << ", types a name of " << textLength(c.typedName) << " characters";
         if (c.typedGameName)

@@ -21,7 +21,7 @@ struct Span {
 
 /// What a careless person does besides playing: each habit in some of the seeds.
 struct Careless {
-    bool idleAtCaption = false; ///< never confirms a found pair's caption, nor its OK
+    bool idleAtCaption = false; ///< leaves the caption panel of a pair found unanswered, once
     std::string typedName; ///< the name typed at the name entry; empty: the device's own name
     std::optional<std::string> typedGameName; ///< the creator's game name, maybe empty or too long
     std::string typedChat; ///< the chat line; empty: the usual greeting

@@ -59,13 +59,19 @@ void SimDevice::schedule()
 
 void SimDevice::closeAndReopen()
 {
-    // The person swipes the game away in the middle of things and opens it again a little later,
-    // to find the way back from the main screen.
-    if (!m_app || m_died || m_quit)
+    // The person swipes the game away in the middle of things (also while it waits in the
+    // background) and opens it again a little later, to find the way back from the main screen.
+    if (!m_app || m_died || m_quit || m_detours.gaveUp || m_detours.left || m_detours.sawGameOver)
         return;
+    if (!matchScreen()) {
+        // Not yet in the match, or sent out of it: the person does it once back at the table.
+        m_clock.after(fromSeconds(kReopenAfter), [this] { closeAndReopen(); });
+        return;
+    }
     ++m_life;
     m_app.reset();
     m_wasInMatch = false;
+    m_paused = false;
     m_clock.after(fromSeconds(kReopenAfter), [this] {
         if (m_app || m_died)
             return;

@@ -41,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(Fixed, Seed,
 // card had reached the server, which then refused every tap as a first card (8542); a device
 // sent out and back in that followed the first player of the roster rather than the server's
 // mover (8).
+// Seeds of careless people that once found a fault: a check of the stored user that answered
+// while its person went back to the unfinished game from the main screen, which put the last
+// game's template (no id) in place of the game and left the device waiting for game 0 to start
+// (803, 3214, 4329, 3362); two players who typed the same line, which the table's check of
+// the chat took for one line shown twice (9666).
+INSTANTIATE_TEST_SUITE_P(FoundCareless, Seed, ::testing::Values<std::uint64_t>(803, 3214, 4329, 3362, 9666));
+
 class FoundSeed : public ::testing::TestWithParam<std::uint64_t> { };
 
 TEST_P(FoundSeed, EveryRemainingDeviceEndsTheMatchAsTheServerDid)

@@ -238,8 +238,8 @@ private:
             if (!m_scenario.faulty() && device->bot().shown() != moves)
                 m_outcome.failures.push_back(name + " showed " + std::to_string(device->bot().shown().size())
                     + " cards turning of the server's " + std::to_string(moves.size()) + " moves");
-            // Without faults every line another player sent to everyone shows here once, and the
-            // sender's own once, as sent.
+            // Without faults every line another player sent to everyone shows here once under
+            // their name, and the sender's own once, as sent: two players may type the same line.
             if (!m_scenario.faulty() && screen.chat())
                 for (auto& sender : m_devices) {
                     const QString& line = sender->bot().sentLine();
@@ -247,11 +247,12 @@ private:
                         continue;
                     const bool own = sender == device;
                     const auto& lines = screen.chat()->log()->lines();
-                    const auto times = std::ranges::count_if(
-                        lines, [&](const ChatLog::Line& l) { return l.text == line && l.outgoing == own; });
+                    const auto times = std::ranges::count_if(lines, [&](const ChatLog::Line& l) {
+                        return l.text == line && l.outgoing == own && (own || l.name == sender->bot().sentAs());
+                    });
                     if (times != 1)
-                        m_outcome.failures.push_back(
-                            name + " shows \"" + line.toStdString() + "\" " + std::to_string(times) + " times");
+                        m_outcome.failures.push_back(name + " shows \"" + line.toStdString() + "\" from "
+                            + sender->name() + " " + std::to_string(times) + " times");
                 }
         }
     }

@@ -18,9 +18,11 @@ struct Pace {
     Millis computerSecond = 2'000; ///< and its second flip after the first
     Millis computerGuess = 6'000; ///< and its caption guess after the second
     /// The longest wait for a caption (or the finder's OK) in a game without a turn time; a game
-    /// with one waits its turn time, after the moment the cards take to show the pair.
+    /// with one waits its turn time once the pair shows.
     Millis guessWait = 60'000;
-    Millis pairShows = 8'000;
+    /// How long the finder's cards take, at the slowest speed, from the second flip to the open
+    /// caption panel.
+    Millis pairShows = 15'000;
 };
 inline constexpr Pace kPace;
 
