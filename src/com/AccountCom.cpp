@@ -38,9 +38,20 @@ Task PlayerCom::updateUser(UserData user, Callback runWhenDone, Dialog* connecti
 Task PlayerCom::createAccount(
     int id, std::string email, std::string pass, Callback runWhenDone, Dialog* connectionWarning)
 {
+    return createAccount(
+        id, std::move(email), std::move(pass), withoutStatus(std::move(runWhenDone)), connectionWarning);
+}
+
+Task PlayerCom::createAccount(
+    int id, std::string email, std::string pass, StatusCallback runWhenDone, Dialog* connectionWarning)
+{
     const UpgradeData upgrade {.user = id, .email = std::move(email), .password = std::move(pass)};
-    return send(post(m_userURL + "upgrade/", toJson(upgrade)), std::move(runWhenDone), true, connectionWarning,
-        parses<UserData>());
+    return m_frame.run({.warning = "CreateGame",
+                           .request = always(post(m_userURL + "upgrade/", toJson(upgrade))),
+                           .check = parses<UserData>(),
+                           .done = withStatus(std::move(runWhenDone)),
+                           .trailingFrame = true},
+        connectionWarning);
 }
 
 Task PlayerCom::addDeviceToUser(UserData user, Callback runWhenDone, Dialog* connectionWarning)
@@ -99,13 +110,18 @@ SponsorCom::SponsorCom(RequestFrame& frame, const std::string& serverURL)
 
 Task SponsorCom::login(std::string email, std::string pass, Callback runWhenDone, Dialog* connectionWarning)
 {
+    return login(std::move(email), std::move(pass), withoutStatus(std::move(runWhenDone)), connectionWarning);
+}
+
+Task SponsorCom::login(std::string email, std::string pass, StatusCallback runWhenDone, Dialog* connectionWarning)
+{
     qCInfo(lcCom) << "sponsor_Com login";
     const LoginData login {.email = email, .password = std::move(pass)};
     return m_frame.run(
         {.warning = "DeleteGame",
             .request = always(post(m_loginURL, toJson(login))),
             .check = parses<UserData>(),
-            .done = standard(std::move(runWhenDone)),
+            .done = withStatus(std::move(runWhenDone)),
             .failureText = [email](const Answer& answer) { return answer.text + "Failed login for Email: " + email; },
             .trailingFrame = true},
         connectionWarning);
@@ -114,12 +130,19 @@ Task SponsorCom::login(std::string email, std::string pass, Callback runWhenDone
 Task SponsorCom::resetPass(int userID, std::string email, std::string oldPass, std::string newPass,
     Callback runWhenDone, Dialog* connectionWarning)
 {
+    return resetPass(userID, std::move(email), std::move(oldPass), std::move(newPass),
+        withoutStatus(std::move(runWhenDone)), connectionWarning);
+}
+
+Task SponsorCom::resetPass(int userID, std::string email, std::string oldPass, std::string newPass,
+    StatusCallback runWhenDone, Dialog* connectionWarning)
+{
     qCInfo(lcCom) << "sponsor_Com pass change";
     const PassChangeData change {.email = email, .password = std::move(newPass), .old_password = std::move(oldPass)};
     return m_frame.run(
         {.warning = "resetPass",
             .request = always(post(m_serverURL + "/user/" + id(userID) + "/password/", toJson(change))),
-            .done = standard(std::move(runWhenDone)),
+            .done = withStatus(std::move(runWhenDone)),
             .failureText
             = [email](const Answer& answer) { return answer.text + "Failed change password for Email: " + email; },
             .trailingFrame = true},

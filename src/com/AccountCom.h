@@ -18,6 +18,9 @@ public:
     Task updateUser(UserData user, Callback runWhenDone, Dialog* connectionWarning);
     /// Turns the device account `id` into an e-mail account.
     Task createAccount(int id, std::string email, std::string pass, Callback runWhenDone, Dialog* connectionWarning);
+    /// The same, with the status for a caller that tells a refusal from a fault.
+    Task createAccount(
+        int id, std::string email, std::string pass, StatusCallback runWhenDone, Dialog* connectionWarning);
     /// A user the server does not know yet (id 0) is refused without a request.
     Task addDeviceToUser(UserData user, Callback runWhenDone, Dialog* connectionWarning);
     Task trackScore(int userID, int score, Callback runWhenDone, Dialog* connectionWarning);
@@ -45,7 +48,11 @@ public:
     SponsorCom(RequestFrame& frame, const std::string& serverURL);
 
     Task login(std::string email, std::string pass, Callback runWhenDone, Dialog* connectionWarning);
+    /// The same, with the status for a caller that tells a refusal from a fault.
+    Task login(std::string email, std::string pass, StatusCallback runWhenDone, Dialog* connectionWarning);
     Task resetPass(int userID, std::string email, std::string oldPass, std::string newPass, Callback runWhenDone,
+        Dialog* connectionWarning);
+    Task resetPass(int userID, std::string email, std::string oldPass, std::string newPass, StatusCallback runWhenDone,
         Dialog* connectionWarning);
     /// Asks for a reset mail; an HTTP error reaches the callback with its status and no failure.
     Task forgotPassword(std::string email, StatusCallback runWhenDone, Dialog* connectionWarning);

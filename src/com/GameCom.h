@@ -44,7 +44,10 @@ public:
 
     // A match under way
     Task getGame(Game game, Callback runWhenDone, Dialog* connectionWarning);
+    /// The same, with the status for a caller that tells a refusal from a fault.
+    Task getGame(Game game, StatusCallback runWhenDone, Dialog* connectionWarning);
     Task getGameGrid(Game game, Callback runWhenDone, Dialog* connectionWarning);
+    Task getGameGrid(Game game, StatusCallback runWhenDone, Dialog* connectionWarning);
     /// The callback has the status: a turn read answered by something between (5xx) is no verdict.
     Task getTurn(Game game, int playerID, int watcherID, StatusCallback runWhenDone, Dialog* connectionWarning);
     Task canIGoYet(Game game, int turn, Callback runWhenDone, Dialog* connectionWarning);

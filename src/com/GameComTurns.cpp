@@ -33,22 +33,32 @@ std::optional<std::string> flipReads(std::string_view text)
 
 Task GameCom::getGame(Game game, Callback runWhenDone, Dialog* connectionWarning)
 {
+    return getGame(std::move(game), withoutStatus(std::move(runWhenDone)), connectionWarning);
+}
+
+Task GameCom::getGame(Game game, StatusCallback runWhenDone, Dialog* connectionWarning)
+{
     return m_frame.run({.warning = "GetGame",
                            .request = always(get(this->game(game.id) + "/")),
                            .rewrite = rewriteCardSelection,
                            .check = parses<Game>(),
-                           .done = standard(std::move(runWhenDone)),
+                           .done = withStatus(std::move(runWhenDone)),
                            .trailingFrame = true},
         connectionWarning);
 }
 
 Task GameCom::getGameGrid(Game game, Callback runWhenDone, Dialog* connectionWarning)
 {
+    return getGameGrid(std::move(game), withoutStatus(std::move(runWhenDone)), connectionWarning);
+}
+
+Task GameCom::getGameGrid(Game game, StatusCallback runWhenDone, Dialog* connectionWarning)
+{
     return m_frame.run({.warning = "GetGameGrid",
                            .request = always(get(this->game(game.id) + "/grid/")),
                            .rewrite = rewriteSuit,
                            .check = parses<CardGrid>(),
-                           .done = standard(std::move(runWhenDone)),
+                           .done = withStatus(std::move(runWhenDone)),
                            .trailingFrame = true},
         connectionWarning);
 }

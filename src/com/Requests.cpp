@@ -70,6 +70,13 @@ std::function<void(const Answer&)> withStatus(StatusCallback callback)
     };
 }
 
+StatusCallback withoutStatus(Callback callback)
+{
+    return [callback = std::move(callback)](const std::string& answer, bool error, std::int64_t) {
+        return callback ? callback(answer, error) : true;
+    };
+}
+
 std::function<void(const Answer&)> statusOnly(StatusOnlyCallback callback)
 {
     return [callback = std::move(callback)](const Answer& answer) {

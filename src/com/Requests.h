@@ -57,6 +57,8 @@ std::function<HttpRequest()> always(HttpRequest request);
 std::function<void(const Answer&)> standard(Callback callback);
 std::function<void(const Answer&)> withStatus(StatusCallback callback);
 std::function<void(const Answer&)> statusOnly(StatusOnlyCallback callback);
+/// A callback that has no use for the status, in the form that takes it.
+StatusCallback withoutStatus(Callback callback);
 
 using Check = std::function<std::optional<std::string>(std::string_view)>;
 

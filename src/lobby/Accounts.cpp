@@ -7,11 +7,23 @@
 #include "PersistentData/UserDataLoader.h"
 #include "UtilsClasses/BadWordFilter.h"
 #include "com/AccountCom.h"
+#include "com/RequestFrame.h"
 #include "lobby/AccountChecks.h"
 #include "lobby/InviteLinks.h"
 #include "lobby/Log.h"
 
 namespace vellomar {
+
+namespace {
+
+/// What a failed account request says when the server gave no verdict (a fault of the server or
+/// of a gateway, or an answer that does not read): the reason it names would be a guess.
+QString unknownError()
+{
+    return Accounts::tr("An unknown error occurred. Please try again later.");
+}
+
+} // namespace
 
 Accounts::Accounts(Scene& scene, Services services, AccountsHost& host)
     : Component(scene)
@@ -212,18 +224,21 @@ void Accounts::SponsorLogin()
         return;
     run(m_sponsors.login(
         m_sponsorUsername.text().toStdString(), m_sponsorPassword.text().toStdString(),
-        [this](const std::string& data, bool error) { return doneSponsorLogin(data, error); },
+        [this](
+            const std::string& data, bool error, std::int64_t status) { return doneSponsorLogin(data, error, status); },
         m_host.connectionWarning()));
 }
 
-bool Accounts::doneSponsorLogin(const std::string& data, bool error)
+bool Accounts::doneSponsorLogin(const std::string& data, bool error, std::int64_t status)
 {
     // Good or failed, the polling starts and a pending link is read.
     deepLinkingCheckSoon();
     std::optional<UserData> answer = error ? std::nullopt : tryFromJson<UserData>(data);
     if (!answer) {
         m_settingsPasswordPanel.close();
-        setErrorPanel(tr("The username or password you entered was incorrect."), ErrorType::Login);
+        setErrorPanel(
+            isRefusal(error, status) ? tr("The username or password you entered was incorrect.") : unknownError(),
+            ErrorType::Login);
         return false;
     }
     if (answer->current_session.empty() && m_session.user)
@@ -284,15 +299,18 @@ void Accounts::createAccount()
         return;
     run(m_players.createAccount(
         m_session.user->id, m_em1.text().toLower().toStdString(), m_pass1.text().toStdString(),
-        [this](const std::string& data, bool error) { return createNewSponsorAccount(data, error); },
+        [this](const std::string& data, bool error, std::int64_t status) {
+            return createNewSponsorAccount(data, error, status);
+        },
         m_host.connectionWarning()));
 }
 
-bool Accounts::createNewSponsorAccount(const std::string& data, bool error)
+bool Accounts::createNewSponsorAccount(const std::string& data, bool error, std::int64_t status)
 {
     const std::optional<UserData> answer = error ? std::nullopt : tryFromJson<UserData>(data);
     if (!answer || !m_session.user) {
-        setErrorPanel(tr("The email you entered is already in use."), ErrorType::CreateAccount);
+        setErrorPanel(isRefusal(error, status) ? tr("The email you entered is already in use.") : unknownError(),
+            ErrorType::CreateAccount);
         return false;
     }
     UserData& user = *m_session.user;
@@ -371,14 +389,18 @@ void Accounts::changePassword()
         return;
     run(m_sponsors.resetPass(
         m_session.user->id, m_session.user->email, m_opw1.text().toStdString(), m_npw1.text().toStdString(),
-        [this](const std::string& data, bool error) { return changePasswordSuccess(data, error); },
+        [this](const std::string& data, bool error, std::int64_t status) {
+            return changePasswordSuccess(data, error, status);
+        },
         m_host.connectionWarning()));
 }
 
-bool Accounts::changePasswordSuccess(const std::string& /*data*/, bool error)
+bool Accounts::changePasswordSuccess(const std::string& /*data*/, bool error, std::int64_t status)
 {
     if (error || !m_session.user) {
-        setErrorPanel(tr("The old password you entered is invalid."), ErrorType::ChangePassword);
+        setErrorPanel(
+            !error || isRefusal(error, status) ? tr("The old password you entered is invalid.") : unknownError(),
+            ErrorType::ChangePassword);
         return false;
     }
     m_session.user->password = m_npw1.text().toStdString();
@@ -434,7 +456,7 @@ bool Accounts::forgotPasswordResult(const std::string& /*data*/, bool error, std
     else if (code == 403)
         setErrorPanel(tr("Please verify the account to reset the password."), ErrorType::General);
     else
-        setErrorPanel(tr("An unknown error occurred. Please try again later."), ErrorType::General);
+        setErrorPanel(unknownError(), ErrorType::General);
     return false;
 }
 

@@ -171,11 +171,11 @@ public:
     Q_INVOKABLE void checkPassword();
 
     // Completion calls
-    bool doneSponsorLogin(const std::string& data, bool error);
-    bool createNewSponsorAccount(const std::string& data, bool error);
+    bool doneSponsorLogin(const std::string& data, bool error, std::int64_t status);
+    bool createNewSponsorAccount(const std::string& data, bool error, std::int64_t status);
     bool doneAddingDevice(const std::string& data, bool error);
     bool doneAddingDeviceAfterCreate(const std::string& data, bool error);
-    bool changePasswordSuccess(const std::string& data, bool error);
+    bool changePasswordSuccess(const std::string& data, bool error, std::int64_t status);
     bool forgotPasswordResult(const std::string& data, bool error, std::int64_t code);
 
 private:

@@ -208,6 +208,11 @@ bool MainSettings::doneUpdatingUser(const std::string& data, bool error)
 {
     if (error) {
         qCWarning(lcLobby).noquote() << "The user was not updated:" << QString::fromStdString(data);
+        // The panel stays, with the reason in the screen's own error text.
+        m_settingsPanel.show();
+        if (m_screen.setErrorPanel)
+            m_screen.setErrorPanel(
+                tr("The game server did not take your new settings. Please check your name and try again."), 0);
         return true;
     }
     settingsSaved = true;

@@ -1,6 +1,7 @@
 #include "match/TurnLoop.h"
 
 #include "com/GameCom.h"
+#include "com/RequestFrame.h"
 #include "match/Log.h"
 #include "match/Table.h"
 #include "presentation/cards/Card.h"
@@ -212,9 +213,10 @@ void TurnLoop::postFlip(QPointer<Card> card, int turn, int selection, int col, i
             // An answer of a turn that is over belongs to nobody.
             if (turn != m_state.currentTurn || m_state.gameIsOver)
                 return true;
-            // A server fault or a gateway's took nothing: the card shows here, so the same flip
-            // goes again, which the server takes once however often it comes.
-            if (error && status >= kServerErrors) {
+            // Only a refusal is the server's word on the flip. A fault of the server or of a
+            // gateway, or an answer that does not read, may have taken nothing: the card shows
+            // here, so the same flip goes again, which the server takes once however often it comes.
+            if (error && !isRefusal(error, status)) {
                 qCWarning(lcMatch) << "The flip did not reach the game; sending it again:" << answer.c_str();
                 invoke("flipAgain", kReadAgain, [this, card, turn, selection, col, row] {
                     if (turn == m_state.currentTurn && !m_state.gameIsOver)
@@ -402,8 +404,9 @@ void TurnLoop::reconcileTurn()
     run(m_games.getTurn(
         *m_session.game, m_session.pd ? m_session.pd->id : 0, m_state.watcherID,
         [this](const std::string& answer, bool error, std::int64_t status) {
-            // A server error or one of something between is no word on the game: read again.
-            if (error && status >= kServerErrors) {
+            // Only a refusal is the server's word on the turn. A fault of the server or of a
+            // gateway, and an answer that does not read, are waited out: read again.
+            if (error && !isRefusal(error, status)) {
                 qCWarning(lcMatch) << "The turn state read failed, reading again:" << answer.c_str();
                 m_reconciling = false;
                 m_state.skipUpdateBool = false;

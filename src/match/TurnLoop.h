@@ -36,8 +36,6 @@ public:
     static constexpr Seconds kMayIGoEvery = 1s;
     static constexpr Seconds kOwnTurnWatch = 5s; ///< an own turn without a timer asks if it still is
     static constexpr Seconds kReadAgain = 2s; ///< while the server still reports a turn that ended here
-    /// Statuses from here up say nothing of the game (a server fault, or a gateway's): read again.
-    static constexpr std::int64_t kServerErrors = 500;
     static constexpr Seconds kChatCloses = 0.5s;
     /// Flip answers in a row at one cursor before the turn state is read again.
     static constexpr int kRepeatLimit = 10;

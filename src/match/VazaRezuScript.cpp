@@ -7,6 +7,7 @@
 #include "com/FriendCom.h"
 #include "com/GameCom.h"
 #include "com/PictureCom.h"
+#include "com/RequestFrame.h"
 #include "engine/Engine.h"
 #include "match/Log.h"
 #include "match/PlayerList/FriendCandidates.h"
@@ -105,29 +106,41 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
         playerClicked(player);
     };
 
+    askFirstRoster();
+}
+
+void VazaRezuScript::askFirstRoster()
+{
     // The first roster, with the screen's own callback. The request runs on the loader, which
     // outlives this screen: an answer that comes after the screen has gone is the loader's alone.
     const int gameId = m_gameId;
-    m_loader.getPlayersFromServer(
-        [this, self = QPointer(this), &loader = m_loader, gameId](const std::string& answer, bool error, std::int64_t) {
-            const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
-            if (!self) {
-                if (roster)
-                    loader.takeAnswer(gameId, *roster);
-                return true;
-            }
-            if (!roster) {
+    m_loader.getPlayersFromServer([this, self = QPointer(this), &loader = m_loader, gameId](
+                                      const std::string& answer, bool error, std::int64_t status) {
+        const auto roster = error ? std::nullopt : tryFromJson<PlayerListData>(answer);
+        if (!self) {
+            if (roster)
+                loader.takeAnswer(gameId, *roster);
+            return true;
+        }
+        if (!roster) {
+            // Only a refusal is the server's word on the seat. A fault of the server or of a
+            // gateway, and an answer that does not read, are waited out and asked again.
+            if (isRefusal(error, status)) {
                 qCInfo(lcMatch) << "Get players error occurred";
                 m_loader.leaveAfterError();
-                return true;
-            }
-            if (m_loader.takeAnswer(gameId, *roster)) {
-                m_roster.refresh();
-                m_firstRoster = roster->players;
-                offerRejoinUnlessSeated();
+            } else {
+                qCInfo(lcMatch) << "The first roster did not come; asking again:" << answer.c_str();
+                invoke("firstRosterAgain", kFailDelay, [this] { askFirstRoster(); });
             }
             return true;
-        });
+        }
+        if (m_loader.takeAnswer(gameId, *roster)) {
+            m_roster.refresh();
+            m_firstRoster = roster->players;
+            offerRejoinUnlessSeated();
+        }
+        return true;
+    });
 }
 
 void VazaRezuScript::setPeople(People people)

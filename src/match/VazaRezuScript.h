@@ -203,6 +203,8 @@ private:
     void watchAsCreator();
     void setBanner(const QString& text) { m_playerTurn.setText(text); }
     /// Someone who reaches the scene neither seated nor watching is offered the seat again.
+    /// Asks for the screen's first roster until it comes or the seat is refused.
+    void askFirstRoster();
     void offerRejoinUnlessSeated();
     /// A screen made anew over the same game goes on with what the last one counted.
     void goOnCounting();

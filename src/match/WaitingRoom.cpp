@@ -194,21 +194,20 @@ void WaitingRoom::prepareGameStart()
     m_startGameButton.setVisible(false);
     m_inviteToGameButton.setVisible(false);
 
-    Callback gotGrid = [this](const std::string& answer, bool error) {
-        if (error) {
-            abandon("grid", answer);
-            return false;
-        }
-        if (const auto grid = tryFromJson<CardGrid>(answer); grid && !grid->grid.empty())
-            m_session.grid = *grid;
-        if (m_screen.rosterChanged)
-            m_screen.rosterChanged();
-        readStartRoster();
-        return true;
-    };
+    readStartGame();
+}
+
+void WaitingRoom::readStartGame()
+{
     run(m_games.getGame(
         *m_session.game,
-        [this, gotGrid](const std::string& answer, bool error) {
+        [this](const std::string& answer, bool error, std::int64_t status) {
+            // Only a refusal is the server's word on the game; anything else is asked again.
+            if (error && !isRefusal(error, status)) {
+                qCInfo(lcMatch) << "The started game could not be read; asking again:" << answer.c_str();
+                invoke("readStartGame", kPollEvery, [this] { readStartGame(); });
+                return true;
+            }
             auto fresh = error ? std::nullopt : tryFromJson<Game>(answer);
             if (!fresh) {
                 abandon("game", answer);
@@ -217,7 +216,31 @@ void WaitingRoom::prepareGameStart()
             mapSpeed(*fresh);
             fresh->team = fresh->team_count > 0;
             m_session.game = *fresh;
-            run(m_games.getGameGrid(*m_session.game, gotGrid, m_connectionWarning));
+            readStartGrid();
+            return true;
+        },
+        m_connectionWarning));
+}
+
+void WaitingRoom::readStartGrid()
+{
+    run(m_games.getGameGrid(
+        *m_session.game,
+        [this](const std::string& answer, bool error, std::int64_t status) {
+            if (error && !isRefusal(error, status)) {
+                qCInfo(lcMatch) << "The started game's grid could not be read; asking again:" << answer.c_str();
+                invoke("readStartGrid", kPollEvery, [this] { readStartGrid(); });
+                return true;
+            }
+            if (error) {
+                abandon("grid", answer);
+                return false;
+            }
+            if (const auto grid = tryFromJson<CardGrid>(answer); grid && !grid->grid.empty())
+                m_session.grid = *grid;
+            if (m_screen.rosterChanged)
+                m_screen.rosterChanged();
+            readStartRoster();
             return true;
         },
         m_connectionWarning));

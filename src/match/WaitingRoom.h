@@ -73,9 +73,12 @@ private:
     /// Tells the server that this player has entered the match, until it is told.
     void sendReady();
     void runStartGame();
-    /// A game or grid that cannot be read leaves the player nowhere: back to the main screen.
+    /// A game or grid that the server refuses leaves the player nowhere: back to the main screen.
     void abandon(const char* what, const std::string& answer);
     /// The roster of the start, which says who begins.
+    /// The started game and then its grid, each asked again until it comes or is refused.
+    void readStartGame();
+    void readStartGrid();
     void readStartRoster();
     /// The server writes speed 0 for the fastest; the match plays it as 4, after every game answer.
     static void mapSpeed(Game& game);

@@ -238,6 +238,66 @@ TEST_F(Accounts_, APasswordChangeKeepsTheNewPassword)
     EXPECT_EQ(server.post("/login/", toJson(login)).status, 200);
 }
 
+TEST_F(Accounts_, AServerFaultOrAnUnreadableAnswerIsNoRefusalOfTheLoginTheNewAccountOrThePassword)
+{
+    // A fault of the server or of a gateway, and a good status whose answer does not read, say
+    // nothing of the password or the address: the message names no reason.
+    struct Case {
+        const char* path;
+        HttpReply reply;
+        std::function<void()> ask;
+        ErrorType type;
+    };
+    const UserData account = emailAccount("Ann", "ann@example.com", "Secret12");
+    const auto login = [&] {
+        accounts->sponsorUsername()->setText(QStringLiteral("ann@example.com"));
+        accounts->sponsorPassword()->setText(QStringLiteral("Secret12"));
+        accounts->SponsorLogin();
+    };
+    const auto create = [&] {
+        signInDeviceUser("Bea");
+        accounts->ShowCreateAccountPanel();
+        for (InputField* field : {accounts->em1(), accounts->em2()})
+            field->setText(QStringLiteral("bea@example.com"));
+        for (InputField* field : {accounts->pass1(), accounts->pass2()})
+            field->setText(QStringLiteral("Secret12"));
+        accounts->createAccount();
+    };
+    const auto change = [&] {
+        session.user = account;
+        accounts->ShowChangePasswordPanel();
+        accounts->opw1()->setText(QStringLiteral("Secret12"));
+        accounts->npw1()->setText(QStringLiteral("Better34"));
+        accounts->npw2()->setText(QStringLiteral("Better34"));
+        accounts->changePassword();
+    };
+    const HttpReply fault {.status = 500, .body = "broken"};
+    const HttpReply portal {.status = 200, .body = "<html>Sign in to the hotel's network</html>"};
+    const Case cases[] = {
+        {"/login/", fault, login, ErrorType::Login},
+        {"/login/", portal, login, ErrorType::Login},
+        {"/upgrade/", {.status = 502, .body = "Bad gateway"}, create, ErrorType::CreateAccount},
+        {"/upgrade/", portal, create, ErrorType::CreateAccount},
+        {"/password/", fault, change, ErrorType::ChangePassword},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.reply.body);
+        http.fault = [&c](const std::string& target) -> std::optional<HttpReply> {
+            if (target.find(c.path) == std::string::npos)
+                return std::nullopt;
+            return c.reply;
+        };
+        c.ask();
+        advance(0.5s);
+        EXPECT_EQ(accounts->errorText()->text(), QStringLiteral("An unknown error occurred. Please try again later."));
+        EXPECT_EQ(accounts->errorType(), c.type);
+        accounts->closeErrorPanel();
+    }
+    EXPECT_EQ(
+        server.post("/login/", toJson(LoginData {.email = "ann@example.com", .password = "Secret12"})).status, 200)
+        << "the password stands";
+}
+
 TEST_F(Accounts_, TheForgottenPasswordSaysWhatTheServerAnswered)
 {
     emailAccount("Ann", "ann@example.com", "Secret12");

@@ -142,20 +142,45 @@ TEST_F(MatchScreen, AScreenThatFindsTheGameStartedAtOnceKeepsTheWaitingRoomsRost
     EXPECT_TRUE(screen->canClickCard());
 }
 
-TEST_F(MatchScreen, AFailedFirstRosterReturnsToTheMainScreen)
+TEST_F(MatchScreen, TheFirstRosterIsAskedAgainUntilItComesAndOnlyARefusalReturnsToTheMainScreen)
 {
     createAndJoin(settings(2, 12));
     QString shown;
     engine.registerScene("StartScreenPortrait", [&shown](Scene&) { shown = "main"; });
-    http.fault = [](const std::string& target) -> std::optional<HttpReply> {
+    std::optional<HttpReply> answer;
+    http.fault = [&answer](const std::string& target) -> std::optional<HttpReply> {
         if (target.find("/players/") != std::string::npos)
-            return HttpReply {.status = 500, .body = "broken"};
+            return answer;
         return std::nullopt;
     };
+    // A fault of the server or of a gateway, and a good status whose answer does not read, are no
+    // word on the seat: the screen stays and asks again.
+    const HttpReply noVerdicts[] = {
+        {.status = 500, .body = "broken"},
+        {.status = 502, .body = "Bad gateway"},
+        {.status = 200, .body = "<html>Sign in to the hotel's network</html>"},
+    };
+    for (const HttpReply& reply : noVerdicts) {
+        SCOPED_TRACE(reply.body);
+        answer = reply;
+        session.pld.reset();
+        engine.loadSceneNow("VazaRezuPortrait");
+        const int asked = http.sentTo("/players/");
+        advance(1.2s);
+        advance(2.6s);
+        EXPECT_GE(http.sentTo("/players/"), asked + 1) << "asked again before the next poll";
+        EXPECT_TRUE(shown.isEmpty());
+        answer.reset();
+        advance(2.6s);
+        ASSERT_TRUE(session.pld) << "the roster came once the server answered";
+        EXPECT_EQ(session.pld->players.size(), 1U);
+        EXPECT_TRUE(shown.isEmpty());
+    }
+
+    answer = HttpReply {.status = 410, .body = "You were removed from this game."};
     engine.loadSceneNow("VazaRezuPortrait");
     advance(1.2s);
     EXPECT_EQ(shown.toStdString(), "main");
-    EXPECT_EQ(loader->lastMessageID, 0);
 }
 
 TEST_F(MatchScreen, AFirstRosterThatAnswersAfterTheScreenHasGoneIsTheLoadersAlone)

@@ -61,14 +61,15 @@ struct PlayTest : MatchTest {
     }
 
     /// Answers the first request whose address holds `part` with `status` in place of the server.
-    void failOnce(std::string part, int status)
+    void failOnce(std::string part, int status, std::string body = "refused")
     {
         auto done = std::make_shared<bool>(false);
-        http.fault = [part = std::move(part), status, done](const std::string& target) -> std::optional<HttpReply> {
+        http.fault = [part = std::move(part), status, body = std::move(body), done](
+                         const std::string& target) -> std::optional<HttpReply> {
             if (*done || target.find(part) == std::string::npos)
                 return std::nullopt;
             *done = true;
-            return HttpReply {.status = status, .body = "refused"};
+            return HttpReply {.status = status, .body = body};
         };
     }
 

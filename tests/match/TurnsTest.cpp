@@ -430,11 +430,22 @@ TEST_F(Turns, AServerFaultOnATurnOrRosterReadIsAskedAgainWhileTheServersRefusalL
         advance(0.1s);
         engine.setPaused(false);
     };
-    const int reads = http.sentTo("/turn/?watcher=False");
-    failOnce("/turn/?watcher=False", 502);
-    resume();
-    advance(2.5s);
-    EXPECT_EQ(http.sentTo("/turn/?watcher=False"), reads + 2) << "read again";
+    // A fault of the server or of a gateway, and a good status whose answer does not read (a
+    // captive portal's page), are no word on the turn.
+    const HttpReply noVerdicts[] = {
+        {.status = 500, .body = "broken"},
+        {.status = 502, .body = "Bad gateway"},
+        {.status = 200, .body = "<html>Sign in to the hotel's network</html>"},
+    };
+    for (const HttpReply& reply : noVerdicts) {
+        SCOPED_TRACE(reply.body);
+        const int reads = http.sentTo("/turn/?watcher=False");
+        failOnce("/turn/?watcher=False", static_cast<int>(reply.status), reply.body);
+        resume();
+        advance(2.5s);
+        EXPECT_EQ(http.sentTo("/turn/?watcher=False"), reads + 2) << "read again";
+        EXPECT_TRUE(shownScene.isEmpty()) << "still in the match";
+    }
     failOnce("/players/", 500);
     advance(PlayerListLoader::kPollEvery + 2s);
     EXPECT_TRUE(shownScene.isEmpty()) << "still in the match";

@@ -1,5 +1,5 @@
 // The waiting room against the real server: the creator's start, the joiner's start poll, and
-// what a game that cannot be read does.
+// what a game that cannot be read or is refused does.
 
 #include "match/WaitingRoom.h"
 
@@ -128,19 +128,51 @@ TEST_F(Waiting, NotAllUploadedKeepsTheGameFromStarting)
     EXPECT_EQ(http.sentTo("/fill"), 0);
 }
 
-TEST_F(Waiting, AGameThatCannotBeReadAtTheStartReturnsToTheMainScreen)
+TEST_F(Waiting, TheStartsGameAndGridAreAskedAgainUntilTheyComeAndOnlyARefusalReturnsToTheMainScreen)
 {
-    createAndJoin(settings(1));
-    enter();
-    http.fault = [id = session.game->id](const std::string& target) -> std::optional<HttpReply> {
-        if (target == "/game/" + std::to_string(id) + "/")
-            return HttpReply {.status = 500, .body = "broken"};
-        return std::nullopt;
+    struct Case {
+        const char* read; ///< the address's last part
+        HttpReply reply;
+        bool verdict;
     };
-    room->prepareGameStart();
-    advance(1.5s);
-    EXPECT_EQ(room ? room->phase() : WaitingRoom::Phase::Failed, WaitingRoom::Phase::Failed);
-    EXPECT_EQ(scene.toStdString(), "StartScreenPortrait");
+    const Case cases[] = {
+        {"/", {.status = 500, .body = "broken"}, false},
+        {"/", {.status = 200, .body = "<html>Sign in to the hotel's network</html>"}, false},
+        {"/grid/", {.status = 502, .body = "Bad gateway"}, false},
+        {"/", {.status = 410, .body = "This game is gone."}, true},
+        {"/grid/", {.status = 403, .body = "Not your game."}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.read) + " " + c.reply.body);
+        createAndJoin(settings(1));
+        scene = "Match";
+        readyWithMyTurn.reset();
+        enter();
+        const std::string game = "/game/" + std::to_string(session.game->id);
+        ASSERT_EQ(server.post(game + "/grid/create/").status, 200);
+        ASSERT_EQ(server.post(game + "/start/").status, 200);
+        const std::string target = game + c.read;
+        int faults = c.verdict ? 1000 : 2;
+        http.fault = [&, target](const std::string& asked) -> std::optional<HttpReply> {
+            if (asked != target || faults == 0)
+                return std::nullopt;
+            --faults;
+            return c.reply;
+        };
+        room->prepareGameStart();
+        if (c.verdict) {
+            advance(1.5s);
+            EXPECT_EQ(room ? room->phase() : WaitingRoom::Phase::Failed, WaitingRoom::Phase::Failed);
+            EXPECT_EQ(scene.toStdString(), "StartScreenPortrait");
+            continue;
+        }
+        advance(2 * WaitingRoom::kPollEvery + 1.5s);
+        EXPECT_EQ(scene.toStdString(), "Match") << "still in the match";
+        EXPECT_EQ(faults, 0) << "asked again";
+        ASSERT_TRUE(room);
+        EXPECT_EQ(room->phase(), WaitingRoom::Phase::Started);
+        EXPECT_TRUE(readyWithMyTurn.has_value());
+    }
 }
 
 TEST_F(Waiting, AServerFaultOnTheStartsRosterAsksAgain)

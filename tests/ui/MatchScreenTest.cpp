@@ -3,9 +3,11 @@
 
 #include "app/Application.h"
 #include "app/Window.h"
+#include "com/RequestFrame.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
+#include "match/PlayerList/PlayerListLoader.h"
 #include "match/PlayerList/RejoinGame.h"
 #include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
@@ -224,15 +226,17 @@ struct MatchPlayWindowTest : ::testing::TestWithParam<MatchAnimation> {
     std::unique_ptr<Window> window;
     std::map<int, std::string> captionOf;
     QElapsedTimer serverClock;
+    InProcessServer* network = nullptr;
 
     void SetUp() override
     {
         app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
-            auto network = std::make_unique<InProcessServer>(scheduler, *server);
+            auto made = std::make_unique<InProcessServer>(scheduler, *server);
             // The window plays in real time, and the server's clock with it.
             serverClock.start();
-            network->clock = [this] { return Seconds(double(serverClock.elapsed()) / 1000); };
-            return network;
+            made->clock = [this] { return Seconds(double(serverClock.elapsed()) / 1000); };
+            network = made.get();
+            return made;
         });
         const UserData ann = server->createUser("Ann");
         Game settings;
@@ -351,6 +355,35 @@ INSTANTIATE_TEST_SUITE_P(Match, MatchPlayWindowTest,
         name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
         return name.toStdString();
     });
+
+// The connection warning over the match, in one match's window: the animation plays no part.
+struct MatchConnectionWindowTest : MatchPlayWindowTest { };
+
+TEST_P(MatchConnectionWindowTest, TheMatchDrawsItsConnectionWarningWhileTheServerIsSlowAndDropsItWhenAnswersCome)
+{
+    WindowDriver driver(window->quickWindow());
+    auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Start Game"), 10000)) << driver.names().join(", ").toStdString();
+    const QString warning = QStringLiteral("The game server is slow to answer. Trying again…");
+    EXPECT_FALSE(driver.find(warning));
+
+    network->hold = true;
+    ASSERT_TRUE(driver.waitFor(warning, int((kConnectingTime + PlayerListLoader::kPollEvery + 2s) / 1ms)))
+        << driver.names().join(", ").toStdString();
+    EXPECT_TRUE(screen->connectionWarning()->isVisible());
+    EXPECT_TRUE(driver.find(QStringLiteral("Connecting…")));
+    driver.settle(400);
+    driver.save(QStringLiteral("match-connecting.png"));
+
+    network->hold = false;
+    network->releaseAll();
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.find(warning); }, 3000)) << "gone once the answers came";
+    EXPECT_FALSE(screen->connectionWarning()->isVisible());
+    EXPECT_TRUE(driver.find(QStringLiteral("Start Game")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Match, MatchConnectionWindowTest, ::testing::Values(MatchAnimation::Confetti));
 
 } // namespace
 } // namespace vellomar::testing

@@ -516,6 +516,33 @@ TEST_F(SocialWindowTest, TheFriendRequestPollGoesOnAfterARefusedPass)
         [&] { return server->listOf<Friend>("/friend/user/" + std::to_string(ann.id) + "/").size() == 1; }));
 }
 
+// The refusal is logged as a warning: no guard here.
+TEST_F(SocialWindowTest, ANameThatTheServerRefusesSaysSoAndTheSettingsStayOpen)
+{
+    http->fault = [](const std::string& target) -> std::optional<HttpReply> {
+        if (target.find("/update/") != std::string::npos)
+            return HttpReply {.status = 400, .body = R"({"detail":"The name or the device token is too long."})"};
+        return std::nullopt;
+    };
+    WindowDriver driver = open();
+    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Your name")));
+    ASSERT_TRUE(driver.type(QStringLiteral("Your name"), QStringLiteral("Annabel")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Save")));
+    const QString refused
+        = QStringLiteral("The game server did not take your new settings. Please check your name and try again.");
+    ASSERT_TRUE(waitToSee(driver, refused)) << names(driver);
+    EXPECT_EQ(http->sentTo("/update/"), 1);
+    driver.settle(300);
+    driver.save(QStringLiteral("main-settings-refused.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("OK")));
+    EXPECT_TRUE(driver.waitUntil([&] { return !shows(driver, refused); }));
+    EXPECT_TRUE(driver.waitFor(QStringLiteral("Your name"))) << "the settings stay, to be mended";
+}
+
 /// Ann's address book, read from a file of cards.
 struct SocialContactsTest : SocialWindowTest {
     QTemporaryDir book;

@@ -191,4 +191,14 @@ Item {
         source: panels.controller.sms.panelsView
         onLoaded: item.sms = panels.controller.sms
     }
+
+    // The wait for a slow server: the request goes on by itself.
+    PanelDialog {
+        widget: panels.controller.connectionWarning
+        title: qsTr("Connecting…")
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("The game server is slow to answer. Trying again…")
+        }
+    }
 }
