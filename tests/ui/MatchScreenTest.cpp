@@ -71,8 +71,16 @@ TEST_F(MatchWindowTest, TheRosterOfTenPlayersInFiveTeamsListsEveryTeam)
     driver.settle(500);
     driver.save(QStringLiteral("match-roster-five-teams.png"));
     EXPECT_EQ(screen->roster()->countText().toStdString(), "10/10");
-    for (const char* name : {"Team 1", "Team 5", "Player 10"})
+    for (const char* name : {"Team 5", "Player 10"})
         EXPECT_TRUE(driver.find(QString::fromLatin1(name))) << name;
+    // The lowest team comes last, below the fold of a short window: the list is moved to its end.
+    QQuickItem* list = driver.find(QStringLiteral("Team 5"));
+    while (list && !list->inherits("QQuickListView"))
+        list = list->parentItem();
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    driver.settle(100);
+    EXPECT_TRUE(driver.find(QStringLiteral("Team 1")));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
