@@ -4,6 +4,8 @@
 #include "MatchFixture.h"
 #include "server/rules/Deal.h"
 
+#include <set>
+
 namespace vellomar::server::test {
 namespace {
 
@@ -246,6 +248,24 @@ TEST(SettingUp, StartFillsTeamsEvenlyAndACopyInvitesTheOthers)
     ASSERT_EQ(invites.size(), 1U);
     EXPECT_EQ(invites.front().game.id, copy.id);
     EXPECT_TRUE(server.listOf<GameInvite>("/user/" + std::to_string(ana.id) + "/inbox/").empty());
+}
+
+TEST(SettingUp, ComputersInEverySeatOfTheLargestGameHaveNamesOfTheirOwn)
+{
+    // The roster and the chat's recipients tell players apart by name.
+    TestServer server;
+    const UserData ana = server.createUser("Ana");
+    Game wanted = simple(rules::kLimits.maxPlayers);
+    wanted.include_creator = false; // Ana only watches: every seat is a computer's
+    const Game game = server.createGame(ana, wanted);
+    const std::string g = "/game/" + std::to_string(game.id);
+    ASSERT_EQ(server.getAs<Game>(g + "/fill/?difficulty=2").players_in, wanted.player_count);
+    std::set<std::string> names;
+    for (const PlayerData& player : server.getAs<PlayerListData>(g + "/players/0/?watcher=false&last_id=0").players) {
+        EXPECT_TRUE(player.ai_player);
+        names.insert(player.name);
+    }
+    EXPECT_EQ(names.size(), std::size_t(wanted.player_count));
 }
 
 TEST(SettingUp, PicturesMustBeJpegAndAreServedAtUnguessableAddresses)

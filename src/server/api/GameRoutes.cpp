@@ -18,7 +18,8 @@ struct TeamBody {
 };
 BOOST_DESCRIBE_STRUCT(TeamBody, (), (team))
 
-/// Names of computer players, in the order they take seats.
+/// Names of computer players, in the order they take seats: one for every seat of the largest
+/// game, so that no two computers at a table share a name.
 constexpr const char* kComputerNames[] = {
     "Ada (CPU)",
     "Basil (CPU)",
@@ -28,7 +29,12 @@ constexpr const char* kComputerNames[] = {
     "Fenn (CPU)",
     "Gia (CPU)",
     "Hugo (CPU)",
+    "Iris (CPU)",
+    "Jonas (CPU)",
+    "Kira (CPU)",
+    "Lev (CPU)",
 };
+static_assert(std::size(kComputerNames) >= std::size_t(rules::kLimits.maxPlayers));
 
 /// The game as answers give it: the creator's location only to about a kilometre.
 Game shown(const ServerGame& game)
