@@ -6,6 +6,8 @@
 #include "match/PairSettlement.h"
 #include "presentation/cards/CloseCard.h"
 
+#include <regex>
+
 namespace vellomar::testing {
 namespace {
 
@@ -506,6 +508,43 @@ TEST_F(Turns, ACreatorWhoWatchesFollowsTheComputersToTheEnd)
     EXPECT_EQ(http.sentTo("/player/0/turn/0/"), 0) << "a watcher posts no flips";
     EXPECT_TRUE(screen->state().stats.didWin) << "a watcher never loses";
     EXPECT_TRUE(tableCards().empty());
+}
+
+TEST_F(Turns, AWatcherWhoseGameNeverMovesQuitsRightAfterHalfAnHourOfPolls)
+{
+    // Ben plays alone and never turns a card; his phone still asks for the roster, so the server
+    // keeps the turn his.
+    const UserData ann = server.createUser("Ann");
+    Game settings = PlayTest::settings(1, 6);
+    settings.include_creator = false;
+    session.user = ann;
+    session.game = server.createGame(ann, settings);
+    session.isCreator = true;
+    const PlayerData benSeat = server.join(session.game->id, server.createUser("Ben"));
+    ASSERT_EQ(server.post("/player/" + std::to_string(benSeat.id) + "/ready/").status, 200);
+    const std::string benAsks = "/game/" + std::to_string(session.game->id) + "/players/" + std::to_string(benSeat.id)
+        + "/?watcher=false&last_id=0";
+    enterAndStart();
+    const auto flipPolls = [&] {
+        return std::ranges::count_if(http.targets, [](const std::string& t) {
+            static const std::regex poll {R"(^GET /game/\d+/turn/\d+/[12]/0/$)"};
+            return std::regex_match(t, poll);
+        });
+    };
+    Seconds benAsked = engine.time();
+    const bool quit = advanceUntil(
+        [&] {
+            if (engine.time() - benAsked > 5s) {
+                benAsked = engine.time();
+                server.get(benAsks);
+            }
+            return quits > 0;
+        },
+        2000s);
+    ASSERT_TRUE(quit) << flipPolls() << " polls";
+    EXPECT_EQ(flipPolls(), 601);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(std::ranges::count(banners, QStringLiteral("Your Turn")), 0);
 }
 
 TEST_F(Turns, ACreatorWhoWatchesWithNoStyleChosenLoadsTheBackBeforeTheDeal)
