@@ -24,6 +24,7 @@ struct PlayTest : MatchTest {
     QPointer<VazaRezuScript> screen;
     std::vector<QString> banners;
     int statsSaved = 0;
+    int quits = 0; ///< times the match asked the application to quit
     int savedBacks = 0;
     QString shownScene;
     UnmanagedScreenSleep screenSleep;
@@ -44,6 +45,7 @@ struct PlayTest : MatchTest {
                 .friends = &friends,
                 .players = &players,
                 .saveStats = [this](const UserStats&) { ++statsSaved; },
+                .quit = [this] { ++quits; },
                 .now = [] { return DateTime {638'000'000'000'000'000}; },
                 .screenSleep = &screenSleep});
             QObject::connect(screen->playerTurn(), &Label::textChanged, screen,

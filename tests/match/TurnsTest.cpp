@@ -6,6 +6,8 @@
 #include "match/PairSettlement.h"
 #include "presentation/cards/CloseCard.h"
 
+#include <regex>
+
 namespace vellomar::testing {
 namespace {
 
@@ -508,6 +510,43 @@ TEST_F(Turns, ACreatorWhoWatchesFollowsTheComputersToTheEnd)
     EXPECT_TRUE(tableCards().empty());
 }
 
+TEST_F(Turns, AWatcherWhoseGameNeverMovesQuitsRightAfterHalfAnHourOfPolls)
+{
+    // Ben plays alone and never turns a card; his phone still asks for the roster, so the server
+    // keeps the turn his.
+    const UserData ann = server.createUser("Ann");
+    Game settings = PlayTest::settings(1, 6);
+    settings.include_creator = false;
+    session.user = ann;
+    session.game = server.createGame(ann, settings);
+    session.isCreator = true;
+    const PlayerData benSeat = server.join(session.game->id, server.createUser("Ben"));
+    ASSERT_EQ(server.post("/player/" + std::to_string(benSeat.id) + "/ready/").status, 200);
+    const std::string benAsks = "/game/" + std::to_string(session.game->id) + "/players/" + std::to_string(benSeat.id)
+        + "/?watcher=false&last_id=0";
+    enterAndStart();
+    const auto flipPolls = [&] {
+        return std::ranges::count_if(http.targets, [](const std::string& t) {
+            static const std::regex poll {R"(^GET /game/\d+/turn/\d+/[12]/0/$)"};
+            return std::regex_match(t, poll);
+        });
+    };
+    Seconds benAsked = engine.time();
+    const bool quit = advanceUntil(
+        [&] {
+            if (engine.time() - benAsked > 5s) {
+                benAsked = engine.time();
+                server.get(benAsks);
+            }
+            return quits > 0;
+        },
+        2000s);
+    ASSERT_TRUE(quit) << flipPolls() << " polls";
+    EXPECT_EQ(flipPolls(), 601);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(std::ranges::count(banners, QStringLiteral("Your Turn")), 0);
+}
+
 TEST_F(Turns, ACreatorWhoWatchesWithNoStyleChosenLoadsTheBackBeforeTheDeal)
 {
     const UserData ann = server.createUser("Ann");
@@ -581,6 +620,79 @@ TEST_F(Turns, A417ClearsThePollsInFlightMarkAndTheOthersCardStillShowsTurning)
         },
         10s))
         << "Ben's card turns here";
+}
+
+TEST_F(Turns, TheSameFlipAnsweredAgainAndAgainAtOneCursorReadsTheTurnAfreshAtTheEleventh)
+{
+    const Game game = createAndJoin(settings(2, 12));
+    const UserData ben = server.createUser("Ben");
+    const PlayerData benSeat = server.join(game.id, ben);
+    const std::string gamePath = "/game/" + std::to_string(game.id);
+    ASSERT_EQ(server.post("/player/" + std::to_string(benSeat.id) + "/ready/").status, 200);
+    enterAndStart();
+    std::pair<Card*, Card*> annsTurn {};
+    if (screen->state().isMyTurn) {
+        annsTurn = pick(false);
+        playTurn(annsTurn.first, annsTurn.second);
+        ASSERT_TRUE(advanceUntil([&] { return session.game->current_turn == 1 && !screen->state().skipUpdateBool; }));
+    }
+    ASSERT_FALSE(screen->state().isMyTurn);
+    // Ben's phone keeps asking for the roster, so that the server does not pass his turn.
+    Seconds benAsked = engine.time();
+    const auto whileBenIsThere = [&](const std::function<bool()>& done, Seconds limit) {
+        return advanceUntil(
+            [&] {
+                if (engine.time() - benAsked > 5s) {
+                    benAsked = engine.time();
+                    server.get(gamePath + "/players/" + std::to_string(benSeat.id) + "/?watcher=false&last_id=0");
+                }
+                return done();
+            },
+            limit);
+    };
+
+    const int turn = session.game->current_turn;
+    // A card that Ann's turn left alone, so that no turn-back of hers is still under way.
+    const CardData first = *std::ranges::find_if(session.grid->grid, [&](const CardData& cell) {
+        Card* card = cardAt(cell.col, cell.row);
+        return card != annsTurn.first && card != annsTurn.second;
+    });
+    ASSERT_EQ(server
+                  .post(gamePath + "/player/" + std::to_string(benSeat.id) + "/turn/" + std::to_string(turn) + "/",
+                      "{\"col\":" + std::to_string(first.col) + ", \"row\":" + std::to_string(first.row)
+                          + ", \"selection\": 1}")
+                  .status,
+        200);
+    ASSERT_TRUE(whileBenIsThere([&] { return screen->state().currentCardSelection == 2; }, 15s))
+        << "Ben's first card turns here and the poll asks for his second";
+    const int applied = screen->turnLoop().currentTurnID();
+    ASSERT_GT(applied, 0);
+
+    // The server has nothing yet for his second card; then something between answers every poll
+    // of it with his first card again.
+    const std::string secondPoll = "/turn/" + std::to_string(turn) + "/2/0/";
+    ASSERT_TRUE(whileBenIsThere([&] { return http.sentTo(secondPoll) == 1; }, 5s));
+    advance(0.2s);
+    const std::string stale = server.get(gamePath + "/turn/" + std::to_string(turn) + "/1/0/").body;
+    int staleAnswers = 0;
+    http.fault = [&](const std::string& target) -> std::optional<HttpReply> {
+        if (target.find(secondPoll) == std::string::npos)
+            return std::nullopt;
+        ++staleAnswers;
+        return HttpReply {.status = 200, .body = stale};
+    };
+    const std::string turnReads = "/turn/?watcher=";
+    const int reads = http.sentTo(turnReads);
+    ASSERT_TRUE(whileBenIsThere([&] { return staleAnswers == 10; }, 40s));
+    advance(0.5s);
+    EXPECT_EQ(http.sentTo(turnReads), reads) << "ten answers at one cursor change nothing";
+    EXPECT_EQ(screen->turnLoop().currentTurnID(), applied);
+    EXPECT_EQ(screen->state().currentCardSelection, 2);
+    ASSERT_TRUE(whileBenIsThere([&] { return staleAnswers == 11; }, 10s));
+    advance(0.5s);
+    EXPECT_EQ(http.sentTo(turnReads), reads + 1) << "the eleventh reads the turn again";
+    EXPECT_EQ(screen->state().currentCardSelection, 2) << "the server's turn is still Ben's";
+    http.fault = {};
 }
 
 TEST_F(Turns, WithNoCurrentPlayerOrNoRosterNobodyHasTheTurn)

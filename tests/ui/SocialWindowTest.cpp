@@ -302,6 +302,62 @@ TEST_F(SocialWindowTest, AJoinFromTheSearchSaysTheServerIsSlowAndGoesOn)
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// The failed check is logged as a warning: no guard here.
+TEST_F(SocialWindowTest, ALateCheckOfTheStoredUserLeavesTheGameJoinedFromTheSearch)
+{
+    // Ann comes from the device's own file, so the start-up checks her with the server. The
+    // first check fails and its retry is slow: it answers only once Ann has joined Ruth's game
+    // from the search, and must not put the last game back in place of the game she joined.
+    app->session().user.reset();
+    app->files().userData.saveUserData(ann);
+    app->files().userData.saveLastLocData(LastLoc {40.5F, -3.7F});
+    Game nearby;
+    nearby.name = "Tapas and pairs";
+    nearby.card_count = 20;
+    nearby.player_count = 4;
+    nearby.y = 40.5;
+    nearby.x = -3.7;
+    const Game ruths = server->createGame(server->createUser("Ruth"), nearby);
+    const std::string check = "/user/" + std::to_string(ann.id);
+    const auto isCheck = [check](const std::string& target) { return target == check || target == check + "/"; };
+    bool refused = false;
+    http->fault = [&refused, isCheck](const std::string& target) -> std::optional<HttpReply> {
+        if (!isCheck(target) || refused)
+            return std::nullopt;
+        refused = true;
+        return HttpReply {.status = 500, .body = "Try again later."};
+    };
+    http->holdIf = [&refused, isCheck](const std::string& request) {
+        const std::size_t path = request.find(' ');
+        return refused && path != std::string::npos && isCheck(request.substr(path + 1));
+    };
+    WindowDriver driver = open();
+    ASSERT_TRUE(driver.waitUntil([&] { return http->held() == 1; }, 10000)) << "the retry is on its way";
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Tapas and pairs")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Join this Game?"))) << names(driver);
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Join")));
+    ASSERT_TRUE(driver.waitUntil([&] { return app->session().pd.has_value(); }, 8000)) << names(driver);
+
+    http->holdIf = {};
+    http->fault = {};
+    http->releaseAll();
+    ASSERT_TRUE(driver.waitUntil([&] { return app->engine().activeScene()->name() == "ImagesPortrait"; }, 8000));
+    driver.settle(3000);
+    ASSERT_TRUE(app->session().game);
+    EXPECT_EQ(app->session().game->id, ruths.id);
+    EXPECT_EQ(app->session().game->name, ruths.name);
+    EXPECT_FALSE(app->session().isCreator) << "Ruth's game";
+    EXPECT_EQ(app->session().pd->game, ruths.id);
+}
+
 // The server's refusal is logged as a warning: no guard here.
 TEST_F(SocialWindowTest, AJoinThatTheServerRefusesSaysSoAndKeepsTheInvitation)
 {
