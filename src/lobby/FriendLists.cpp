@@ -4,6 +4,7 @@
 #include "DataStructs/TextLimits.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
+#include "UtilsClasses/PopupBox.h"
 #include "com/FriendCom.h"
 #include "lobby/Log.h"
 #include "lobby/NameOrder.h"
@@ -264,13 +265,15 @@ void FriendScrollList::ok()
         m_panel.close();
         if (playerListPanel)
             playerListPanel->show();
+        m_invitesOut += static_cast<int>(m_selections.size());
         for (const Friend& f : m_selections) {
             GameInvite gi;
             gi.game.id = m_session.game->id;
             gi.sender = m_session.user->id;
             gi.recipient = f.id;
+            const QString name = QString::fromStdString(f.login_name); // as the list names the friend
             run(m_friends.inviteToGame(
-                gi, [this](const std::string& data, bool error) { return inviteSent(data, error); },
+                gi, [this, name](const std::string& data, bool error) { return inviteSent(data, error, name); },
                 connectionWarning.data()));
         }
     }
@@ -285,10 +288,20 @@ void FriendScrollList::showPlayerList()
         playerListPanel->show();
 }
 
-bool FriendScrollList::inviteSent(const std::string& data, bool error)
+bool FriendScrollList::inviteSent(const std::string& data, bool error, const QString& name)
 {
-    if (error)
+    --m_invitesOut;
+    if (error) {
         qCWarning(lcLobby) << QString::fromStdString(data);
+        m_notInvited.append(name);
+    }
+    // The friends whom the server refused (the game full or begun meanwhile) are named once,
+    // when the last answer of the invitations sent has come.
+    if (m_invitesOut == 0 && !m_notInvited.isEmpty()) {
+        PopupBox::show(
+            scene(), tr("The invitation could not be sent to %1.").arg(m_notInvited.join(QStringLiteral(", "))));
+        m_notInvited.clear();
+    }
     return true;
 }
 

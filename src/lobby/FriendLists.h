@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -113,7 +114,8 @@ public:
     bool clickFriend(const Friend& f);
     Q_INVOKABLE void ok();
     Q_INVOKABLE void showPlayerList();
-    bool inviteSent(const std::string& data, bool error);
+    /// The answer to the invitation of the friend shown as `name`.
+    bool inviteSent(const std::string& data, bool error, const QString& name);
     [[nodiscard]] const std::vector<Friend>& currentSelections() const { return m_selections; }
     [[nodiscard]] bool hasSelection() const { return !m_selections.empty(); }
 
@@ -124,6 +126,8 @@ protected:
 
 private:
     std::vector<Friend> m_selections;
+    int m_invitesOut = 0; ///< invitations sent and not yet answered
+    QStringList m_notInvited; ///< the friends of those whom the server refused
 };
 
 } // namespace vellomar

@@ -1,6 +1,7 @@
 // Two players' clients against the real game server, in this process: they find each other by
 // friend code, become friends, invite, decline, search and join.
 
+#include "UtilsClasses/PopupBox.h"
 #include "com/ComFixture.h"
 #include "engine/Pending.h"
 #include "lobby/FriendLists.h"
@@ -187,6 +188,42 @@ TEST_F(SocialFlowTest, AnInvitationIsDeclinedAndTheGameIsFoundAndJoinedBySearch)
     EXPECT_TRUE(b.app->session().isJoiner);
     EXPECT_EQ(b.app->session().picsCount, b.app->session().pd->pics_needed);
     EXPECT_EQ(b.app->files().playerData.getPlayerData()->id, b.app->session().pd->id);
+}
+
+TEST_F(SocialFlowTest, InvitationsThatTheServerRefusesAreNamedInOneNotice)
+{
+    UserData eve = server.createUser("Eve");
+    for (const UserData* other : {&ben, &eve}) {
+        ASSERT_EQ(server.post("/friend/request/", toJson(FriendInvite {ana.id, other->friend_code})).status, 200);
+        const auto pending = server.listOf<FriendRequest>("/friend/user/" + std::to_string(other->id) + "/request/");
+        ASSERT_EQ(
+            server.post("/friend/" + std::to_string(pending.at(0).id) + "/process/", "{\"accept\":true}").status, 200);
+    }
+    Game settings;
+    settings.name = "Full house";
+    settings.card_count = 12;
+    settings.player_count = 2;
+    const Game game = server.createGame(ana, settings);
+    server.join(game.id, server.createUser("Carl"));
+    server.join(game.id, server.createUser("Dee"));
+
+    Client a(server, ana);
+    a.app->session().game = game;
+    FriendScrollList& invite = a.find<FriendScrollList>();
+    invite.refreshFriendsFromServer();
+    a.step(0.2);
+    ASSERT_EQ(invite.friendList().size(), 2U);
+    invite.toggleRow(0, true);
+    invite.toggleRow(1, true);
+    invite.ok();
+    a.step(0.3);
+    std::vector<PopupBox*> shown;
+    for (const auto& component : a.app->engine().activeScene()->components())
+        if (auto* popup = qobject_cast<PopupBox*>(component.get()))
+            shown.push_back(popup);
+    ASSERT_EQ(shown.size(), 1U) << "one notice for both refusals";
+    EXPECT_EQ(shown[0]->text()->text().toStdString(), "The invitation could not be sent to ben, Eve.");
+    EXPECT_TRUE(shown[0]->dialog()->isVisible());
 }
 
 /// The search over a network that the test answers.

@@ -150,6 +150,40 @@ TEST_F(People, SomeoneWhoLeftIsOfferedTheSeatAgainAndRejoinsThroughThePictureScr
     EXPECT_TRUE(std::any_of(roster.begin(), roster.end(), [&](const PlayerData& p) { return p.id == session.pd->id; }));
 }
 
+TEST_F(People, ARefusedRejoinSaysSoOnThePromptWhichStays)
+{
+    const Game game = twoSeats(true);
+    const UserData bobUser = server.createUser("Bob");
+    const PlayerData oldSeat = server.join(game.id, bobUser);
+    ASSERT_EQ(server
+                  .post("/game/" + std::to_string(game.id) + "/remove/" + std::to_string(oldSeat.id) + "/",
+                      toJson(JoinData {.player_name = bobUser.login_name}))
+                  .status,
+        200);
+    // Carol took the free seat meanwhile: the server refuses Bob's return.
+    server.join(game.id, server.createUser("Carol"));
+    becomeBob(bobUser, oldSeat);
+    engine.loadSceneNow("VazaRezuPortrait");
+    advance(0.6s);
+    RejoinGame& rejoin = *screen->rejoin();
+    ASSERT_TRUE(rejoin.panel()->isVisible());
+
+    rejoin.rejoin();
+    advance(0.5s);
+    EXPECT_EQ(http.sentTo("/join/"), 1) << "a refusal is not sent again by itself";
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(shown.toStdString(), "match");
+    EXPECT_TRUE(rejoin.panel()->isVisible());
+    EXPECT_EQ(rejoin.text()->text().toStdString(), "There was an issue joining the game, please try again.");
+
+    rejoin.rejoin();
+    advance(0.5s);
+    EXPECT_EQ(http.sentTo("/join/"), 2) << "Yes asks again";
+    rejoin.quit();
+    advance(1.1s);
+    EXPECT_EQ(shown.toStdString(), "StartScreenPortrait");
+}
+
 TEST_F(People, RejoinInAGameWhereOnlyTheCreatorGivesPicturesGoesStraightToTheMatch)
 {
     Game settings = fridayGame(2);

@@ -2,13 +2,17 @@
 // panels that invite friends and the address book's people into the game.
 
 #include "app/Application.h"
+#include "app/ScreenItems.h"
 #include "app/Window.h"
 #include "lobby/ContactsList.h"
 #include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
+#include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
+#include "support/InProcessServer.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -92,6 +96,83 @@ TEST_F(MatchInvitesTest, TheContactsPanelSaysWhenNoAddressBookIsSet)
     EXPECT_TRUE(contacts->bookMissing()) << "the panel says that no address book is set up";
     driver.save(QStringLiteral("match-invite-contacts-empty.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+/// Ann's waiting room on the real server, with a seat free for her friend Ben.
+struct RefusedInvitesTest : AppWindowTest {
+    std::unique_ptr<server::test::TestServer> server = std::make_unique<server::test::TestServer>();
+    UserData ann = server->createUser("Ann");
+    UserData ben = server->createUser("Ben");
+    Game game;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(server->post("/friend/request/", toJson(FriendInvite {ann.id, ben.friend_code})).status, 200);
+        const auto pending = server->listOf<FriendRequest>("/friend/user/" + std::to_string(ben.id) + "/request/");
+        ASSERT_EQ(
+            server->post("/friend/" + std::to_string(pending.at(0).id) + "/process/", "{\"accept\":true}").status, 200);
+        Game settings;
+        settings.name = "Friday night";
+        settings.card_count = 6;
+        settings.player_count = 2;
+        settings.include_creator = true;
+        game = server->createGame(ann, settings);
+        PlayerData seat = server->join(game.id, ann);
+        // A card back of her own, so that the invite button offers the friends list.
+        seat.card_back_url = "https://vellomar.example/back/7";
+        machine.configure = [](Settings& config) { config.webSite = QStringLiteral("https://vellomar.example"); };
+        app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
+            return std::make_unique<InProcessServer>(scheduler, *server);
+        });
+        Session& session = app->session();
+        session.user = ann;
+        session.settingsUser = UserSettings {.login_name = ann.login_name};
+        session.game = game;
+        session.pd = seat;
+        session.isCreator = true;
+    }
+    void TearDown() override
+    {
+        AppWindowTest::TearDown();
+        server.reset();
+    }
+    /// Whether a text on screen reads `text`.
+    [[nodiscard]] bool shows(const QString& text) const
+    {
+        bool found = false;
+        screenItems::walk(window->quickWindow()->contentItem(), [&](QQuickItem* item) {
+            if (!found && screenItems::shown(item) && item->inherits("QQuickText")
+                && item->property("text").toString() == text)
+                found = true;
+            return !found;
+        });
+        return found;
+    }
+};
+
+// The refusal is logged as a warning: no guard here.
+TEST_F(RefusedInvitesTest, AnInvitationThatTheServerRefusesIsNamedOnTheMatchScreen)
+{
+    openWindow();
+    app->engine().loadSceneNow(QStringLiteral("VazaRezuPortrait"));
+    WindowDriver driver(window->quickWindow());
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Invite by text message"), 10000)) << names(driver);
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Invite by text message")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Invite Friends"))) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Invite Friends")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Ben"), 10000)) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Ben")));
+    // Carl takes the last seat while Ann picks her friend: the server refuses the invitation.
+    server->join(game.id, server->createUser("Carl"));
+    ASSERT_TRUE(driver.click(QStringLiteral("Send Invites")));
+    const QString notice = QStringLiteral("The invitation could not be sent to Ben.");
+    ASSERT_TRUE(driver.waitUntil([&] { return shows(notice); }, 10000)) << names(driver);
+    driver.settle(300);
+    driver.save(QStringLiteral("match-invite-refused.png"));
+    EXPECT_EQ(server->get("/user/" + std::to_string(ben.id) + "/inbox/").body, "[]") << "nothing reached Ben";
+    ASSERT_TRUE(driver.click(QStringLiteral("OK")));
+    EXPECT_TRUE(driver.waitUntil([&] { return !shows(notice); }));
 }
 
 } // namespace

@@ -58,6 +58,9 @@ bool RejoinGame::gameJoined(const std::string& answer, bool error)
     if (!player || !m_session.game) {
         qCInfo(lcMatch) << "Rejoin error:" << answer.c_str();
         m_rejoining = false;
+        // A refused seat (the game full or begun meanwhile) says so where Yes was pressed; the
+        // prompt stays, to try again or to go back.
+        m_text.setText(tr("There was an issue joining the game, please try again."));
         return false;
     }
     Game& game = *m_session.game;
