@@ -37,11 +37,8 @@ TEST_F(MatchWindowTest, TheRosterShowsTeamsAndScoresOverTheWaitingTable)
 {
     WarningGuard guard;
     WindowDriver driver = open(true);
-    VazaRezuScript* screen = rosterShown(driver);
+    VazaRezuScript* screen = rosterUnderWay(driver);
     ASSERT_TRUE(screen) << names(driver);
-    screen->roster()->waitingForStart = false;
-    screen->roster()->refresh();
-    driver.settle(500);
     driver.save(QStringLiteral("match-roster.png"));
     EXPECT_TRUE(driver.find(QStringLiteral("Player two")));
 }
@@ -60,11 +57,8 @@ TEST_F(MatchWindowTest, TheRosterOfTenPlayersInFiveTeamsListsEveryTeam)
             .team = 1 + i % 5,
             .ai_player = i >= 4});
     WindowDriver driver = open(true);
-    VazaRezuScript* screen = rosterShown(driver);
+    VazaRezuScript* screen = rosterUnderWay(driver);
     ASSERT_TRUE(screen) << names(driver);
-    screen->roster()->waitingForStart = false;
-    screen->roster()->refresh();
-    driver.settle(500);
     driver.save(QStringLiteral("match-roster-five-teams.png"));
     EXPECT_EQ(screen->roster()->countText().toStdString(), "10/10");
     for (const char* name : {"Team 5", "Player 10"})

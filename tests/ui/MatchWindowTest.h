@@ -65,6 +65,18 @@ struct MatchWindowTest : AppWindowTest {
             return nullptr;
         return match;
     }
+    /// The match screen once the roster shows and reads as in a game under way, settled; null
+    /// when it does not show.
+    VazaRezuScript* rosterUnderWay(WindowDriver& driver)
+    {
+        VazaRezuScript* match = rosterShown(driver);
+        if (!match)
+            return nullptr;
+        match->roster()->waitingForStart = false;
+        match->roster()->refresh();
+        driver.settle(500);
+        return match;
+    }
 };
 
 } // namespace vellomar::testing
