@@ -112,7 +112,9 @@ TEST_P(TypedLimitsTest, TheNameTheSettingsAndTheNewGameTakeWhatTheServerTakes)
     // The settings: a new name goes to the server when saved.
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Menu"), 10000)) << AppWindowTest::names(driver);
     driver.settle(500);
-    ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << AppWindowTest::names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Settings")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Save")));
     typeBeyond(driver, QStringLiteral("Your name"), kTextLimits.loginName, QStringLiteral("Z"));
     ASSERT_TRUE(driver.click(QStringLiteral("Save")));
