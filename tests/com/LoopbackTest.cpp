@@ -102,6 +102,11 @@ struct Loopback : WithApplication {
     Engine engine {3};
     Responder responder;
     QtHttpClient http {engine.scheduler(), {.silence = std::chrono::milliseconds(300)}};
+    // The game server's client, over that socket.
+    RequestFrame frame {engine, http};
+    Session session;
+    NoLocation location;
+    GameCom games {frame, session, responder.address(), location};
 
     /// Runs the event loop and the frame clock together until `done` or five seconds pass.
     template <class Done> bool runUntil(Done done)
@@ -132,26 +137,16 @@ TEST_F(Loopback, AnOperationRoundTripsOverARealSocket)
         return Responder::answer(
             200, R"({"id":12,"name":"FACE","card_range":"FACE"})", "Set-Cookie: track=1; Path=/\r\n");
     };
-    RequestFrame frame(engine, http);
-    Session session;
-    NoLocation location;
-    GameCom games(frame, session, responder.address(), location);
     Game game;
     game.id = 12;
-    std::vector<std::pair<std::string, bool>> got;
-    Callback record = [&got](const std::string& text, bool error) {
-        got.emplace_back(text, error);
-        return true;
-    };
-    Task first = games.getGame(game, record, nullptr);
+    Calls calls;
+    Task first = games.getGame(game, calls.callback(), nullptr);
     ASSERT_TRUE(runUntil([&] { return first.done(); }));
-    Task second = games.flipCard(
-        game, 4, 1, 2, 3, [&record](const std::string& text, bool error, std::int64_t) { return record(text, error); },
-        nullptr);
+    Task second = games.flipCard(game, 4, 1, 2, 3, calls.statusCallback(), nullptr);
     ASSERT_TRUE(runUntil([&] { return second.done(); }));
 
-    ASSERT_EQ(got.size(), 2U);
-    EXPECT_EQ(got[0], std::make_pair(std::string(R"({"id":12,"name":"FACE","card_range":3})"), false));
+    ASSERT_EQ(calls.got.size(), 2U);
+    EXPECT_EQ(calls.got[0], std::make_pair(std::string(R"({"id":12,"name":"FACE","card_range":3})"), false));
     ASSERT_EQ(responder.requests.size(), 2U);
     const std::string& get = responder.requests[0];
     const std::string& post = responder.requests[1];
@@ -183,10 +178,6 @@ TEST_F(Loopback, EveryErrorStatusReachesTheCallbackOnce)
         const int status = std::stoi(request.substr(request.find("/game/") + 6));
         return Responder::answer(status, "refused " + std::to_string(status));
     };
-    RequestFrame frame(engine, http);
-    Session session;
-    NoLocation location;
-    GameCom games(frame, session, responder.address(), location);
     for (int status = 400; status <= 599; ++status) {
         if (status == 404)
             continue;
@@ -214,23 +205,13 @@ TEST_F(Loopback, ANotFoundIsAskedAgainUntilTheAnswerComes)
     responder.respond = [&asked](const std::string&) {
         return ++asked < 3 ? Responder::answer(404, "Not found.") : Responder::answer(200, R"({"id":7})");
     };
-    RequestFrame frame(engine, http);
-    Session session;
-    NoLocation location;
-    GameCom games(frame, session, responder.address(), location);
     Game game;
     game.id = 7;
-    std::vector<std::pair<std::string, bool>> calls;
-    Task task = games.getGame(
-        game,
-        [&calls](const std::string& text, bool error) {
-            calls.emplace_back(text, error);
-            return true;
-        },
-        nullptr);
+    Calls calls;
+    Task task = games.getGame(game, calls.callback(), nullptr);
     ASSERT_TRUE(runUntil([&] { return task.done(); }));
     EXPECT_EQ(asked, 3);
-    EXPECT_EQ(calls, (std::vector<std::pair<std::string, bool>> {{R"({"id":7})", false}}));
+    EXPECT_EQ(calls.got, (std::vector<std::pair<std::string, bool>> {{R"({"id":7})", false}}));
 }
 
 TEST_F(Loopback, ASilentServerIsANetworkError)

@@ -4,13 +4,12 @@
 #include "lobby/LobbyPanels.h"
 #include "lobby/MainScreenFixture.h"
 
-#include <QFile>
+#include <QString>
 
 namespace vellomar::testing {
 namespace {
 
 struct MainContactsTest : MainScreenFixture {
-    QTemporaryDir folder;
     QString bookPath;
 
     ContactsList& contactsOnTheMainScreen()
@@ -27,12 +26,8 @@ struct MainContactsTest : MainScreenFixture {
 
 TEST_F(MainContactsTest, ListsTheSettingsAddressBook)
 {
-    bookPath = folder.filePath(QStringLiteral("people.vcf"));
-    QFile file(bookPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("BEGIN:VCARD\nVERSION:4.0\nN:Okafor;Chidi;;;\nTEL:+1 555 0100\nEND:VCARD\n"
-               "BEGIN:VCARD\nVERSION:3.0\nFN:Nobody to call\nEND:VCARD\n");
-    file.close();
+    bookPath = machine.writeAddressBook("BEGIN:VCARD\nVERSION:4.0\nN:Okafor;Chidi;;;\nTEL:+1 555 0100\nEND:VCARD\n"
+                                        "BEGIN:VCARD\nVERSION:3.0\nFN:Nobody to call\nEND:VCARD\n");
     ContactsList& contacts = contactsOnTheMainScreen();
     EXPECT_FALSE(contacts.bookMissing());
     ASSERT_EQ(contacts.count(), 1);

@@ -8,6 +8,7 @@
 #include "com/PictureCom.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "platform/Http.h"
 #include "platform/Location.h"
 #include "server/ServerFixture.h"
 #include "support/InProcessServer.h"
@@ -18,6 +19,13 @@ namespace vellomar::testing {
 
 struct MatchTest : ::testing::Test {
     static inline const std::string kAddress = "https://game.test";
+    /// Answers that say nothing of the game: a fault of the server or of a gateway, and a good
+    /// status whose answer does not read (a captive portal's page).
+    static inline const HttpReply kNoVerdicts[] = {
+        {.status = 500, .body = "broken"},
+        {.status = 502, .body = "Bad gateway"},
+        {.status = 200, .body = "<html>Sign in to the hotel's network</html>"},
+    };
 
     server::test::TestServer server;
     Engine engine {11};

@@ -153,14 +153,8 @@ TEST_F(MatchScreen, TheFirstRosterIsAskedAgainUntilItComesAndOnlyARefusalReturns
             return answer;
         return std::nullopt;
     };
-    // A fault of the server or of a gateway, and a good status whose answer does not read, are no
-    // word on the seat: the screen stays and asks again.
-    const HttpReply noVerdicts[] = {
-        {.status = 500, .body = "broken"},
-        {.status = 502, .body = "Bad gateway"},
-        {.status = 200, .body = "<html>Sign in to the hotel's network</html>"},
-    };
-    for (const HttpReply& reply : noVerdicts) {
+    // No word on the seat: the screen stays and asks again.
+    for (const HttpReply& reply : kNoVerdicts) {
         SCOPED_TRACE(reply.body);
         answer = reply;
         session.pld.reset();

@@ -190,14 +190,7 @@ TEST_F(Loader, TheServersRefusalReturnsToTheMainScreenAfterOneSecondAndAServerFa
             return answer;
         return std::nullopt;
     };
-    // A fault of the server or of a gateway, and a good status whose answer does not read (a
-    // captive portal's page), are no word on the game.
-    const HttpReply noVerdicts[] = {
-        {.status = 500, .body = "broken"},
-        {.status = 502, .body = "Bad gateway"},
-        {.status = 200, .body = "<html>Sign in to the hotel's network</html>"},
-    };
-    for (const HttpReply& reply : noVerdicts) {
+    for (const HttpReply& reply : kNoVerdicts) {
         SCOPED_TRACE(reply.body);
         answer = reply;
         const int polls = http.sentTo("/players/");

@@ -432,14 +432,8 @@ TEST_F(Turns, AServerFaultOnATurnOrRosterReadIsAskedAgainWhileTheServersRefusalL
         advance(0.1s);
         engine.setPaused(false);
     };
-    // A fault of the server or of a gateway, and a good status whose answer does not read (a
-    // captive portal's page), are no word on the turn.
-    const HttpReply noVerdicts[] = {
-        {.status = 500, .body = "broken"},
-        {.status = 502, .body = "Bad gateway"},
-        {.status = 200, .body = "<html>Sign in to the hotel's network</html>"},
-    };
-    for (const HttpReply& reply : noVerdicts) {
+    // No word on the turn: it is read again.
+    for (const HttpReply& reply : kNoVerdicts) {
         SCOPED_TRACE(reply.body);
         const int reads = http.sentTo("/turn/?watcher=False");
         failOnce("/turn/?watcher=False", static_cast<int>(reply.status), reply.body);

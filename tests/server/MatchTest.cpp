@@ -36,6 +36,19 @@ void upload(TestServer& server, std::int32_t gameId, std::int32_t player, std::v
     ASSERT_EQ(server.post("/game/pictures/", toJson(Pictures {gameId, player, std::move(list)})).status, 200);
 }
 
+/// The roster of a game as the seat `reader` reads it, or with `watcher` the creator who watches.
+PlayerListData readRoster(TestServer& server, std::int32_t gameId, std::int32_t reader, bool watcher = false)
+{
+    return server.getAs<PlayerListData>("/game/" + std::to_string(gameId) + "/players/" + std::to_string(reader)
+        + "/?watcher=" + (watcher ? "true" : "false") + "&last_id=0");
+}
+
+std::vector<PlayerData> inTurnOrder(std::vector<PlayerData> players)
+{
+    std::ranges::sort(players, {}, &PlayerData::turn_order);
+    return players;
+}
+
 std::int32_t totalScore(const std::vector<PlayerData>& players)
 {
     return std::accumulate(
@@ -95,8 +108,7 @@ TEST(WholeMatch, TwoPeopleWithCaptionsPlayToTheEnd)
         const auto card = std::ranges::find(played.grid, picture->id, &CardData::picture_id);
         expected += rules::captionBonus(card->value);
     }
-    const auto roster = server.getAs<PlayerListData>(
-        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0");
+    const auto roster = readRoster(server, game.id, anaSeat.id);
     EXPECT_EQ(totalScore(roster.players), expected);
     // A finished match pays 25 chips, once.
     EXPECT_EQ(server.getAs<UserData>("/user/" + std::to_string(ana.id) + "/").usershop.chip_count, 525);
@@ -111,8 +123,7 @@ TEST(WholeMatch, OnePersonBeatsComputerPlayersAndTheyWaitAtTheBarrier)
     const Game game = server.createGame(ana, wanted);
     const PlayerData seat = server.join(game.id, ana);
     startGame(server, game.id);
-    const auto roster = server.getAs<PlayerListData>(
-        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(seat.id) + "/?watcher=false&last_id=0");
+    const auto roster = readRoster(server, game.id, seat.id);
     ASSERT_EQ(roster.players.size(), 3U);
     // Turn 0 belongs to the human.
     for (const PlayerData& player : roster.players)
@@ -160,11 +171,9 @@ TEST(WholeMatch, TeamsWithAWatchingCreator)
         200);
     startGame(server, game.id);
 
-    const auto roster = server.getAs<PlayerListData>(
-        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(ana.id) + "/?watcher=true&last_id=0");
+    const auto roster = readRoster(server, game.id, ana.id, true);
     ASSERT_EQ(roster.players.size(), 4U);
-    std::vector<PlayerData> order = roster.players;
-    std::ranges::sort(order, {}, &PlayerData::turn_order);
+    const std::vector<PlayerData> order = inTurnOrder(roster.players);
     for (std::size_t i = 1; i < order.size(); ++i)
         EXPECT_NE(order[i].team, order[i - 1].team) << "turns alternate between the teams";
     EXPECT_FALSE(order.front().ai_player);
@@ -178,8 +187,7 @@ TEST(WholeMatch, TeamsWithAWatchingCreator)
     ASSERT_TRUE(playOut(server, devices, 60 * 60 * 1000));
     for (const Device& device : devices)
         EXPECT_TRUE(device.errors.empty()) << device.errors.front();
-    const auto final = server.getAs<PlayerListData>(
-        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(benSeat.id) + "/?watcher=false&last_id=0");
+    const auto final = readRoster(server, game.id, benSeat.id);
     for (const PlayerData& player : final.players) {
         std::int32_t team = 0;
         for (const PlayerData& other : final.players)
@@ -200,11 +208,9 @@ TEST(WholeMatch, TenSeatsInFiveTeamsFilledWithComputersPlayToTheEnd)
     const PlayerData anaSeat = server.join(game.id, ana);
     const PlayerData benSeat = server.join(game.id, ben);
     startGame(server, game.id);
-    const auto roster = server.getAs<PlayerListData>(
-        "/game/" + std::to_string(game.id) + "/players/" + std::to_string(anaSeat.id) + "/?watcher=false&last_id=0");
+    const auto roster = readRoster(server, game.id, anaSeat.id);
     ASSERT_EQ(roster.players.size(), 10U);
-    std::vector<PlayerData> order = roster.players;
-    std::ranges::sort(order, {}, &PlayerData::turn_order);
+    const std::vector<PlayerData> order = inTurnOrder(roster.players);
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(order[i].turn_order, static_cast<std::int32_t>(i));
         EXPECT_EQ(order[i].team, order[i % 5].team) << "the five teams take turns in one order";

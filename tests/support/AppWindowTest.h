@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace vellomar::testing {
 
@@ -40,6 +41,25 @@ struct AppWindowTest : ::testing::Test {
         app->engine().loadSceneNow(QString::fromLatin1(scene));
         openWindow();
         return WindowDriver(window->quickWindow());
+    }
+
+    /// The session of `user` as the start leaves it for a known player: `settings` under the
+    /// user's name, and no statistics yet.
+    void signIn(const UserData& user, UserSettings settings = {})
+    {
+        settings.login_name = user.login_name;
+        app->session().user = user;
+        app->session().settingsUser = std::move(settings);
+        app->session().userStats = UserStats {};
+    }
+    /// Starts the game as the session has it and waits until the main screen's buttons show and
+    /// settle; the test fails when they do not.
+    WindowDriver showMainScreen()
+    {
+        WindowDriver driver = show("Loading");
+        EXPECT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+        driver.settle(600);
+        return driver;
     }
 
     /// What is on screen, for a failure message.

@@ -9,6 +9,9 @@
 #include "presentation/theme/ThemeHandler.h"
 #include "support/ShotVariant.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -87,6 +90,8 @@ struct FakeMachine {
     RunSecretStore secrets;
     NoLocation location;
     QTemporaryDir dataDir;
+    /// The device's own files, outside the game's folder (its address book).
+    QTemporaryDir deviceFiles;
     /// The end of the run, as the test sees it.
     std::function<void()> quit;
     /// Changes to the settings of the applications made here (web site, address book...).
@@ -115,6 +120,17 @@ struct FakeMachine {
         if (const std::optional<int> theme = ShotVariant::fromEnvironment().theme)
             showThemeOnEveryScreen(*app, *theme);
         return app;
+    }
+
+    /// Writes `cards` (vCards) as the device's address book; returns its path, for
+    /// `Settings::contactsFile`.
+    QString writeAddressBook(const QByteArray& cards)
+    {
+        const QString path = deviceFiles.filePath(QStringLiteral("people.vcf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(cards) != cards.size())
+            throw std::runtime_error("the address book could not be written");
+        return path;
     }
 
     /// The theme that scripts/screenshots asks for, on every screen as it loads: the signed-in

@@ -144,6 +144,14 @@ bool WindowDriver::click(const QString& name)
     return true;
 }
 
+bool WindowDriver::pick(const QString& opener, const QString& choice)
+{
+    if (!click(opener) || !waitFor(choice))
+        return false;
+    settle(400);
+    return click(choice);
+}
+
 bool WindowDriver::type(const QString& name, const QString& text)
 {
     QQuickItem* item = find(name);

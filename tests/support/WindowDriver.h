@@ -30,6 +30,9 @@ public:
 
     /// Clicks the middle of the named control, scrolled into view first; false when there is none.
     bool click(const QString& name);
+    /// Clicks `opener`, waits for `choice` to show, lets it settle and clicks it, as a person
+    /// picks from a menu or a panel that a button opens; false when either is missing.
+    bool pick(const QString& opener, const QString& choice);
     /// Clicks a point of the window, in window coordinates.
     void clickAt(QPointF point);
     /// Drags the named control's middle by `dy` (negative: up, scrolling a list towards its end)

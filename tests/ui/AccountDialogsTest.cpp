@@ -39,11 +39,8 @@ struct AccountDialogsTest : AppWindowTest {
     WindowDriver open(std::optional<UserData> user, const QString& accessPassword = {})
     {
         make(accessPassword);
-        if (user) {
-            app->session().user = user;
-            app->session().settingsUser = UserSettings {.login_name = user->login_name};
-            app->session().userStats = UserStats {};
-        }
+        if (user)
+            signIn(*user);
         return show("Loading");
     }
     /// A user of the server who has no e-mail account, on this device.

@@ -31,14 +31,9 @@ struct FriendRequestWindowTest : AppWindowTest {
             app->files().userData.saveUserData(me);
             app->session().suggestToCreateAccount = false; // she has been offered an account before
         } else {
-            app->session().user = me;
-            app->session().settingsUser = UserSettings {.login_name = me.login_name};
-            app->session().userStats = UserStats {};
+            signIn(me);
         }
-        WindowDriver driver = show("Loading");
-        EXPECT_TRUE(driver.waitFor(QStringLiteral("Friends"), 8000)) << names(driver);
-        driver.settle(500);
-        return driver;
+        return showMainScreen();
     }
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
     LobbyPanels& panels() { return *qobject_cast<LobbyPanels*>(main().panels); }
@@ -48,10 +43,7 @@ struct FriendRequestWindowTest : AppWindowTest {
 TEST_F(FriendRequestWindowTest, AWrongCodeSaysSoAndCancelLeadsBackToTheFriends)
 {
     WindowDriver driver = open(); // the refusal is logged
-    ASSERT_TRUE(driver.click(QStringLiteral("Friends")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Add Friend"))) << names(driver);
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Add Friend")));
+    ASSERT_TRUE(driver.pick(QStringLiteral("Friends"), QStringLiteral("Add Friend"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Friend code"))) << names(driver);
     ASSERT_TRUE(driver.type(QStringLiteral("Friend code"), QStringLiteral("NOPE-42")));
     ASSERT_TRUE(driver.click(QStringLiteral("Send Request")));

@@ -7,8 +7,6 @@
 #include "lobby/MainScreen.h"
 #include "support/AppWindowTest.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vellomar::testing {
@@ -27,17 +25,12 @@ CannedNetwork::Answers seatInGame31()
 }
 
 struct MainLobbyPanelsTest : AppWindowTest {
-    QTemporaryDir book;
-
     void SetUp() override
     {
-        const QString path = book.filePath(QStringLiteral("people.vcf"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("BEGIN:VCARD\nVERSION:3.0\nN:Okafor;Chidi;;;\nTEL:+1 555 0100\nEND:VCARD\n"
-                   "BEGIN:VCARD\nVERSION:3.0\nN:Ångström;Åsa;;;\nTEL:+46 8 000\nEND:VCARD\n"
-                   "BEGIN:VCARD\nVERSION:4.0\nN:Rossi;Chiara;;;\nTEL:+39 06 0000\nEND:VCARD\n");
-        file.close();
+        const QString path
+            = machine.writeAddressBook("BEGIN:VCARD\nVERSION:3.0\nN:Okafor;Chidi;;;\nTEL:+1 555 0100\nEND:VCARD\n"
+                                       "BEGIN:VCARD\nVERSION:3.0\nN:Ångström;Åsa;;;\nTEL:+46 8 000\nEND:VCARD\n"
+                                       "BEGIN:VCARD\nVERSION:4.0\nN:Rossi;Chiara;;;\nTEL:+39 06 0000\nEND:VCARD\n");
         machine.configure = [path](Settings& settings) { settings.contactsFile = path; };
         app = machine.makeApplication([](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
             return std::make_unique<CannedNetwork>(scheduler, seatInGame31());
@@ -46,9 +39,7 @@ struct MainLobbyPanelsTest : AppWindowTest {
         user.id = 12;
         user.login_name = "Ann";
         user.friend_code = "KX4-2PQ";
-        app->session().user = user;
-        app->session().settingsUser = UserSettings {.login_name = user.login_name, .theme = 2};
-        app->session().userStats = UserStats {};
+        signIn(user, UserSettings {.theme = 2});
     }
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
     WindowDriver show() { return AppWindowTest::show("Loading"); }

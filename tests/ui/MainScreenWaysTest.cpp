@@ -65,13 +65,8 @@ struct MainScreenWaysTest : AppWindowTest {
             answers.emplace_back("/game/nearby", kFound);
             return std::make_unique<CannedNetwork>(scheduler, std::move(answers));
         });
-        app->session().user = UserData {.id = 12, .login_name = "Ruth", .friend_code = "KX4-2PQ"};
-        app->session().settingsUser = UserSettings {.login_name = "Ruth"};
-        app->session().userStats = UserStats {};
-        WindowDriver driver = show("Loading");
-        EXPECT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
-        driver.settle(500);
-        return driver;
+        signIn(UserData {.id = 12, .login_name = "Ruth", .friend_code = "KX4-2PQ"});
+        return showMainScreen();
     }
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
     QString sceneName() { return app->engine().activeScene()->name(); }
@@ -124,10 +119,7 @@ TEST_F(MainScreenWaysTest, ALinkWithoutAnAddressWaitsForOK)
     WindowDriver driver = open(false);
     for (const char* button : {"Web Site", "Sponsors"}) {
         SCOPED_TRACE(button);
-        ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
-        ASSERT_TRUE(driver.waitFor(QString::fromLatin1(button))) << names(driver);
-        driver.settle(400);
-        ASSERT_TRUE(driver.click(QString::fromLatin1(button)));
+        ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QString::fromLatin1(button))) << names(driver);
         ASSERT_TRUE(driver.waitFor(QStringLiteral("OK"))) << names(driver);
         EXPECT_EQ(main().accounts()->errorText()->text(), QStringLiteral("This page has no address set."));
         driver.settle(3500);
@@ -169,10 +161,7 @@ TEST_F(MainScreenWaysTest, TheGameSearchIsAScreenOfItsOwn)
     WindowDriver driver = open(false);
     for (const char* way : {"Search by Name", "Games Near Me"}) {
         SCOPED_TRACE(way);
-        ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
-        ASSERT_TRUE(driver.waitFor(QString::fromLatin1(way))) << names(driver);
-        driver.settle(300);
-        ASSERT_TRUE(driver.click(QString::fromLatin1(way)));
+        ASSERT_TRUE(driver.pick(QStringLiteral("Join Game"), QString::fromLatin1(way))) << names(driver);
         ASSERT_TRUE(driver.waitUntil([&] { return sceneName() == QStringLiteral("SearchGamesPortrait"); }, 8000))
             << sceneName().toStdString();
         const bool byName = way[0] == 'S';

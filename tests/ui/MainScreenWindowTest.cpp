@@ -32,9 +32,7 @@ struct MainScreenWindowTest : AppWindowTest {
         user.id = 12;
         user.login_name = "A player whose name runs to forty chars";
         user.friend_code = "KX4-2PQ";
-        app->session().user = user;
-        app->session().settingsUser = UserSettings {.login_name = user.login_name, .soundEffects = true};
-        app->session().userStats = UserStats {};
+        signIn(user, UserSettings {.soundEffects = true});
     }
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
     WindowDriver show() { return AppWindowTest::show("Loading"); }
@@ -156,10 +154,7 @@ TEST_F(MainScreenWindowTest, TheMenuOpensTheStatisticsAndBackLeadsToTheMenu)
     WarningGuard guard;
     WindowDriver driver = show();
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
-    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Statistics")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Statistics")));
+    ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Statistics"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Period"))) << names(driver);
     driver.settle(1500);
     driver.save(QStringLiteral("main-statistics.png"));
@@ -274,9 +269,7 @@ TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
     WarningGuard guard;
     WindowDriver driver = show();
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
-    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
-    ASSERT_TRUE(driver.click(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Theme Cartoon")));
     ASSERT_TRUE(driver.click(QStringLiteral("Theme Cartoon")));
     driver.settle(500);

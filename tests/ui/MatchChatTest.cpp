@@ -23,13 +23,11 @@ TEST_F(MatchWindowTest, TheChatWritesToWhomItsButtonNamesAndItsListOpensInFront)
 {
     WarningGuard guard;
     app->session().isCreator = false;
-    open(true);
-    WindowDriver driver(window->quickWindow());
-    auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
-    ASSERT_TRUE(screen && screen->chat());
+    WindowDriver driver = open(true);
+    VazaRezuScript* screen = rosterShown(driver);
+    ASSERT_TRUE(screen && screen->chat()) << names(driver);
     Messages& chat = *screen->chat();
     Dialog& list = *chat.ptd()->panel();
-    ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
     driver.settle(500);
 
     // A tap on a player in the roster opens the chat to that player.
@@ -89,11 +87,9 @@ TEST_F(MatchWindowTest, TheChatWritesToWhomItsButtonNamesAndItsListOpensInFront)
 TEST_F(MatchWindowTest, TheStandingsSayWhichTeamWon)
 {
     WarningGuard guard;
-    open(true);
-    WindowDriver driver(window->quickWindow());
-    auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
+    WindowDriver driver = open(true);
+    VazaRezuScript* screen = rosterShown(driver);
+    ASSERT_TRUE(screen) << names(driver);
     // Every pair found in a game under way: team 2 holds 32 + 14, team 1 18 + 9.
     screen->waitingRoom()->prepareGameStart(); // as when the server's turn says it has begun
     screen->hidePlayerList();

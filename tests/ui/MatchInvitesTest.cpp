@@ -11,28 +11,21 @@
 #include "support/AppWindowTest.h"
 #include "support/InProcessServer.h"
 
-#include <QFile>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vellomar::testing {
 namespace {
 
 struct MatchInvitesTest : AppWindowTest {
-    QTemporaryDir book;
-
     void open(bool withBook)
     {
-        const QString path = book.filePath(QStringLiteral("people.vcf"));
-        if (withBook) {
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Chidi;;;\r\nTEL:+1 555 0100\r\nEND:VCARD\r\n"
-                       "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Rossi;Chiara;;;\r\nTEL:+39 06 0000\r\nEND:VCARD\r\n");
-        }
-        machine.configure = [withBook, path](Settings& settings) {
-            settings.contactsFile = withBook ? path : QString();
+        const QString path = withBook ? machine.writeAddressBook(
+                                 "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Chidi;;;\r\nTEL:+1 555 0100\r\nEND:VCARD\r\n"
+                                 "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Rossi;Chiara;;;\r\nTEL:+39 06 0000\r\nEND:VCARD\r\n")
+                                      : QString();
+        machine.configure = [path](Settings& settings) {
+            settings.contactsFile = path;
             settings.webSite = QStringLiteral("https://vellomar.example");
         };
         app = machine.makeApplication(FakeMachine::silentNetwork());

@@ -36,14 +36,9 @@ namespace {
 TEST_F(MatchWindowTest, TheRosterShowsTeamsAndScoresOverTheWaitingTable)
 {
     WarningGuard guard;
-    open(true);
-    WindowDriver driver(window->quickWindow());
-    auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
-    screen->roster()->waitingForStart = false;
-    screen->roster()->refresh();
-    driver.settle(500);
+    WindowDriver driver = open(true);
+    VazaRezuScript* screen = rosterUnderWay(driver);
+    ASSERT_TRUE(screen) << names(driver);
     driver.save(QStringLiteral("match-roster.png"));
     EXPECT_TRUE(driver.find(QStringLiteral("Player two")));
 }
@@ -61,14 +56,9 @@ TEST_F(MatchWindowTest, TheRosterOfTenPlayersInFiveTeamsListsEveryTeam)
             .name = "Player " + std::to_string(i + 1),
             .team = 1 + i % 5,
             .ai_player = i >= 4});
-    open(true);
-    WindowDriver driver(window->quickWindow());
-    auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
-    screen->roster()->waitingForStart = false;
-    screen->roster()->refresh();
-    driver.settle(500);
+    WindowDriver driver = open(true);
+    VazaRezuScript* screen = rosterUnderWay(driver);
+    ASSERT_TRUE(screen) << names(driver);
     driver.save(QStringLiteral("match-roster-five-teams.png"));
     EXPECT_EQ(screen->roster()->countText().toStdString(), "10/10");
     for (const char* name : {"Team 5", "Player 10"})
@@ -91,12 +81,10 @@ TEST_F(MatchWindowTest, TheWaitingRoomPlaysItsDemoOnAPhoneUntilTheDeal)
     for (const bool portrait : {true, false}) {
         SCOPED_TRACE(portrait ? "portrait" : "landscape");
         WarningGuard guard;
-        open(portrait);
-        WindowDriver driver(window->quickWindow());
-        auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
-        ASSERT_TRUE(screen);
+        WindowDriver driver = open(portrait);
+        VazaRezuScript* screen = rosterShown(driver);
+        ASSERT_TRUE(screen) << names(driver);
         CardGameSimulation* demo = screen->cardFall();
-        ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
         screen->hidePlayerList();
         const QString shape = portrait ? QStringLiteral("portrait") : QStringLiteral("landscape");
         // A fresh cycle: the hand comes in and presses the first card, which then comes up close.
@@ -143,11 +131,9 @@ TEST_P(MatchPanelsInBothOrientations, ShowEveryNameAndLineAsWritten)
     Session& session = app->session();
     session.pld->players[2].name = "<b>Player</b> two";
     session.isCreator = false;
-    open(portrait);
-    WindowDriver driver(window->quickWindow());
-    auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
-    ASSERT_TRUE(screen && screen->chat());
-    ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
+    WindowDriver driver = open(portrait);
+    VazaRezuScript* screen = rosterShown(driver);
+    ASSERT_TRUE(screen && screen->chat()) << names(driver);
     driver.settle(400);
     driver.save(QStringLiteral("match-waiting-%1.png").arg(suffix));
     EXPECT_TRUE(driver.find(QStringLiteral("<b>Player</b> two"))) << driver.names().join(", ").toStdString();

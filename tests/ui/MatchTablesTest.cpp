@@ -28,13 +28,11 @@ namespace vellomar::testing {
 namespace {
 
 struct MatchTablesTest : MatchWindowTest {
-    VazaRezuScript* screen() { return app->engine().activeScene()->find<VazaRezuScript>(); }
-
     /// The table item, with its roster out of the way, once the waiting room has shown it.
     QQuickItem* tableWithoutRoster(WindowDriver& driver)
     {
-        VazaRezuScript* match = screen();
-        if (!match || !driver.waitUntil([&] { return match->playerListPanel()->isVisible(); }))
+        VazaRezuScript* match = rosterShown(driver);
+        if (!match)
             return nullptr;
         match->hidePlayerList();
         return driver.find(QStringLiteral("Table"));
@@ -60,8 +58,7 @@ TEST_P(DealtTables, ShowEveryCardWholeInsideTheTable)
     const bool portrait = std::get<1>(GetParam());
     WarningGuard guard;
     deal(cards);
-    open(portrait);
-    WindowDriver driver(window->quickWindow());
+    WindowDriver driver = open(portrait);
     QQuickItem* table = tableWithoutRoster(driver);
     ASSERT_TRUE(table) << names(driver);
     VazaRezuScript* match = screen();
@@ -99,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, DealtTables, ::testing::Combine(::testing::Valu
 TEST_F(MatchTablesTest, TheStartsErrorAndWarningTheLeaveQuestionAndAFullTeam)
 {
     WarningGuard guard;
-    open(true);
-    WindowDriver driver(window->quickWindow());
+    WindowDriver driver = open(true);
     ASSERT_TRUE(tableWithoutRoster(driver)) << names(driver);
     VazaRezuScript* match = screen();
 
@@ -142,8 +138,7 @@ TEST_F(MatchTablesTest, TheStartsErrorAndWarningTheLeaveQuestionAndAFullTeam)
 TEST_F(MatchTablesTest, TheLandscapeRevealShowsACardUpCloseWithItsCaption)
 {
     WarningGuard guard;
-    open(false);
-    WindowDriver driver(window->quickWindow());
+    WindowDriver driver = open(false);
     ASSERT_TRUE(tableWithoutRoster(driver)) << names(driver);
     VazaRezuScript* match = screen();
     // The match is dealt and played to its end: every pair found.
@@ -188,11 +183,9 @@ TEST_F(MatchTablesTest, TheWaitingRoomsRosterInvitesToJoinATeamAndShowsWhoIsAway
     session.pld->players[3].ai_player = true;
     session.pld->players[3].uploaded = true;
     session.pld->declined = {"Bea"};
-    open(true);
-    WindowDriver driver(window->quickWindow());
-    VazaRezuScript* match = screen();
-    ASSERT_TRUE(match);
-    ASSERT_TRUE(driver.waitUntil([&] { return match->playerListPanel()->isVisible(); }));
+    WindowDriver driver = open(true);
+    VazaRezuScript* match = rosterShown(driver);
+    ASSERT_TRUE(match) << names(driver);
     // The first two redraws have not yet heard the players call.
     for (int redraw = 0; redraw < 3; ++redraw)
         match->roster()->refresh();
@@ -210,7 +203,7 @@ TEST_F(MatchTablesTest, TheTableDoesNotLightUpWhileItsEffectsWarmUpUnseen)
     // first plays. Every frame of that looks like the settled table, no glare of sprites: seen
     // above and below the waiting room's roster, where only the table shows.
     deal(56);
-    open(true);
+    WindowDriver driver = open(true);
     QQuickWindow* quick = window->quickWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(quick));
     std::vector<QImage> frames;
@@ -220,7 +213,6 @@ TEST_F(MatchTablesTest, TheTableDoesNotLightUpWhileItsEffectsWarmUpUnseen)
         frames.push_back(quick->grabWindow().convertToFormat(QImage::Format_RGB32));
         QTest::qWait(15);
     }
-    WindowDriver driver(quick);
     driver.settle(1000);
     const QImage settled = driver.screenshot().convertToFormat(QImage::Format_RGB32);
     ASSERT_GT(frames.size(), 10U);

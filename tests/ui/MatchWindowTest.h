@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/Window.h"
+#include "match/VazaRezuScript.h"
 #include "server/rules/Deal.h"
 #include "support/AppWindowTest.h"
 
@@ -49,10 +50,32 @@ struct MatchWindowTest : AppWindowTest {
         app->session().grid = grid;
     }
     /// Shows the match held upright or sideways.
-    void open(bool portrait)
+    WindowDriver open(bool portrait)
     {
         openWindow(portrait ? QSize(540, 960) : QSize(960, 540));
         app->engine().loadSceneNow(portrait ? QStringLiteral("VazaRezuPortrait") : QStringLiteral("VazaRezuLandscape"));
+        return WindowDriver(window->quickWindow());
+    }
+    VazaRezuScript* screen() { return app->engine().activeScene()->find<VazaRezuScript>(); }
+    /// The match screen once its waiting room shows the roster; null when it does not.
+    VazaRezuScript* rosterShown(WindowDriver& driver)
+    {
+        VazaRezuScript* match = screen();
+        if (!match || !driver.waitUntil([&] { return match->playerListPanel()->isVisible(); }))
+            return nullptr;
+        return match;
+    }
+    /// The match screen once the roster shows and reads as in a game under way, settled; null
+    /// when it does not show.
+    VazaRezuScript* rosterUnderWay(WindowDriver& driver)
+    {
+        VazaRezuScript* match = rosterShown(driver);
+        if (!match)
+            return nullptr;
+        match->roster()->waitingForStart = false;
+        match->roster()->refresh();
+        driver.settle(500);
+        return match;
     }
 };
 

@@ -23,10 +23,8 @@
 #include "support/InProcessServer.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,9 +47,7 @@ struct SocialWindowTest : AppWindowTest {
             http = made.get();
             return made;
         });
-        app->session().user = ann;
-        app->session().settingsUser = UserSettings {.login_name = ann.login_name};
-        app->session().userStats = UserStats {};
+        signIn(ann);
     }
     void TearDown() override
     {
@@ -64,14 +60,6 @@ struct SocialWindowTest : AppWindowTest {
     template <class T> T& panel(QObject* LobbyPanels::*which)
     {
         return *qobject_cast<T*>(qobject_cast<LobbyPanels*>(main().panels)->*which);
-    }
-    /// The main screen with its buttons.
-    WindowDriver open()
-    {
-        WindowDriver driver = show("Loading");
-        EXPECT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
-        driver.settle(600);
-        return driver;
     }
 
     /// `a` and `b` become friends, as the server has it once `b` accepts.
@@ -95,6 +83,18 @@ struct SocialWindowTest : AppWindowTest {
             R"({"game":)" + std::to_string(game.id) + R"(, "sender":)" + std::to_string(ruth.id) + R"(, "recipient":)"
                 + std::to_string(ann.id) + "}");
         return game;
+    }
+    /// The device's last known place, and a game of Ruth's there, "Tapas and pairs".
+    void ruthsGameNearby()
+    {
+        app->files().userData.saveLastLocData(LastLoc {40.5F, -3.7F});
+        Game nearby;
+        nearby.name = "Tapas and pairs";
+        nearby.card_count = 20;
+        nearby.player_count = 4;
+        nearby.y = 40.5;
+        nearby.x = -3.7;
+        server->createGame(server->createUser("Ruth"), nearby);
     }
     /// Newcomers take every seat of `game` that is left.
     void fill(const Game& game)
@@ -139,7 +139,7 @@ TEST_F(SocialWindowTest, TheFriendsPanelIsOneDialogThatEveryWayOutLeadsBackTo)
     befriend(ann, server->createUser("zed"));
     befriend(server->createUser("Bob"), ann);
     befriend(ann, server->createUser("amy with a name that runs to forty chars"));
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     MainScreenFriendList& friends = panel<MainScreenFriendList>(&LobbyPanels::friends);
     const QString myCode = QStringLiteral("My Code: %1").arg(QString::fromStdString(ann.friend_code));
     // The one friends dialog names the code; a second one would name none.
@@ -220,21 +220,10 @@ TEST_F(SocialWindowTest, TheFriendsPanelIsOneDialogThatEveryWayOutLeadsBackTo)
 TEST_F(SocialWindowTest, GamesNearMeStopWaitingOnceTheListHasItsAnswer)
 {
     WarningGuard guard;
-    // The device's last known place, and a game of Ruth's there.
-    app->files().userData.saveLastLocData(LastLoc {40.5F, -3.7F});
-    Game nearby;
-    nearby.name = "Tapas and pairs";
-    nearby.card_count = 20;
-    nearby.player_count = 4;
-    nearby.y = 40.5;
-    nearby.x = -3.7;
-    server->createGame(server->createUser("Ruth"), nearby);
-    WindowDriver driver = open();
+    ruthsGameNearby();
+    WindowDriver driver = showMainScreen();
 
-    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
+    ASSERT_TRUE(driver.pick(QStringLiteral("Join Game"), QStringLiteral("Games Near Me"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
     driver.settle(600);
     EXPECT_FALSE(search().loadingPanel()->isVisible());
@@ -254,10 +243,7 @@ TEST_F(SocialWindowTest, GamesNearMeStopWaitingOnceTheListHasItsAnswer)
     driver.settle(400);
 
     // A name that no game has says so, with no wait left turning.
-    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Search by Name")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Search by Name")));
+    ASSERT_TRUE(driver.pick(QStringLiteral("Join Game"), QStringLiteral("Search by Name"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Game name")));
     ASSERT_TRUE(driver.type(QStringLiteral("Game name"), QStringLiteral("Nobody plays this")));
     const QString none = QStringLiteral("No open games were found. Try another name, or create one!");
@@ -271,19 +257,9 @@ TEST_F(SocialWindowTest, GamesNearMeStopWaitingOnceTheListHasItsAnswer)
 TEST_F(SocialWindowTest, AJoinFromTheSearchSaysTheServerIsSlowAndGoesOn)
 {
     WarningGuard guard;
-    app->files().userData.saveLastLocData(LastLoc {40.5F, -3.7F});
-    Game nearby;
-    nearby.name = "Tapas and pairs";
-    nearby.card_count = 20;
-    nearby.player_count = 4;
-    nearby.y = 40.5;
-    nearby.x = -3.7;
-    server->createGame(server->createUser("Ruth"), nearby);
-    WindowDriver driver = open();
-    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
+    ruthsGameNearby();
+    WindowDriver driver = showMainScreen();
+    ASSERT_TRUE(driver.pick(QStringLiteral("Join Game"), QStringLiteral("Games Near Me"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
     driver.settle(400);
     ASSERT_TRUE(driver.click(QStringLiteral("Tapas and pairs")));
@@ -362,7 +338,7 @@ TEST_F(SocialWindowTest, ALateCheckOfTheStoredUserLeavesTheGameJoinedFromTheSear
 TEST_F(SocialWindowTest, AJoinThatTheServerRefusesSaysSoAndKeepsTheInvitation)
 {
     const Game game = invitedToRuthsGame(2);
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Join"), 15000)) << names(driver);
     driver.settle(400);
     driver.save(QStringLiteral("main-invitation-offered.png"));
@@ -380,7 +356,7 @@ TEST_F(SocialWindowTest, LaterPutsTheInvitationAwayUntilTheMainScreenIsEnteredAg
 {
     WarningGuard guard;
     invitedToRuthsGame(4);
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     for (const char* way : {"Later", "Escape"}) {
         SCOPED_TRACE(way);
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Later"), 15000)) << names(driver);
@@ -408,7 +384,7 @@ TEST_F(SocialWindowTest, WhileAJoinIsUnderWayThePanelOffersNothingElseAndSaysThe
 {
     WarningGuard guard;
     invitedToRuthsGame(4);
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Join"), 15000)) << names(driver);
     driver.settle(400);
     http->holdIf = [](const std::string& request) { return request.find("/join/") != std::string::npos; };
@@ -439,7 +415,7 @@ TEST_F(SocialWindowTest, TheFriendsListAndTheAddFriendDialogSayTheServerIsSlow)
     befriend(ann, server->createUser("Bob"));
     const std::string friendsOfAnn = "GET /friend/user/" + std::to_string(ann.id) + "/";
     http->holdIf = [friendsOfAnn](const std::string& request) { return request == friendsOfAnn; };
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     ASSERT_TRUE(driver.click(QStringLiteral("Friends")));
     ASSERT_TRUE(driver.waitFor(kSlowServer, 13000)) << names(driver);
     driver.settle(300);
@@ -466,11 +442,8 @@ TEST_F(SocialWindowTest, TheFriendsListAndTheAddFriendDialogSayTheServerIsSlow)
 // The refusal is logged as a warning: no guard here.
 TEST_F(SocialWindowTest, ARefusedFriendCodeSaysWhyAndOkGoesBackToTheCode)
 {
-    WindowDriver driver = open();
-    ASSERT_TRUE(driver.click(QStringLiteral("Friends")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Add Friend")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Add Friend")));
+    WindowDriver driver = showMainScreen();
+    ASSERT_TRUE(driver.pick(QStringLiteral("Friends"), QStringLiteral("Add Friend"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Friend code")));
     struct Case {
         QString code;
@@ -516,7 +489,7 @@ TEST_F(SocialWindowTest, AFriendLinkThatTheServerRefusesSaysWhy)
         {ann.friend_code, "That code belongs to yourself, please enter a different users code."},
         {bob.friend_code, "That code is already a friend, please try again."},
     };
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         app->links().activate(QStringLiteral("vellomar://invite/?friend=") + QString::fromStdString(c.code));
@@ -556,7 +529,7 @@ TEST_F(SocialWindowTest, TheFriendRequestPollGoesOnAfterARefusedPass)
     // The sender's name is slow to come.
     const std::string beaUser = "GET /user/" + std::to_string(bea.id) + "/";
     http->holdIf = [beaUser](const std::string& request) { return request == beaUser; };
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     ASSERT_TRUE(driver.waitUntil([&] { return polls == 1; }, 10000));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Friend Request"), 14000)) << "the next pass finds the request";
     EXPECT_EQ(polls, 2);
@@ -580,11 +553,8 @@ TEST_F(SocialWindowTest, ANameThatTheServerRefusesSaysSoAndTheSettingsStayOpen)
             return HttpReply {.status = 400, .body = R"({"detail":"The name or the device token is too long."})"};
         return std::nullopt;
     };
-    WindowDriver driver = open();
-    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Settings")));
+    WindowDriver driver = showMainScreen();
+    ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Your name")));
     ASSERT_TRUE(driver.type(QStringLiteral("Your name"), QStringLiteral("Annabel")));
     ASSERT_TRUE(driver.click(QStringLiteral("Save")));
@@ -601,18 +571,13 @@ TEST_F(SocialWindowTest, ANameThatTheServerRefusesSaysSoAndTheSettingsStayOpen)
 
 /// Ann's address book, read from a file of cards.
 struct SocialContactsTest : SocialWindowTest {
-    QTemporaryDir book;
-
     void SetUp() override
     {
-        const QString path = book.filePath(QStringLiteral("people.vcf"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("BEGIN:VCARD\nVERSION:3.0\nN:Whitfield-Montgomery of the Long Name;Zoë;;;\nTEL:+44 20 7946 0000\n"
-                   "END:VCARD\nBEGIN:VCARD\nVERSION:3.0\nN:Beta;amy;;;\nTEL:1\nEND:VCARD\n"
-                   "BEGIN:VCARD\nVERSION:3.0\nN:;Bob;;;\nTEL:2\nTEL:3\nEND:VCARD\n"
-                   "BEGIN:VCARD\nVERSION:3.0\nN:Okafor;;;;\nTEL:4\nEND:VCARD\n");
-        file.close();
+        const QString path = machine.writeAddressBook(
+            "BEGIN:VCARD\nVERSION:3.0\nN:Whitfield-Montgomery of the Long Name;Zoë;;;\nTEL:+44 20 7946 0000\n"
+            "END:VCARD\nBEGIN:VCARD\nVERSION:3.0\nN:Beta;amy;;;\nTEL:1\nEND:VCARD\n"
+            "BEGIN:VCARD\nVERSION:3.0\nN:;Bob;;;\nTEL:2\nTEL:3\nEND:VCARD\n"
+            "BEGIN:VCARD\nVERSION:3.0\nN:Okafor;;;;\nTEL:4\nEND:VCARD\n");
         machine.configure = [path](Settings& settings) {
             settings.contactsFile = path;
             settings.webSite = QStringLiteral("https://vellomar.example");
@@ -624,11 +589,8 @@ struct SocialContactsTest : SocialWindowTest {
 TEST_F(SocialContactsTest, AFriendInvitationGoesToTheChosenContacts)
 {
     WarningGuard guard;
-    WindowDriver driver = open();
-    ASSERT_TRUE(driver.click(QStringLiteral("Friends")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Invite from Contacts")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Invite from Contacts")));
+    WindowDriver driver = showMainScreen();
+    ASSERT_TRUE(driver.pick(QStringLiteral("Friends"), QStringLiteral("Invite from Contacts"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("amy Beta"))) << names(driver);
     ASSERT_TRUE(driver.click(QStringLiteral("amy Beta")));
     driver.settle(500);
@@ -646,11 +608,8 @@ TEST_F(SocialContactsTest, AFriendInvitationGoesToTheChosenContacts)
 TEST_F(SocialWindowTest, TheContactsPanelSaysWhenThereIsNoAddressBook)
 {
     WarningGuard guard;
-    WindowDriver driver = open();
-    ASSERT_TRUE(driver.click(QStringLiteral("Friends")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Invite from Contacts")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Invite from Contacts")));
+    WindowDriver driver = showMainScreen();
+    ASSERT_TRUE(driver.pick(QStringLiteral("Friends"), QStringLiteral("Invite from Contacts"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Send"))) << names(driver);
     driver.settle(500);
     EXPECT_TRUE(panel<ContactsList>(&LobbyPanels::contacts).bookMissing());

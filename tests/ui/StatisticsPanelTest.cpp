@@ -51,10 +51,7 @@ struct StatisticsPanelTest : AppWindowTest {
         WindowDriver driver = show("Loading");
         EXPECT_TRUE(driver.waitFor(QStringLiteral("Menu"), 8000)) << names(driver);
         driver.settle(400);
-        EXPECT_TRUE(driver.click(QStringLiteral("Menu")));
-        EXPECT_TRUE(driver.waitFor(QStringLiteral("Statistics")));
-        driver.settle(300);
-        EXPECT_TRUE(driver.click(QStringLiteral("Statistics")));
+        EXPECT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Statistics"))) << names(driver);
         EXPECT_TRUE(driver.waitFor(QStringLiteral("Period"))) << names(driver);
         return driver;
     }

@@ -443,47 +443,44 @@ void Routes::changed(RouteContext& context, const Account& account)
     context.dirtyAccounts.insert(account.id);
 }
 
+namespace {
+/// A random id that `taken` (a map or a set keyed by id) does not hold.
+template <class Taken> std::int32_t idNotIn(Rng& rng, const Taken& taken)
+{
+    std::int32_t id = rng.id();
+    while (taken.contains(id))
+        id = rng.id();
+    return id;
+}
+} // namespace
+
 std::int32_t Routes::freshGameId(RouteContext& context)
 {
-    std::int32_t id = context.rng.id();
-    while (context.api.m_games.contains(id))
-        id = context.rng.id();
-    return id;
+    return idNotIn(context.rng, context.api.m_games);
 }
 
 std::int32_t Routes::freshAccountId(RouteContext& context)
 {
-    std::int32_t id = context.rng.id();
-    while (context.api.m_accounts.contains(id))
-        id = context.rng.id();
-    return id;
+    return idNotIn(context.rng, context.api.m_accounts);
 }
 
 std::int32_t Routes::freshPlayerId(RouteContext& context, std::int32_t gameId)
 {
-    auto& seats = context.api.m_seatGame;
-    std::int32_t id = context.rng.id();
-    while (seats.contains(id))
-        id = context.rng.id();
-    seats[id] = gameId;
+    const std::int32_t id = idNotIn(context.rng, context.api.m_seatGame);
+    context.api.m_seatGame[id] = gameId;
     return id;
 }
 
 std::int32_t Routes::freshPictureId(RouteContext& context)
 {
-    auto& taken = context.api.m_pictureIds;
-    std::int32_t id = context.rng.id();
-    while (!taken.insert(id).second)
-        id = context.rng.id();
+    const std::int32_t id = idNotIn(context.rng, context.api.m_pictureIds);
+    context.api.m_pictureIds.insert(id);
     return id;
 }
 
 std::int32_t Routes::freshInviteId(RouteContext& context)
 {
-    std::int32_t id = context.rng.id();
-    while (context.api.m_invites.contains(id))
-        id = context.rng.id();
-    return id;
+    return idNotIn(context.rng, context.api.m_invites);
 }
 
 ServerGame* Routes::gameOfSeat(RouteContext& context, std::int32_t seatId)
