@@ -33,6 +33,7 @@ Item {
     }
     SettingsPanel { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp && !dialogs.c.settings.confirmPanel.visible }
     CreateGameDialog { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }
+    CreateGameDialog { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp; sciFi: true }
     JoinGameDialog { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }
 
     // The friends panel: its lists and requests come from the friends panels.
