@@ -81,7 +81,10 @@ Item {
             accent: true
             visible: dialogs.panels !== null
             text: qsTr("Add Friend")
-            onClicked: dialogs.press(dialogs.panels.adder.openAddFriend)
+            onClicked: dialogs.press(() => {
+                dialogs.panels.adder.clearAddFriendText()
+                dialogs.panels.adder.openAddFriend()
+            })
         }
         ActionButton {
             width: parent.width
