@@ -293,6 +293,13 @@ void MainScreen::onStart()
     m_session.grid.reset();
 }
 
+void MainScreen::onPause(bool paused)
+{
+    // The game coming back from the task bar counts as an activation, as its start does.
+    if (!paused)
+        logEvent("Activate App");
+}
+
 void MainScreen::onDestroy()
 {
     if (Showcase* card = showcase())
