@@ -81,10 +81,11 @@ Item {
             accent: true
             visible: dialogs.panels !== null
             text: qsTr("Add Friend")
-            onClicked: dialogs.press(() => {
+            onClicked: {
+                dialogs.c.sounds.buttonPressSound()
                 dialogs.panels.adder.clearAddFriendText()
                 dialogs.panels.adder.openAddFriend()
-            })
+            }
         }
         ActionButton {
             width: parent.width
