@@ -23,6 +23,15 @@ QString unknownError()
     return Accounts::tr("An unknown error occurred. Please try again later.");
 }
 
+/// The server holds back the login and the password change of an account after several wrong
+/// passwords: the password just typed was not judged, so it is not called wrong.
+constexpr std::int64_t kTooManyTries = 429;
+
+QString tooManyTries()
+{
+    return Accounts::tr("Too many tries. Please wait a while and try again.");
+}
+
 } // namespace
 
 Accounts::Accounts(Scene& scene, Services services, AccountsHost& host)
@@ -236,8 +245,9 @@ bool Accounts::doneSponsorLogin(const std::string& data, bool error, std::int64_
     std::optional<UserData> answer = error ? std::nullopt : tryFromJson<UserData>(data);
     if (!answer) {
         m_settingsPasswordPanel.close();
-        setErrorPanel(
-            isRefusal(error, status) ? tr("The username or password you entered was incorrect.") : unknownError(),
+        setErrorPanel(status == kTooManyTries ? tooManyTries()
+                : isRefusal(error, status)    ? tr("The username or password you entered was incorrect.")
+                                              : unknownError(),
             ErrorType::Login);
         return false;
     }
@@ -398,8 +408,9 @@ void Accounts::changePassword()
 bool Accounts::changePasswordSuccess(const std::string& /*data*/, bool error, std::int64_t status)
 {
     if (error || !m_session.user) {
-        setErrorPanel(
-            !error || isRefusal(error, status) ? tr("The old password you entered is invalid.") : unknownError(),
+        setErrorPanel(status == kTooManyTries        ? tooManyTries()
+                : !error || isRefusal(error, status) ? tr("The old password you entered is invalid.")
+                                                     : unknownError(),
             ErrorType::ChangePassword);
         return false;
     }

@@ -116,6 +116,11 @@ void AddFriend::closeAddFriend()
         friendsPanel->show();
 }
 
+void AddFriend::clearAddFriendText()
+{
+    m_playerIdSearch.setText({});
+}
+
 void AddFriend::findPlayer()
 {
     const std::string code = m_playerIdSearch.text().trimmed().toStdString();

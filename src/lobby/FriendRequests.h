@@ -77,6 +77,8 @@ public:
     /// From the friends panel to the add-friend dialog, and back.
     Q_INVOKABLE void openAddFriend();
     Q_INVOKABLE void closeAddFriend();
+    /// Empties the typed code: the friends panel's Add Friend opens the dialog for a new one.
+    Q_INVOKABLE void clearAddFriendText();
     Q_INVOKABLE void findPlayer();
     bool doneSendingFriendRequest(std::int64_t errorCode, bool error);
     /// The server's refusal of a friend request, as a message: of the code typed here, or of

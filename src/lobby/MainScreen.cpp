@@ -57,7 +57,7 @@ public:
     void checkAgain() override { m.checkAgain(); }
     void userReplaced() override { m.m_startUp->endForReplacedUser(); }
     Dialog& menuPanel() override { return m.m_menuPanel; }
-    Dialog& createGamePanel() override { return *m.m_newGame->createGamePanel(); }
+    Dialog& createGamePanel() override { return m.m_newGame->themeCreateGamePanel(); }
     Dialog& joinGamePanel() override { return m.m_joinGamePanel; }
     Dialog* connectionWarning() override { return &m.m_connectionWarning; }
 
@@ -138,7 +138,7 @@ MainScreen::MainScreen(Scene& scene, Services services)
     // The panels that open from the screen's buttons, and the prompts that ask one thing.
     for (Dialog* panel : {&m_menuPanel, &m_joinGamePanel, &m_friendsPanel, m_accounts->settingsPasswordPanel(),
              m_accounts->createAccountPanel(), m_accounts->changePasswordPanel(), m_accounts->forgotPassPanel(),
-             m_newGame->createGamePanel(), m_invitations->gameInvitePanel()})
+             m_newGame->createGamePanel(), m_newGame->createGamePanelScifi(), m_invitations->gameInvitePanel()})
         panel->setTag(QStringLiteral("PopupPanel"));
     for (Dialog* prompt : {&m_getChipsPanel, &m_customCardsNoAccountPanel, m_accounts->errorPanel(),
              m_accounts->passBox(), m_review->reviewCheckPanel(), m_review->negativeReviewPanel()})
@@ -284,8 +284,20 @@ void MainScreen::onStart()
         loadPrevGameData();
     if (m_session.cardStyleSprites.empty())
         buildCardStyles();
-    qCDebug(lcLobby) << "Push messaging is available";
+    if (m_services.push) {
+        if (const int result = m_services.push->checkDependencies(); result == 0)
+            qCDebug(lcLobby) << "Push messaging is available";
+        else
+            qCDebug(lcLobby) << "Push messaging is not available:" << result;
+    }
     m_session.grid.reset();
+}
+
+void MainScreen::onPause(bool paused)
+{
+    // The game coming back from the task bar counts as an activation, as its start does.
+    if (!paused)
+        logEvent("Activate App");
 }
 
 void MainScreen::onDestroy()

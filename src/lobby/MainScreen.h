@@ -211,6 +211,7 @@ protected:
     void onCreate() override;
     void onEnable() override;
     void onStart() override;
+    void onPause(bool paused) override;
     void onDestroy() override;
 
 private:

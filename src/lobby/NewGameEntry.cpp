@@ -31,10 +31,24 @@ NewGameEntry::NewGameEntry(
     , m_games(games)
     , m_connectionWarning(connectionWarning)
 {
-    m_gameName.setCharacterLimit(static_cast<int>(kTextLimits.gameName));
-    m_gameName.setPlaceholder(tr("Game name"));
-    m_privateGame.setText(tr("Private game"));
-    m_limitByLocation.setText(tr("Players near me only"));
+    for (InputField* name : {&m_gameName, &m_gameNameScifi}) {
+        name->setCharacterLimit(static_cast<int>(kTextLimits.gameName));
+        name->setPlaceholder(tr("Game name"));
+    }
+    for (Toggle* privacy : {&m_privateGame, &m_privateGameSciFi})
+        privacy->setText(tr("Private game"));
+    for (Toggle* near : {&m_limitByLocation, &m_limitByLocationSciFi})
+        near->setText(tr("Players near me only"));
+}
+
+bool NewGameEntry::sciFi() const
+{
+    return m_session.settingsUser && m_session.settingsUser->theme == kSciFiTheme;
+}
+
+Dialog& NewGameEntry::themeCreateGamePanel()
+{
+    return sciFi() ? m_createGamePanelScifi : m_createGamePanel;
 }
 
 void NewGameEntry::userCreateGameClick()
@@ -53,7 +67,7 @@ void NewGameEntry::userCreateGameClick()
 
 void NewGameEntry::createGameClicked()
 {
-    m_createGamePanel.show();
+    themeCreateGamePanel().show();
 }
 
 int NewGameEntry::checkGPSOn() const
@@ -71,7 +85,7 @@ void NewGameEntry::createGameClick()
 {
     if (m_leaving)
         return;
-    m_gameNameText = m_gameName.text();
+    m_gameNameText = sciFi() ? m_gameNameScifi.text() : m_gameName.text();
     if (checkGPSOn() == NotRunning) {
         m_loadingPanel.show();
         // The restart runs on the location helper, which outlives this screen: the answer may
@@ -93,7 +107,8 @@ void NewGameEntry::finishCreateGame()
     m_leaving = true;
     if (m_screen.filter)
         m_gameNameText = m_screen.filter(m_gameNameText);
-    m_createGamePanel.close();
+    for (Dialog* panel : {&m_createGamePanel, &m_createGamePanelWeb, &m_createGamePanelScifi})
+        panel->close();
     if (m_screen.closeBackground)
         m_screen.closeBackground();
     run(finishCreateGame2());
@@ -114,12 +129,14 @@ Task NewGameEntry::finishCreateGame2()
     }
     m_session.isCreator = true;
     Game& game = *m_session.game;
-    game.limit_by_location = m_limitByLocation.isOn() && !(location.lat == 0 && location.lon == 0);
+    const bool sciFiPanel = sciFi();
+    const bool near = (sciFiPanel ? m_limitByLocationSciFi : m_limitByLocation).isOn();
+    game.limit_by_location = near && !(location.lat == 0 && location.lon == 0);
     game.creator = m_session.user ? m_session.user->id : 0;
     game.x = location.lon;
     game.y = location.lat;
     game.name = m_gameNameText.toStdString();
-    game.password_needed = m_privateGame.isOn();
+    game.password_needed = (sciFiPanel ? m_privateGameSciFi : m_privateGame).isOn();
     triggerLeave();
     co_await wait(kLeaveTime);
     co_await Utils::goToScene(engine(), QString(SceneNames::CreateGame));

@@ -22,12 +22,21 @@ class NewGameEntry : public Component {
     WIDGET(InputField, gameName)
     WIDGET(Toggle, privateGame)
     WIDGET(Toggle, limitByLocation)
+    // The sci-fi theme's own create-game dialog, with fields of its own
+    WIDGET(Dialog, createGamePanelScifi)
+    WIDGET(InputField, gameNameScifi)
+    WIDGET(Toggle, privateGameSciFi)
+    WIDGET(Toggle, limitByLocationSciFi)
+    /// A create-game dialog of the web build; this build only ever closes it.
+    WIDGET(Dialog, createGamePanelWeb)
     WIDGET(Dialog, loadingPanel)
     WIDGET(Animator, anims)
 
 public:
     static constexpr Seconds kLeaveTime {1};
     static constexpr int kComputerDifficulty = 5;
+    /// The colour theme that has a create-game dialog of its own.
+    static constexpr int kSciFiTheme = 3;
 
     /// How far the device location can be had (`checkGPSOn`).
     enum LocationStatus { Running = 1, NotRunning = 2, StoredOnly = 3, None = 4 };
@@ -57,11 +66,14 @@ public:
     void test24Click();
 
     [[nodiscard]] int checkGPSOn() const;
+    /// The create-game dialog of the colour theme in the settings.
+    [[nodiscard]] Dialog& themeCreateGamePanel();
     [[nodiscard]] const QString& gameNameText() const { return m_gameNameText; }
     /// The player has named a new game and is on the way to its options.
     [[nodiscard]] bool leaving() const { return m_leaving; }
 
 private:
+    [[nodiscard]] bool sciFi() const;
     void finishCreateGame();
     Task finishCreateGame2();
     void finishFindGamesNearMe();

@@ -247,6 +247,155 @@ TEST_F(AccountDialogsTest, AServerErrorOnTheBackUpLookupSaysSoAndTheStartGoesOn)
     EXPECT_EQ(app->session().user->id, known.id);
 }
 
+// Each refusal that the game server gives to the account dialogs, asked from the dialog that a
+// player asks it from: the message says why, and OK leads back to that dialog with the typing
+// kept, or to the screen after a log-in.
+TEST_F(AccountDialogsTest, EveryRefusalOfTheServerIsSaidOnTheDialogThatAskedIt)
+{
+    make(); // the refused log-ins are logged
+    const UserData ann = server.createUser("Ann");
+    ASSERT_EQ(
+        server.post("/user/upgrade/", toJson(UpgradeData {ann.id, "ann@example.org", "Right-pass1"})).status, 200);
+    const UserData bob = server.createUser("Bob");
+    ASSERT_EQ(
+        server.post("/user/upgrade/", toJson(UpgradeData {bob.id, "bob@example.org", "Right-pass2"})).status, 200);
+    // Bob's mail cannot be delivered.
+    server.config.mailer = [this](const std::string& to, const std::string&, const std::string& text) {
+        if (to == "bob@example.org")
+            return false;
+        server.mails.emplace_back(to, text);
+        return true;
+    };
+    server.restart(); // the server takes its mailer as it starts
+    const UserData me = deviceUser();
+    app->session().user = me;
+    app->session().settingsUser = UserSettings {.login_name = me.login_name};
+    app->session().userStats = UserStats {};
+    WindowDriver driver = show("Loading");
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    driver.settle(400);
+    const auto answered = [&](const char* message) {
+        EXPECT_TRUE(driver.waitFor(QStringLiteral("OK"), 8000)) << names(driver);
+        EXPECT_EQ(accounts().errorText()->text().toStdString(), message);
+        EXPECT_TRUE(driver.click(QStringLiteral("OK")));
+        driver.settle(400);
+    };
+    // A dialog that opens takes the place of one that has eased out.
+    const auto opened = [&](const char* name) {
+        EXPECT_TRUE(driver.waitFor(QString::fromLatin1(name))) << names(driver);
+        driver.settle(400);
+    };
+
+    // A new account for an address that has one.
+    ASSERT_TRUE(driver.click(QStringLiteral("Create an Account")));
+    opened("Create account");
+    ASSERT_TRUE(driver.click(QStringLiteral("Create account")));
+    opened("Email again");
+    for (const char* field : {"Email", "Email again"})
+        ASSERT_TRUE(driver.type(QString::fromLatin1(field), QStringLiteral("Ann@example.org")));
+    for (const char* field : {"Password", "Password again"})
+        ASSERT_TRUE(driver.type(QString::fromLatin1(field), QStringLiteral("Pairs-of-9")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Create")));
+    answered("The email you entered is already in use.");
+    opened("Email again"); // back to the new account, as typed
+    EXPECT_EQ(accounts().em2()->text(), QStringLiteral("Ann@example.org"));
+    EXPECT_TRUE(app->session().user->email.empty());
+    ASSERT_TRUE(driver.click(QStringLiteral("Back")));
+
+    // The forgotten password: an unknown address, a mail that cannot go, a good request and one
+    // asked again at once. The dialog stays for each refusal.
+    opened("Forgot your password?");
+    ASSERT_TRUE(driver.click(QStringLiteral("Forgot your password?")));
+    opened("Send");
+    struct Ask {
+        const char* email;
+        const char* message;
+    };
+    const Ask asks[] = {
+        {"nobody@example.org", "No user was found for the email address you entered, please try again."},
+        {"bob@example.org", "An unknown error occurred. Please try again later."},
+        {"ann@example.org", "Your password has been reset. Please check your email."},
+    };
+    for (const Ask& ask : asks) {
+        SCOPED_TRACE(ask.email);
+        opened("Send");
+        ASSERT_TRUE(driver.type(QStringLiteral("Email"), QString::fromLatin1(ask.email)));
+        ASSERT_TRUE(driver.click(QStringLiteral("Send")));
+        answered(ask.message);
+    }
+    EXPECT_EQ(server.mails.size(), 1U);
+    EXPECT_FALSE(accounts().forgotPassPanel()->isVisible()) << "a sent password closes the dialog";
+    ASSERT_TRUE(driver.click(QStringLiteral("Create an Account")));
+    opened("Forgot your password?");
+    ASSERT_TRUE(driver.click(QStringLiteral("Forgot your password?")));
+    opened("Send");
+    ASSERT_TRUE(driver.type(QStringLiteral("Email"), QStringLiteral("ann@example.org")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Send")));
+    answered("An unknown error occurred. Please try again later."); // a password went a moment ago
+    EXPECT_TRUE(accounts().forgotPassPanel()->isVisible());
+    ASSERT_TRUE(driver.click(QStringLiteral("Back")));
+
+    // Wrong passwords, until the server holds the account back: then even the right password
+    // is not called wrong.
+    opened("Not now");
+    ASSERT_TRUE(driver.type(QStringLiteral("Email"), QStringLiteral("bob@example.org")));
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SCOPED_TRACE(attempt);
+        opened("Password");
+        ASSERT_TRUE(driver.type(QStringLiteral("Password"), QStringLiteral("Wrong-pass2")));
+        driver.key(Qt::Key_Return);
+        answered("The username or password you entered was incorrect.");
+        ASSERT_TRUE(driver.waitUntil([this] { return backOnTheScreen(); })) << names(driver);
+        ASSERT_TRUE(driver.click(QStringLiteral("Create an Account")));
+    }
+    opened("Password");
+    ASSERT_TRUE(driver.type(QStringLiteral("Password"), QStringLiteral("Right-pass2")));
+    driver.key(Qt::Key_Return);
+    answered("Too many tries. Please wait a while and try again.");
+    EXPECT_TRUE(app->session().user->email.empty());
+}
+
+// The password change's refusals, from the dialog of a player signed in at the start: a wrong
+// old password, and the right one once the server holds the account back.
+TEST_F(AccountDialogsTest, APasswordChangeThatTheServerRefusesSaysWhy)
+{
+    make(); // the refused changes are logged
+    UserData user = deviceUser();
+    ASSERT_EQ(
+        server.post("/user/upgrade/", toJson(UpgradeData {user.id, "ann@example.org", "Right-pass1"})).status, 200);
+    user.email = "ann@example.org";
+    user.password = "Right-pass1";
+    app->session().user = user;
+    app->session().settingsUser = UserSettings {.login_name = user.login_name};
+    app->session().userStats = UserStats {};
+    WindowDriver driver = show("Loading");
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Account"), 8000)) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Account")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Change password"))) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Change password")));
+
+    struct Try {
+        const char* old;
+        const char* message;
+    };
+    std::vector<Try> tries(5, {"Wrong-pass1", "The old password you entered is invalid."});
+    tries.push_back({"Right-pass1", "Too many tries. Please wait a while and try again."});
+    for (const Try& attempt : tries) {
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Old password"))) << names(driver);
+        driver.settle(400);
+        ASSERT_TRUE(driver.type(QStringLiteral("Old password"), QString::fromLatin1(attempt.old)));
+        ASSERT_TRUE(driver.type(QStringLiteral("New password"), QStringLiteral("Better-pass3")));
+        ASSERT_TRUE(driver.type(QStringLiteral("New password again"), QStringLiteral("Better-pass3")));
+        ASSERT_TRUE(driver.click(QStringLiteral("Change")));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("OK"), 8000)) << names(driver);
+        EXPECT_EQ(accounts().errorText()->text(), QString::fromLatin1(attempt.message)) << attempt.old;
+        ASSERT_TRUE(driver.click(QStringLiteral("OK")));
+        driver.settle(400);
+        EXPECT_TRUE(accounts().changePasswordPanel()->isVisible()) << "back to the password change";
+    }
+    EXPECT_EQ(app->session().user->password, "Right-pass1");
+}
+
 TEST_F(AccountDialogsTest, TheLoginDialogReadsInEveryTheme)
 {
     WarningGuard guard;

@@ -49,8 +49,8 @@ struct MainScreenWaysTest : AppWindowTest {
     Browser browser;
 
     /// The main screen of a player without an account; `addresses` says whether the pages'
-    /// addresses are set.
-    WindowDriver open(bool addresses)
+    /// addresses are set, `theme` is the colour theme of the player's settings.
+    WindowDriver open(bool addresses, int theme = 0)
     {
         if (addresses)
             machine.configure = [](Settings& settings) {
@@ -65,7 +65,7 @@ struct MainScreenWaysTest : AppWindowTest {
             answers.emplace_back("/game/nearby", kFound);
             return std::make_unique<CannedNetwork>(scheduler, std::move(answers));
         });
-        signIn(UserData {.id = 12, .login_name = "Ruth", .friend_code = "KX4-2PQ"});
+        signIn(UserData {.id = 12, .login_name = "Ruth", .friend_code = "KX4-2PQ"}, UserSettings {.theme = theme});
         return showMainScreen();
     }
     MainScreen& main() { return *app->engine().activeScene()->find<MainScreen>(); }
@@ -150,6 +150,29 @@ TEST_F(MainScreenWaysTest, TheQuickStartGoesStraightToTheGamesOptions)
     ASSERT_TRUE(driver.waitUntil([&] { return sceneName() == QStringLiteral("CreateGamePortrait"); }, 5000))
         << sceneName().toStdString();
     EXPECT_TRUE(app->session().isCreator);
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The sci-fi theme names a new game in a create-game dialog of its own: the game takes that
+// dialog's name and choices on its way to the options.
+TEST_F(MainScreenWaysTest, TheSciFiThemeNamesANewGameInItsOwnDialog)
+{
+    WarningGuard guard;
+    WindowDriver driver = open(false, 3);
+    ASSERT_TRUE(driver.click(QStringLiteral("Create Game")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Skip to the game's options"))) << names(driver);
+    EXPECT_TRUE(main().newGame()->createGamePanelScifi()->isVisible());
+    EXPECT_FALSE(main().newGame()->createGamePanel()->isVisible());
+    driver.settle(400);
+    driver.save(QStringLiteral("main-create-sci-fi.png"));
+    ASSERT_TRUE(driver.type(QStringLiteral("Game name"), QStringLiteral("Pairs in orbit")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Private game")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Next")));
+    ASSERT_TRUE(driver.waitUntil([&] { return sceneName() == QStringLiteral("CreateGamePortrait"); }, 5000))
+        << sceneName().toStdString();
+    ASSERT_TRUE(app->session().game);
+    EXPECT_EQ(app->session().game->name, "Pairs in orbit");
+    EXPECT_TRUE(app->session().game->password_needed);
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -473,6 +473,11 @@ TEST_F(SocialWindowTest, ARefusedFriendCodeSaysWhyAndOkGoesBackToTheCode)
     ASSERT_TRUE(driver.click(QStringLiteral("Cancel")));
     ASSERT_TRUE(driver.waitUntil([&] { return main().friendsPanel()->isVisible(); })) << names(driver);
     EXPECT_TRUE(driver.waitUntil([&] { return !shows(driver, "Send Request"); }));
+    // Add Friend again is for another friend: the code given up on is gone.
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Add Friend")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Send Request"))) << names(driver);
+    EXPECT_TRUE(panel<AddFriend>(&LobbyPanels::adder).playerIdSearch()->text().isEmpty());
 }
 
 // The refusals are logged as warnings: no guard here.

@@ -1,27 +1,32 @@
 import QtQuick
 import Vellomar.Presentation
 
-// A new game: its name, whether it is private, and whether only players near by may join.
+// A new game: its name, whether it is private, and whether only players near by may join. The
+// sci-fi theme has a dialog of its own, which shows its own fields.
 LobbyDialog {
     id: dialog
     required property var c
     required property var press
     readonly property var g: c.newGame
-    widget: g.createGamePanel
+    property bool sciFi: false
+    readonly property var nameField: sciFi ? g.gameNameScifi : g.gameName
+    readonly property var privacyToggle: sciFi ? g.privateGameSciFi : g.privateGame
+    readonly property var nearToggle: sciFi ? g.limitByLocationSciFi : g.limitByLocation
+    widget: sciFi ? g.createGamePanelScifi : g.createGamePanel
     title: qsTr("New Game")
-    onBack: dialog.g.createGamePanel.close()
+    onBack: dialog.widget.close()
 
     InputBox {
         width: parent.width
-        widget: dialog.g.gameName
+        widget: dialog.nameField
         name: qsTr("Game name")
         focus: true
         onAccepted: dialog.press(dialog.g.createGameClick)
     }
     YesNoSwitch {
         width: parent.width
-        widget: dialog.g.privateGame
-        text: dialog.g.privateGame.text
+        widget: dialog.privacyToggle
+        text: dialog.privacyToggle.text
         onToggled: dialog.c.sounds.togglePressSound(null)
     }
     Body {
@@ -32,8 +37,8 @@ LobbyDialog {
     }
     YesNoSwitch {
         width: parent.width
-        widget: dialog.g.limitByLocation
-        text: dialog.g.limitByLocation.text
+        widget: dialog.nearToggle
+        text: dialog.nearToggle.text
         onToggled: dialog.c.sounds.togglePressSound(null)
     }
     Row {
@@ -44,7 +49,7 @@ LobbyDialog {
             text: qsTr("Cancel")
             onClicked: {
                 dialog.c.sounds.buttonPressSound()
-                dialog.g.createGamePanel.close()
+                dialog.widget.close()
             }
         }
         ActionButton {

@@ -33,6 +33,7 @@ Item {
     }
     SettingsPanel { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp && !dialogs.c.settings.confirmPanel.visible }
     CreateGameDialog { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }
+    CreateGameDialog { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp; sciFi: true }
     JoinGameDialog { c: dialogs.c; press: dialogs.press; inFront: !dialogs.messageUp }
 
     // The friends panel: its lists and requests come from the friends panels.
@@ -80,7 +81,11 @@ Item {
             accent: true
             visible: dialogs.panels !== null
             text: qsTr("Add Friend")
-            onClicked: dialogs.press(dialogs.panels.adder.openAddFriend)
+            onClicked: {
+                dialogs.c.sounds.buttonPressSound()
+                dialogs.panels.adder.clearAddFriendText()
+                dialogs.panels.adder.openAddFriend()
+            }
         }
         ActionButton {
             width: parent.width
