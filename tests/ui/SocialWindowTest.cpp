@@ -307,7 +307,7 @@ TEST_F(SocialWindowTest, ALateCheckOfTheStoredUserLeavesTheGameJoinedFromTheSear
         const std::size_t path = request.find(' ');
         return refused && path != std::string::npos && isCheck(request.substr(path + 1));
     };
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     ASSERT_TRUE(driver.waitUntil([&] { return http->held() == 1; }, 10000)) << "the retry is on its way";
 
     ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
