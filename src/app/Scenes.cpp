@@ -259,6 +259,9 @@ void registerScenes(Application& app)
             .appVersion = QCoreApplication::applicationVersion(),
         });
         addPanels(app, scene, main);
+        // The theme names of the settings fit their tiles at one size, measured again in each
+        // theme's font.
+        scene.add<TextResizer>(main.settings()->themeNames(), app.canvasScale());
         main.gameSearchList = &searchMode;
         main.fallingCards = &scene.add<FallingCards>(app.cardArt(), [&main] { return main.runningCreateName(); });
         auto& pointer = scene.add<PointMovement>();
