@@ -5,6 +5,7 @@
 #include "PersistentData/StoreError.h"
 #include "UtilsClasses/SceneNames.h"
 #include "UtilsClasses/Tiltable.h"
+#include "UtilsClasses/widgets/ScreenScaler.h"
 #include "UtilsClasses/widgets/TextResizer.h"
 #include "app/Application.h"
 #include "creation/CardBackPicker.h"
@@ -147,6 +148,7 @@ void registerScenes(Application& app)
         auto& backs = scene.add<CardBackPicker>(session, app.cardArt());
         auto& customize = scene.add<CustomizeGameScript>(session, app.files().prevGame, backs, sounds, app.cardArt());
         customize.stage()->setSounds(&cardSounds);
+        customize.stage()->setScreenScaler(&scene.add<ScreenScaler>());
         scene.add<ResizeHeadersScript>(
             std::vector<Label*> {customize.currentAnimation(), customize.currentMatchAnimation()}, app.canvasScale());
         scene.setView(view("Creation", "CustomizeGame.qml"), customize);
@@ -182,6 +184,7 @@ void registerScenes(Application& app)
         auto& shop = scene.add<ShopScript>(
             ShopScript::Services {session, app.server().shop, app.files().userData, theme, sounds, app.cardArt()});
         shop.stage()->setSounds(&cardSounds);
+        shop.stage()->setScreenScaler(&scene.add<ScreenScaler>());
         scene.setView(view("Lobby", "ShopScene.qml"), shop);
     });
 
@@ -256,6 +259,9 @@ void registerScenes(Application& app)
             .appVersion = QCoreApplication::applicationVersion(),
         });
         addPanels(app, scene, main);
+        // The theme names of the settings fit their tiles at one size, measured again in each
+        // theme's font.
+        scene.add<TextResizer>(main.settings()->themeNames(), app.canvasScale());
         main.gameSearchList = &searchMode;
         main.fallingCards = &scene.add<FallingCards>(app.cardArt(), [&main] { return main.runningCreateName(); });
         auto& pointer = scene.add<PointMovement>();
@@ -355,6 +361,7 @@ void registerScenes(Application& app)
                 .view = view("Lobby", "MatchInvitePanels.qml")});
             match.table().setSounds(&sounds);
             match.stage()->setSounds(&cardSounds); // the table's cards and the demo's
+            match.stage()->setScreenScaler(&scene.add<ScreenScaler>());
             match.setPeople({
                 .chat = &scene.add<Messages>(session, app.server().chat),
                 .kickPlayer = &scene.add<KickPlayer>(session, app.server().games),

@@ -24,6 +24,12 @@ MainSettings::MainSettings(Scene& scene, Session& session, UserDataLoader& userD
         Toggle& theme = m_themes.at(i);
         theme.setText(tr(kThemeNames.at(i)));
         theme.setGroup(&m_themeGroup);
+        auto* name = new Label(&m_settingsPanel);
+        name->setText(theme.text());
+        name->setTag(QStringLiteral("TextHeader"));
+        name->setBestFitRange(5, kThemeNameSize);
+        name->setBestFit(true);
+        m_themeNames.at(i) = name;
         theme.onValueChanged([this, i](bool on) {
             if (on && !m_mirroring)
                 setWallpaperById(int(i));
@@ -66,6 +72,16 @@ QList<QObject*> MainSettings::settingsThemeToggles()
     for (Toggle& theme : m_themes)
         toggles.push_back(&theme);
     return toggles;
+}
+
+std::vector<Label*> MainSettings::themeNames() const
+{
+    return {m_themeNames.begin(), m_themeNames.end()};
+}
+
+QList<QObject*> MainSettings::settingsThemeNames() const
+{
+    return {m_themeNames.begin(), m_themeNames.end()};
 }
 
 QString MainSettings::filtered(const QString& text) const

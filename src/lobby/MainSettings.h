@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <array>
+#include <vector>
 
 namespace vellomar {
 
@@ -28,10 +29,13 @@ class MainSettings : public Component {
     WIDGET(Dialog, confirmPanel)
     WIDGET(Label, confirmText)
     Q_PROPERTY(QList<QObject*> settingsThemeToggles READ settingsThemeToggles CONSTANT)
+    Q_PROPERTY(QList<QObject*> settingsThemeNames READ settingsThemeNames CONSTANT)
 
 public:
     /// The shortest user name, as the name entry asks for it.
     static constexpr int kMinNameLength = 2;
+    /// The largest size that a theme's name may take in its tile, before the group's rule.
+    static constexpr int kThemeNameSize = 32;
 
     enum ConfirmType { None = -1, SaveSettings = 0, RemoveFriends = 1 };
 
@@ -72,6 +76,10 @@ public:
 
     /// The four theme choices, in theme order.
     [[nodiscard]] QList<QObject*> settingsThemeToggles();
+    /// The names on the theme choices, in theme order: headers that fit their tiles, which the
+    /// scene brings to one size.
+    [[nodiscard]] std::vector<Label*> themeNames() const;
+    [[nodiscard]] QList<QObject*> settingsThemeNames() const;
 
 private:
     [[nodiscard]] QString filtered(const QString& text) const;
@@ -84,6 +92,8 @@ private:
     Screen m_screen;
     ToggleGroup m_themeGroup;
     std::array<Toggle, 4> m_themes;
+    /// Parts of the settings panel, so that the theme gives them its header font.
+    std::array<Label*, 4> m_themeNames {};
     bool m_mirroring = false; ///< the panel is being filled in: its changes are not edits
 };
 

@@ -207,15 +207,20 @@ TEST(ScreenScaler, FitsTheCameraToNineBySixteen)
         QSize screen;
         bool inMatch;
         QRectF viewport;
+        bool sideways = false; ///< the match held sideways, laid out for 16:9
     };
     const Case cases[] = {
         {{1080, 1920}, false, {0, 0, 1, 1}},
         {{1080, 2340}, false, {0, 0, 1, 1}},
         {{1200, 1920}, false, {0.05, 0, 0.9, 1}},
+        {{1920, 1080}, true, {0, 0, 1, 1}, true},
+        {{2520, 1080}, true, {(1 - 0.7619047619047619) / 2, 0, 0.7619047619047619, 1}, true},
+        {{1440, 1080}, true, {0, 0.125, 1, 0.75}, true},
     };
     for (const Case& c : cases) {
-        const QRectF v = ScreenScaler::viewportFor(c.screen, c.inMatch);
+        const QRectF v = ScreenScaler::viewportFor(c.screen, c.inMatch, c.sideways);
         EXPECT_NEAR(v.x(), c.viewport.x(), 1e-9);
+        EXPECT_NEAR(v.y(), c.viewport.y(), 1e-9);
         EXPECT_NEAR(v.width(), c.viewport.width(), 1e-9);
         EXPECT_NEAR(v.height(), c.viewport.height(), 1e-9);
     }

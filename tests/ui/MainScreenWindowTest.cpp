@@ -1,4 +1,6 @@
+#include "UtilsClasses/widgets/TextResizer.h"
 #include "app/Application.h"
+#include "app/ScreenItems.h"
 #include "app/Window.h"
 #include "engine/Pending.h"
 #include "lobby/Invitations.h"
@@ -10,13 +12,18 @@
 #include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QRectF>
 #include <QScopeGuard>
+#include <QSize>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace vellomar::testing {
 namespace {
@@ -284,6 +291,128 @@ TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
     EXPECT_TRUE(drawsImage(window->quickWindow()->contentItem(), cartoon.popupPanelBackground));
     driver.save(QStringLiteral("main-settings-tagged-cartoon.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The theme names of the settings fit their tiles as one group: each takes the size that is twelve
+// below the smallest that best fit chose for any of them, in the screen's units. A theme picked
+// there brings its own header font, in which the group is measured again.
+TEST_F(MainScreenWindowTest, TheThemeNamesShowAtOneSizeMeasuredAgainInEachThemesFont)
+{
+    WarningGuard guard;
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.click(QStringLiteral("Settings")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Theme Cartoon")));
+
+    auto* group = app->engine().activeScene()->find<TextResizer>();
+    ASSERT_TRUE(group);
+    const std::vector<Label*> themeNames = main().settings()->themeNames();
+    ASSERT_EQ(themeNames.size(), 4U);
+    const auto settled = [&] {
+        return group->hasReset
+            && std::none_of(themeNames.begin(), themeNames.end(), [](const Label* name) { return name->bestFit(); });
+    };
+    // What the group's rule gives for the sizes that best fit chose last.
+    const auto ruled = [&] {
+        int smallest = 1000;
+        for (const Label* name : themeNames)
+            if (name->fittedSize() > 14)
+                smallest = std::min(smallest, int(std::floor(name->fittedSize() / app->canvasScale())));
+        return smallest - 12;
+    };
+    const auto expectOneSize = [&](const QString& font) {
+        const int size = ruled();
+        EXPECT_LT(size, 1000 - 12) << "no name was measured";
+        for (const Label* name : themeNames) {
+            EXPECT_EQ(name->fontSize(), size) << name->text().toStdString();
+            EXPECT_EQ(name->fontFamily(), font) << name->text().toStdString();
+        }
+        // The tiles draw that size: the fitted texts show it, not each its own best fit.
+        int drawn = 0;
+        screenItems::walk(window->quickWindow()->contentItem(), [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("widget").value<QObject*>()
+                && std::find(themeNames.begin(), themeNames.end(), item->property("widget").value<QObject*>())
+                    != themeNames.end()) {
+                EXPECT_EQ(item->property("font").value<QFont>().pixelSize(), size);
+                ++drawn;
+            }
+            return true;
+        });
+        EXPECT_EQ(drawn, 4);
+    };
+    ASSERT_TRUE(driver.waitUntil(settled)) << "the group never took one size";
+    const QString tried
+        = app->theme().current().name == QLatin1String("cartoon") ? QStringLiteral("Wood") : QStringLiteral("Cartoon");
+    expectOneSize(app->theme().current().textFont);
+    driver.save(QStringLiteral("main-settings-theme-names.png"));
+
+    // Picking a theme lets the names fit their tiles again in its font before they take one size.
+    std::vector<bool> fittedAgain(themeNames.size(), false);
+    const QObject watching; // ends the watch with the test, before the screen goes
+    for (std::size_t i = 0; i < themeNames.size(); ++i)
+        QObject::connect(themeNames[i], &Label::fitChanged, &watching, [&fittedAgain, &themeNames, i] {
+            if (themeNames[i]->bestFit())
+                fittedAgain[i] = true;
+        });
+    ASSERT_TRUE(driver.click(QStringLiteral("Theme ") + tried));
+    ASSERT_TRUE(
+        driver.waitUntil([&] { return std::all_of(fittedAgain.begin(), fittedAgain.end(), std::identity {}); }));
+    ASSERT_TRUE(driver.waitUntil(settled)) << "the group was not measured again";
+    const Theme picked = app->theme().current();
+    EXPECT_EQ(picked.name, tried.toLower());
+    expectOneSize(picked.textFont);
+    driver.save(QStringLiteral("main-settings-theme-names-%1.png").arg(tried.toLower()));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A name of the longest kind keeps the screen's margins in the line that says who plays: it is
+// cut short within the column of the buttons below it, upright and sideways, with spaces in it
+// or none.
+TEST_F(MainScreenWindowTest, TheLongestNameKeepsTheMarginsOfTheLineThatSaysWhoPlays)
+{
+    const std::string names[] = {
+        "Maximiliana Wolfeschlegelsteinhausenbergerdorff von Westphal",
+        std::string(60, 'W'),
+    };
+    for (const std::string& name : names) {
+        for (const QSize size : {QSize(540, 960), QSize(1280, 720)}) {
+            SCOPED_TRACE(name + (size.width() > size.height() ? " sideways" : " upright"));
+            WarningGuard guard;
+            app->session().user->login_name = name;
+            app->session().settingsUser->login_name = name;
+            app->engine().loadSceneNow(QStringLiteral("Loading"));
+            openWindow(size);
+            WindowDriver driver(window->quickWindow());
+            const QString line = QStringLiteral("Playing as %1").arg(QString::fromStdString(name));
+            ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << AppWindowTest::names(driver);
+            ASSERT_TRUE(driver.waitFor(line)) << AppWindowTest::names(driver);
+            driver.settle(400);
+            QQuickItem* shown = driver.find(line);
+            ASSERT_TRUE(shown);
+            // What is drawn: the line's painted extent, placed by its alignment in its box.
+            const double painted = shown->property("contentWidth").toDouble();
+            const double left = (shown->width() - painted) / 2;
+            const QRectF drawn = shown->mapRectToScene(QRectF(left, 0, painted, shown->height()));
+            QQuickItem* create = driver.find(QStringLiteral("Create Game"));
+            ASSERT_TRUE(create);
+            const QRectF column = create->mapRectToScene(QRectF(0, 0, create->width(), create->height()));
+            EXPECT_GE(drawn.left(), column.left() - 0.5);
+            EXPECT_LE(drawn.right(), column.right() + 0.5);
+            const double margin = 24 * app->canvasScale(); // the screen's margin, in window pixels
+            EXPECT_GE(drawn.left(), margin);
+            EXPECT_LE(drawn.right(), window->quickWindow()->width() - margin);
+            EXPECT_LE(painted, shown->width() + 0.5);
+            EXPECT_TRUE(shown->property("truncated").toBool()) << "the name is cut short, not squeezed";
+            EXPECT_EQ(shown->property("lineCount").toInt(), 1);
+            driver.save(QStringLiteral("main-long-name-%1-%2.png")
+                            .arg(name.find(' ') != std::string::npos ? "spaced" : "unbroken",
+                                size.width() > size.height() ? "wide" : "tall"));
+            EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+            window.reset();
+        }
+    }
 }
 
 TEST_F(MainScreenWindowTest, TheMainScreenInEveryTheme)

@@ -26,9 +26,13 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QQuickItem>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace vellomar::testing {
 namespace {
@@ -72,6 +76,63 @@ TEST_F(MatchWindowTest, TheRosterOfTenPlayersInFiveTeamsListsEveryTeam)
     driver.settle(100);
     EXPECT_TRUE(driver.find(QStringLiteral("Team 1")));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The table keeps its frame's shape as the window changes: upright 9:16, with bands above and
+// below in a narrower window and at the sides in a wider one; sideways the turned frame, 16:9.
+TEST_F(MatchWindowTest, TheTableKeepsItsFramesShapeWhenTheWindowChanges)
+{
+    struct Case {
+        QSize window;
+        double frame; ///< width over height of the frame that the table keeps
+    };
+    for (const bool portrait : {true, false}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        WarningGuard guard;
+        open(portrait);
+        WindowDriver driver(window->quickWindow());
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Table")));
+        // The dealt table, in view.
+        auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
+        screen->hidePlayerList();
+        screen->newCardGame();
+        driver.settle(3000);
+        const std::vector<Case> cases = portrait
+            ? std::vector<Case> {{{540, 960}, 9.0 / 16}, {{540, 1260}, 9.0 / 16}, {{900, 960}, 9.0 / 16}}
+            : std::vector<Case> {{{960, 540}, 16.0 / 9}, {{1260, 540}, 16.0 / 9}, {{960, 720}, 16.0 / 9}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.window.width()).arg(c.window.height()).toStdString());
+            window->quickWindow()->resize(c.window);
+            ASSERT_TRUE(driver.waitUntil([&] { return window->quickWindow()->size() == c.window; }));
+            driver.settle(400);
+            QQuickItem* table = driver.find(QStringLiteral("Table"));
+            ASSERT_TRUE(table);
+            // The room that the table had before it kept a shape: the screen, less the bar.
+            QQuickItem* room = table->parentItem()->parentItem();
+            const QRectF roomRect = room->mapRectToScene(QRectF(0, 0, room->width(), room->height()));
+            const QRectF tableRect = table->mapRectToScene(QRectF(0, 0, table->width(), table->height()));
+            const double a = double(c.window.width()) / c.window.height() / c.frame;
+            const QRectF expected = a < 1 ? QRectF(roomRect.x(), roomRect.y() + roomRect.height() * (1 - a) / 2,
+                                        roomRect.width(), roomRect.height() * a)
+                                          : QRectF(roomRect.x() + roomRect.width() * (1 - 1 / a) / 2, roomRect.y(),
+                                              roomRect.width() / a, roomRect.height());
+            EXPECT_NEAR(tableRect.x(), expected.x(), 1.0);
+            EXPECT_NEAR(tableRect.y(), expected.y(), 1.0);
+            EXPECT_NEAR(tableRect.width(), expected.width(), 1.0);
+            EXPECT_NEAR(tableRect.height(), expected.height(), 1.0);
+            EXPECT_NEAR(roomRect.width(), c.window.width(), 1.0) << "the room spans the window";
+            if (c.window != cases.front().window) {
+                EXPECT_TRUE(
+                    a < 1 ? tableRect.height() < roomRect.height() - 10 : tableRect.width() < roomRect.width() - 10)
+                    << "no bands";
+            }
+            driver.save(QStringLiteral("match-frame-%1x%2.png").arg(c.window.width()).arg(c.window.height()));
+        }
+        EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+        window.reset();
+    }
 }
 
 // The waiting room's demo: a hand on a phone opens two real cards of the game, with the phone,

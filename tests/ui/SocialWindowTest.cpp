@@ -254,6 +254,46 @@ TEST_F(SocialWindowTest, GamesNearMeStopWaitingOnceTheListHasItsAnswer)
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// Near the player no name was typed, so an empty answer asks for no other name; a searched name
+// that finds nothing still does.
+TEST_F(SocialWindowTest, NoGamesNearThePlayerSaysSoWithoutAskingForAnotherName)
+{
+    WarningGuard guard;
+    app->files().userData.saveLastLocData(LastLoc {40.5F, -3.7F});
+    Game farAway;
+    farAway.name = "Pairs far away";
+    farAway.card_count = 12;
+    farAway.player_count = 4;
+    farAway.y = -33.9;
+    farAway.x = 151.2;
+    server->createGame(server->createUser("Ruth"), farAway);
+    const QString nearNone = QStringLiteral("No open games were found near you. Create one!");
+    const QString nameNone = QStringLiteral("No open games were found. Try another name, or create one!");
+    WindowDriver driver = open();
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
+    ASSERT_TRUE(waitToSee(driver, nearNone, 8000)) << names(driver);
+    EXPECT_FALSE(shows(driver, nameNone));
+    EXPECT_FALSE(shows(driver, "Pairs far away"));
+    driver.settle(300);
+    driver.save(QStringLiteral("search-near-me-none.png"));
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Search by Name")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Search by Name")));
+    ASSERT_TRUE(driver.type(QStringLiteral("Game name"), QStringLiteral("Nobody plays this")));
+    ASSERT_TRUE(waitToSee(driver, nameNone, 8000)) << names(driver);
+    EXPECT_FALSE(shows(driver, nearNone));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SocialWindowTest, AJoinFromTheSearchSaysTheServerIsSlowAndGoesOn)
 {
     WarningGuard guard;

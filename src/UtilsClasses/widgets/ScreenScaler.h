@@ -10,27 +10,38 @@
 namespace vellomar {
 
 /// Fits a camera's picture to a 9:16 frame: bands left and right on a wider screen; on a
-/// narrower one, bands above and below in the match only.
+/// narrower one, bands above and below in the match only. The match held sideways is laid out
+/// for the frame turned over, 16:9, and is fitted to that. The view that shows the camera gives
+/// the screen's size, again whenever the window changes shape, and draws its picture in
+/// `viewport`.
 class ScreenScaler : public Component {
     Q_OBJECT
     Q_PROPERTY(QRectF viewport READ viewport NOTIFY viewportChanged)
+    Q_PROPERTY(QSize screen READ screen WRITE setScreen NOTIFY screenChanged)
 
 public:
-    ScreenScaler(Scene& scene, QSize screen);
+    explicit ScreenScaler(Scene& scene, QSize screen = {});
 
-    /// The viewport in parts of the screen (x, y, width, height from 0 to 1).
-    static QRectF viewportFor(QSize screen, bool inMatch);
+    /// The viewport in parts of the screen (x, y, width, height from 0 to 1; y from the top,
+    /// the bands being even).
+    static QRectF viewportFor(QSize screen, bool inMatch, bool sideways = false);
     [[nodiscard]] QRectF viewport() const { return m_viewport; }
+    [[nodiscard]] QSize screen() const { return m_screen; }
+    void setScreen(QSize screen);
 
 signals:
     void viewportChanged();
+    void screenChanged();
 
 protected:
     void onStart() override;
 
 private:
+    void fit();
+
     QSize m_screen;
     QRectF m_viewport {0, 0, 1, 1};
+    bool m_started = false;
 };
 
 /// Renders the background and main cameras into one target of the screen's size (16-bit

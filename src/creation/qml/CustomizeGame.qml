@@ -17,10 +17,16 @@ Item {
 
     Backdrop {}
 
-    CardStageView {
+    // The preview card stands in the middle of a 9:16 frame on a wider window.
+    CameraFrame {
         anchors.fill: parent
         stage: root.c.stage
-        enabled: false // the preview card takes no touches; the panels do
+
+        CardStageView {
+            anchors.fill: parent
+            stage: root.c.stage
+            enabled: false // the preview card takes no touches; the panels do
+        }
     }
 
     Item {

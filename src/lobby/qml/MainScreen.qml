@@ -14,6 +14,8 @@ Item {
     readonly property bool wide: width > height
     readonly property real columnWidth: wide ? width / 2 : width
     readonly property real columnLeft: wide ? width / 2 : 0
+    // The buttons' column, within the screen's margins; the line that says who plays keeps to it.
+    readonly property real buttonsWidth: Math.min(columnWidth - 2 * Theme.margin, 420)
     focus: true
 
     function press(handler) {
@@ -67,7 +69,8 @@ Item {
             text: qsTr("Your pictures. Your memory.")
         }
         Body {
-            width: parent.width
+            x: (parent.width - width) / 2
+            width: root.buttonsWidth
             horizontalAlignment: Text.AlignHCenter
             visible: root.c.userName.length > 0
             dim: true
@@ -107,7 +110,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin + 8
         x: root.columnLeft + (root.columnWidth - width) / 2
-        width: Math.min(root.columnWidth - 2 * Theme.margin, 420)
+        width: root.buttonsWidth
         spacing: Theme.gap
         opacity: root.buttonsShown && !root.leaving ? 1 : 0
         visible: opacity > 0

@@ -46,7 +46,10 @@ Item {
                 anchors.fill: parent
                 name: qsTr("Games found")
                 model: root.c.rows
-                emptyText: root.c.noGamesFound.visible ? qsTr("No open games were found. Try another name, or create one!") : ""
+                // Near the player no name was typed: there is none to try again.
+                emptyText: !root.c.noGamesFound.visible ? ""
+                         : root.c.searchByLocation ? qsTr("No open games were found near you. Create one!")
+                         : qsTr("No open games were found. Try another name, or create one!")
                 delegate: ItemDelegateRow {
                     id: gameRow
                     required property var modelData

@@ -41,6 +41,7 @@ LobbyDialog {
                 width: (parent.width - Theme.gap) / 2
                 widget: modelData
                 label: modelData.text
+                labelWidget: panel.s.settingsThemeNames[index]
                 name: qsTr("Theme %1").arg(modelData.text)
                 onToggled: panel.c.sounds.buttonSpecificPressSound(index)
             }

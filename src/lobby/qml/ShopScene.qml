@@ -20,11 +20,17 @@ Item {
 
     Backdrop {}
 
-    CardStageView {
+    // The preview card stands in the middle of a 9:16 frame on a wider window.
+    CameraFrame {
         anchors.fill: parent
         stage: root.c.stage
-        enabled: false // the preview card takes no touches
-        visible: root.c.previewing
+
+        CardStageView {
+            anchors.fill: parent
+            stage: root.c.stage
+            enabled: false // the preview card takes no touches
+            visible: root.c.previewing
+        }
     }
 
     Item {

@@ -20,22 +20,29 @@ Item {
 
     Backdrop {}
 
-    CardStageView {
-        id: table
+    // Held sideways the table keeps the turned frame's 16:9, between bands at the sides of a
+    // wider window and above and below on a squarer one.
+    CameraFrame {
         anchors.fill: parent
-        opacity: root.leaving ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InCubic } }
         stage: root.controller.stage
-        Accessible.name: qsTr("Table")
-        Accessible.role: Accessible.Pane
 
-        // A touch goes to the card under it; the match decides what it does.
-        TapHandler {
-            onTapped: (point) => root.controller.touch(point.position.x, point.position.y, table.width, table.height)
-        }
-        CardDemoView {
-            demo: root.controller.cardFall
-            view: table
+        CardStageView {
+            id: table
+            anchors.fill: parent
+            opacity: root.leaving ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InCubic } }
+            stage: root.controller.stage
+            Accessible.name: qsTr("Table")
+            Accessible.role: Accessible.Pane
+
+            // A touch goes to the card under it; the match decides what it does.
+            TapHandler {
+                onTapped: (point) => root.controller.touch(point.position.x, point.position.y, table.width, table.height)
+            }
+            CardDemoView {
+                demo: root.controller.cardFall
+                view: table
+            }
         }
     }
 

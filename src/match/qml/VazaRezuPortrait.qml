@@ -19,23 +19,30 @@ Item {
 
     Backdrop {}
 
-    CardStageView {
-        id: table
+    // On a window narrower than the table's 9:16 the table keeps that shape, between bands
+    // above and below; on a wider one, between bands at the sides.
+    CameraFrame {
         anchors.fill: parent
-        opacity: root.leaving ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InCubic } }
         anchors.bottomMargin: bar.height + Theme.margin
         stage: root.controller.stage
-        Accessible.name: qsTr("Table")
-        Accessible.role: Accessible.Pane
 
-        // A touch goes to the card under it; the match decides what it does.
-        TapHandler {
-            onTapped: (point) => root.controller.touch(point.position.x, point.position.y, table.width, table.height)
-        }
-        CardDemoView {
-            demo: root.controller.cardFall
-            view: table
+        CardStageView {
+            id: table
+            anchors.fill: parent
+            opacity: root.leaving ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InCubic } }
+            stage: root.controller.stage
+            Accessible.name: qsTr("Table")
+            Accessible.role: Accessible.Pane
+
+            // A touch goes to the card under it; the match decides what it does.
+            TapHandler {
+                onTapped: (point) => root.controller.touch(point.position.x, point.position.y, table.width, table.height)
+            }
+            CardDemoView {
+                demo: root.controller.cardFall
+                view: table
+            }
         }
     }
 

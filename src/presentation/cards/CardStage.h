@@ -4,10 +4,12 @@
 // know as their main camera), the floor under a table, the sounds it carries, and the cards and
 // effects it shows. The screen owns it; its QML view draws what it lists.
 
+#include "UtilsClasses/widgets/ScreenScaler.h"
 #include "engine/Transform.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 namespace vellomar {
@@ -26,6 +28,7 @@ class CardStage : public QObject {
     Q_PROPERTY(QList<QObject*> effects READ effectObjects NOTIFY effectsChanged)
     Q_PROPERTY(vellomar::CardArtLibrary* art READ art CONSTANT)
     Q_PROPERTY(QSize viewport READ viewport WRITE setViewport NOTIFY viewportChanged)
+    Q_PROPERTY(vellomar::ScreenScaler* screenScaler READ screenScaler NOTIFY screenScalerChanged)
 
 public:
     /// The vertical field of view in degrees: a card of 3.5 by 5 fits the largest grid with it.
@@ -57,6 +60,14 @@ public:
         emit viewportChanged();
     }
 
+    /// What fits the camera's frame to the screen, or null where the camera has the whole view.
+    [[nodiscard]] ScreenScaler* screenScaler() const { return m_screenScaler; }
+    void setScreenScaler(ScreenScaler* scaler)
+    {
+        m_screenScaler = scaler;
+        emit screenScalerChanged();
+    }
+
     /// The camera's card sounds, or null for silence.
     [[nodiscard]] CardSoundCues* sounds() const { return m_sounds; }
     void setSounds(CardSoundCues* sounds) { m_sounds = sounds; }
@@ -79,6 +90,7 @@ signals:
     void cardsChanged();
     void effectsChanged();
     void viewportChanged();
+    void screenScalerChanged();
 
 private:
     [[nodiscard]] QList<QObject*> cardObjects() const;
@@ -88,6 +100,7 @@ private:
     Transform m_camera;
     Transform m_floor;
     QSize m_viewport {540, 960};
+    QPointer<ScreenScaler> m_screenScaler;
     CardSoundCues* m_sounds = nullptr;
     QList<Card*> m_cards;
     QList<CardEffect*> m_effects;

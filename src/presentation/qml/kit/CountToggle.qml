@@ -4,12 +4,14 @@ import QtQuick.Controls.Basic as T
 // A tile that stands for a number (a card count, a player count, a speed): one of a group is on.
 // `widget` is a C++ Toggle. `count`, when set, is its C++ CountToggle, whose outer image the tile
 // draws and whose inner image marks it, as the theme gave them; a theme without an inner image
-// for an off tile leaves it bare.
+// for an off tile leaves it bare. `labelWidget`, when set, is a C++ Label that names the tile in its
+// place: it fits the tile, or takes the size its group gave it.
 T.AbstractButton {
     id: control
     property var widget: null
     property var count: null
     property string label: ""
+    property var labelWidget: null
     property string name: label
     property string image: ""
 
@@ -79,9 +81,22 @@ T.AbstractButton {
             sourceSize.width: width * 2
             sourceSize.height: height * 2
         }
+        FittedText {
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            anchors.topMargin: 4
+            anchors.bottomMargin: 4
+            visible: !!control.labelWidget
+            widget: control.labelWidget
+            horizontalAlignment: Text.AlignHCenter
+            color: control.checked ? Theme.onAccent : Theme.text
+            font.weight: Font.DemiBold
+            Accessible.ignored: true // the tile says its name
+        }
         Text {
             anchors.centerIn: parent
-            visible: control.label.length > 0
+            visible: control.label.length > 0 && !control.labelWidget
             text: control.label
             color: control.checked ? Theme.onAccent : Theme.text
             font.family: Theme.bodyFont
