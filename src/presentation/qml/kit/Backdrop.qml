@@ -10,6 +10,7 @@ Rectangle {
     }
 
     Image {
+        id: painted
         anchors.fill: parent
         source: Theme.backdrop
         fillMode: Image.PreserveAspectCrop
@@ -17,6 +18,9 @@ Rectangle {
         sourceSize.height: root.height
         asynchronous: false
         cache: true
-        smooth: true
+        // Painted at the window's size, it is drawn pixel for pixel, where filtering changes
+        // nothing but costs software rendering a fifth of each frame that anything moves in.
+        // Stretched (while a resized window has it painted anew), it is filtered.
+        smooth: painted.implicitWidth !== painted.width || painted.implicitHeight !== painted.height
     }
 }
