@@ -273,10 +273,10 @@ QQuickItem* backdropImage(QQuickItem* item)
     return nullptr;
 }
 
-// The painted backdrop is drawn pixel for pixel, unfiltered, just as it was painted: filtering
-// it would change no pixel, and costs software rendering much of every frame that anything
-// moves in.
-TEST_F(MainScreenWindowTest, TheBackdropIsDrawnPixelForPixel)
+// The painted backdrop is drawn pixel for pixel, unfiltered, just as it was painted, and the
+// theme's colours are not drawn under it: filtering it or drawing them would change no pixel,
+// and costs software rendering much of every frame that anything moves in.
+TEST_F(MainScreenWindowTest, TheBackdropAloneIsDrawnPixelForPixel)
 {
     WindowDriver driver = show();
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
@@ -285,6 +285,11 @@ TEST_F(MainScreenWindowTest, TheBackdropIsDrawnPixelForPixel)
     ASSERT_TRUE(backdrop);
     EXPECT_EQ(backdrop->size(), window->quickWindow()->size());
     EXPECT_FALSE(backdrop->smooth()) << "painted at the window's size, it needs no filtering";
+    for (const QQuickItem* under : backdrop->parentItem()->childItems()) {
+        if (under != backdrop) {
+            EXPECT_FALSE(under->isVisible()) << under->metaObject()->className() << " is drawn under the backdrop";
+        }
+    }
     // The window's left corners, where nothing else is drawn, show the painted pixels as they are.
     const QImage shot = driver.screenshot();
     const QString theme = backdrop->property("source").toUrl().toString().section(QLatin1Char('/'), -1);

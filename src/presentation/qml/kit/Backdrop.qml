@@ -1,12 +1,19 @@
 import QtQuick
 
-// The screen's background: the theme's painted backdrop over its two colours.
-Rectangle {
+// The screen's background: the theme's painted backdrop, or its two colours until that is ready.
+Item {
     id: root
     anchors.fill: parent
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.backdropTop }
-        GradientStop { position: 1; color: Theme.backdropBottom }
+
+    // The painted backdrop is opaque: under it the colours would change no pixel, yet cost
+    // software rendering a sixth of every frame that anything moves in.
+    Rectangle {
+        anchors.fill: parent
+        visible: painted.status !== Image.Ready
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.backdropTop }
+            GradientStop { position: 1; color: Theme.backdropBottom }
+        }
     }
 
     Image {
