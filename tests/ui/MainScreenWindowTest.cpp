@@ -285,6 +285,7 @@ TEST_F(MainScreenWindowTest, TheBackdropAloneIsDrawnPixelForPixel)
     ASSERT_TRUE(backdrop);
     EXPECT_EQ(backdrop->size(), window->quickWindow()->size());
     EXPECT_FALSE(backdrop->smooth()) << "painted at the window's size, it needs no filtering";
+    EXPECT_FALSE(backdrop->parentItem()->flags() & QQuickItem::ItemHasContents) << "the colours are drawn under it";
     for (const QQuickItem* under : backdrop->parentItem()->childItems()) {
         if (under != backdrop) {
             EXPECT_FALSE(under->isVisible()) << under->metaObject()->className() << " is drawn under the backdrop";
