@@ -6,12 +6,15 @@
 // of a core that a table at rest takes, and the table's memory against an empty Qt Quick window.
 // Then the main screen of the real game, left alone by a signed-in player, in a process of its
 // own: its share of a core with the showcase card turning, and with a dialog over the card, each
-// beside the empty window's share. It needs a display with OpenGL (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 serves).
+// beside the empty window's share and the share of the same empty window with one small square
+// moving, which is what any animation costs here. It needs a display with OpenGL (Xvfb with
+// LIBGL_ALWAYS_SOFTWARE=1 serves).
 //
 //     card_bench [part of an effect's name]    (only the effects whose names hold it)
 
 #include "Figures.h"
 #include "app/Application.h"
+#include "app/FrameDriver.h"
 #include "app/Window.h"
 #include "engine/Engine.h"
 #include "lobby/MainScreen.h"
@@ -36,6 +39,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -173,6 +177,13 @@ public:
     }
 };
 
+/// The pace of the application's pump on this display.
+std::chrono::milliseconds gamePace()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return FrameDriver::intervalFor(screen ? screen->refreshRate() : 0);
+}
+
 /// Pumps the game with the time that really passes, as the application does.
 class Pump {
 public:
@@ -180,7 +191,7 @@ public:
         : m_engine(engine)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(16);
+        m_timer.setInterval(gamePace());
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
             m_engine.advance(Seconds(double(now - m_last) / 1e9));
@@ -417,6 +428,24 @@ int main(int argc, char* argv[])
     const Run emptyRest = measure(clock, 3);
     const double emptyCore = (cpuSeconds() - cpu) / 3;
 
+    // The floor of any animation here: the same window with one small square that moves on
+    // every step of a pump paced as the game's, so that the window draws each step. Software
+    // rendering fills the whole window for every frame, however little moved.
+    view.setSource(QUrl(QStringLiteral("qrc:/bench/MovingSquare.qml")));
+    QTimer squarePump;
+    squarePump.setTimerType(Qt::PreciseTimer);
+    squarePump.setInterval(gamePace());
+    QObject::connect(&squarePump, &QTimer::timeout, [&view] {
+        QQuickItem* root = view.rootObject();
+        root->setProperty("step", root->property("step").toInt() + 1);
+    });
+    squarePump.start();
+    wait(1.5);
+    cpu = cpuSeconds();
+    const Run square = measure(clock, 4);
+    const double squareCore = (cpuSeconds() - cpu) / 4;
+    squarePump.stop();
+
     auto table = std::make_unique<Table>();
     view.rootContext()->setContextProperty(QStringLiteral("benchStage"), &table->stage());
     table->lay();
@@ -492,9 +521,20 @@ int main(int argc, char* argv[])
     std::printf(
         "of which the rest of the window, drawn as often with the card put away: %.1f %% at %.1f frames a second\n",
         main.withoutCard, main.withoutCardFps);
+    const auto msAFrame = [](double share, double fps) { return fps > 0 ? share * 10 / fps : 0.0; };
+    std::printf("a small square moving on the empty window: %.1f %% of a core at %.1f frames a second "
+                "(the display shows %.1f); processor time a frame: %.2f ms, the main screen's %.2f ms with the card "
+                "turning and %.2f ms with it put away\n",
+        squareCore * 100, square.fps, QGuiApplication::primaryScreen()->refreshRate(),
+        msAFrame(squareCore * 100, square.fps), msAFrame(main.spinning, main.spinningFps),
+        msAFrame(main.withoutCard, main.withoutCardFps));
     met = figure("main screen's share of a core, card turning, in %", main.spinning, Bound::AtMost, 15) && met;
     met = figure("main screen's share of a core, dialog over the card, in %", main.covered, Bound::AtMost, 2) && met;
     met = figure("empty Qt Quick window's share of a core, in %", emptyCore * 100, Bound::AtMost, 2) && met;
+    vellomar::bench::reference("a small square moving on the empty window, share of a core, in %", squareCore * 100);
+    const double squareMs = msAFrame(squareCore * 100, square.fps);
+    vellomar::bench::reference("main screen's processor time a frame, card turning, over the square's",
+        squareMs > 0 ? msAFrame(main.spinning, main.spinningFps) / squareMs : 0);
 
     // The view lets go of the stage's cards before the table goes.
     view.setSource({});

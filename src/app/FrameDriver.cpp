@@ -1,6 +1,7 @@
 #include "app/FrameDriver.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellomar {
 
@@ -8,6 +9,8 @@ namespace {
 /// After a suspended machine wakes, the game goes on from where it was rather than racing
 /// through the missed time.
 constexpr qint64 kLongestCatchUpNs = 1'000'000'000;
+/// What a display that tells no rate (or a nonsensical one) is taken to show.
+constexpr double kUsualDisplayRate = 60;
 } // namespace
 
 FrameDriver::FrameDriver(Engine& engine, QObject* parent)
@@ -15,7 +18,7 @@ FrameDriver::FrameDriver(Engine& engine, QObject* parent)
     , m_engine(engine)
 {
     m_pump.setTimerType(Qt::PreciseTimer);
-    m_pump.setInterval(16);
+    m_pump.setInterval(intervalFor(kUsualDisplayRate));
     connect(&m_pump, &QTimer::timeout, this, &FrameDriver::tick);
 }
 
@@ -29,6 +32,18 @@ void FrameDriver::start()
 void FrameDriver::stop()
 {
     m_pump.stop();
+}
+
+std::chrono::milliseconds FrameDriver::intervalFor(double framesPerSecond)
+{
+    if (!std::isfinite(framesPerSecond) || framesPerSecond < 1)
+        framesPerSecond = kUsualDisplayRate;
+    return std::chrono::milliseconds(std::max(1LL, static_cast<long long>(std::ceil(1000.0 / framesPerSecond))));
+}
+
+void FrameDriver::setDisplayRate(double framesPerSecond)
+{
+    m_pump.setInterval(intervalFor(framesPerSecond));
 }
 
 void FrameDriver::tick()

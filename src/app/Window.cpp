@@ -151,6 +151,13 @@ Window::Window(Application& app)
         const int height = std::min(960, int(free.height() * 0.92));
         m_window->resize(height * 9 / 16, height);
     }
+    // The engine steps no faster than the screen that shows the window draws.
+    const auto paceToScreen = [this](QScreen* screen) {
+        if (screen)
+            m_driver.setDisplayRate(screen->refreshRate());
+    };
+    paceToScreen(m_window->screen());
+    connect(m_window, &QWindow::screenChanged, this, paceToScreen);
     connect(m_window, &QWindow::windowStateChanged, this,
         [this](Qt::WindowState state) { m_app.engine().setPaused(state == Qt::WindowMinimized); });
 

@@ -9,6 +9,7 @@
 #include "lobby/NewGameEntry.h"
 #include "lobby/ReviewPrompt.h"
 #include "lobby/WebLinks.h"
+#include "presentation/theme/Backdrops.h"
 #include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
 
@@ -16,6 +17,7 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSize>
 #include <gtest/gtest.h>
 
@@ -224,7 +226,7 @@ TEST_F(MainScreenWindowTest, AWideWindowGivesTheCardHalfAndDialogsGrowWithTheScr
 // Left alone, the window draws the turning card (and the pointer that hops towards the first
 // game), and nothing while a dialog lies over them (the account dialog) or the card is put away
 // (the menu); once the dialog goes the card turns on. At most a text cursor's blink is drawn
-// meanwhile.
+// meanwhile, and the turning card no more often than the screen shows frames.
 TEST_F(MainScreenWindowTest, NothingIsDrawnWhileADialogCoversTheCard)
 {
     WindowDriver driver = show();
@@ -240,6 +242,9 @@ TEST_F(MainScreenWindowTest, NothingIsDrawnWhileADialogCoversTheCard)
         return frames.load();
     };
     driver.settle(1500);
+    // The card turns at no more frames than the window's screen shows.
+    const double displayRate = window->quickWindow()->screen()->refreshRate();
+    EXPECT_LE(framesIn(2000), std::ceil(displayRate * 2) + 2) << "the window draws frames that its screen never shows";
     struct Case {
         const char* open;
         const char* close;
@@ -255,6 +260,45 @@ TEST_F(MainScreenWindowTest, NothingIsDrawnWhileADialogCoversTheCard)
         driver.settle(800);
     }
     EXPECT_GT(framesIn(1000), 10) << "the card turns again";
+}
+
+/// The image that draws the screen's painted backdrop, or null.
+QQuickItem* backdropImage(QQuickItem* item)
+{
+    if (item->inherits("QQuickImage")
+        && item->property("source").toUrl().toString().startsWith(QLatin1String("image://art/backdrop/")))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = backdropImage(child))
+            return found;
+    return nullptr;
+}
+
+// The painted backdrop is drawn pixel for pixel, unfiltered, just as it was painted, and the
+// theme's colours are not drawn under it: filtering it or drawing them would change no pixel,
+// and costs software rendering much of every frame that anything moves in.
+TEST_F(MainScreenWindowTest, TheBackdropAloneIsDrawnPixelForPixel)
+{
+    WindowDriver driver = show();
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
+    driver.settle(500);
+    QQuickItem* backdrop = backdropImage(window->quickWindow()->contentItem());
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->size(), window->quickWindow()->size());
+    EXPECT_FALSE(backdrop->smooth()) << "painted at the window's size, it needs no filtering";
+    EXPECT_FALSE(backdrop->parentItem()->flags() & QQuickItem::ItemHasContents) << "the colours are drawn under it";
+    for (const QQuickItem* under : backdrop->parentItem()->childItems()) {
+        if (under != backdrop) {
+            EXPECT_FALSE(under->isVisible()) << under->metaObject()->className() << " is drawn under the backdrop";
+        }
+    }
+    // The window's left corners, where nothing else is drawn, show the painted pixels as they are.
+    const QImage shot = driver.screenshot();
+    const QString theme = backdrop->property("source").toUrl().toString().section(QLatin1Char('/'), -1);
+    const QImage painted = paintBackdrop(theme, shot.size());
+    ASSERT_EQ(painted.size(), shot.size());
+    for (const QPoint at : {QPoint(2, 2), QPoint(3, shot.height() - 4)})
+        EXPECT_EQ(shot.pixel(at) & 0xffffffU, painted.pixel(at) & 0xffffffU) << at.x() << "," << at.y();
 }
 
 /// Whether a shown image of the window draws `source` (at any pixel density).
