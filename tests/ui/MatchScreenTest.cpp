@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/Window.h"
 #include "com/RequestFrame.h"
+#include "match/GameOver.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
@@ -18,6 +19,7 @@
 #include "presentation/cards/CardStage.h"
 #include "presentation/cards/CardStyles.h"
 #include "presentation/cards/OpenCard.h"
+#include "presentation/theme/Themes.h"
 #include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
 #include "support/InProcessServer.h"
@@ -148,6 +150,12 @@ TEST_P(MatchPanelsInBothOrientations, ShowEveryNameAndLineAsWritten)
     auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
     ASSERT_TRUE(screen && screen->chat());
     ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
+    // The dialogs of the way out wear the player's theme, by their tags.
+    const Theme shown = themeByNumber(session.settingsUser ? session.settingsUser->theme : 0);
+    EXPECT_EQ(screen->gameOver()->confirmLeave()->sprite().toStdString(), shown.popupPanelBackground2.toStdString());
+    EXPECT_EQ(screen->friendCandidates()->inviteToFriends()->sprite().toStdString(),
+        shown.popupPanelBackground.toStdString());
+    EXPECT_EQ(screen->sms()->sendSMSPanel()->sprite().toStdString(), shown.popupPanelBackground.toStdString());
     driver.settle(400);
     driver.save(QStringLiteral("match-waiting-%1.png").arg(suffix));
     EXPECT_TRUE(driver.find(QStringLiteral("<b>Player</b> two"))) << driver.names().join(", ").toStdString();
