@@ -5,10 +5,12 @@
 #include "app/Window.h"
 #include "com/RequestFrame.h"
 #include "match/GameOver.h"
+#include "match/MatchCaption.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
 #include "match/PlayerList/PlayerListLoader.h"
+#include "match/PlayerList/PlayerTeamDropdown.h"
 #include "match/PlayerList/RejoinGame.h"
 #include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
@@ -31,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QtMath>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace vellomar::testing {
 namespace {
@@ -150,8 +154,21 @@ TEST_P(MatchPanelsInBothOrientations, ShowEveryNameAndLineAsWritten)
     auto* screen = app->engine().activeScene()->find<VazaRezuScript>();
     ASSERT_TRUE(screen && screen->chat());
     ASSERT_TRUE(driver.waitUntil([&] { return screen->playerListPanel()->isVisible(); }));
-    // The dialogs of the way out wear the player's theme, by their tags.
+    // The screen's dialogs wear the player's theme, by their tags.
     const Theme shown = themeByNumber(session.settingsUser ? session.settingsUser->theme : 0);
+    const std::pair<Dialog*, QString> dressed[] = {
+        {screen->playerListPanel(), shown.popupPanelBackground},
+        {screen->errorModal(), shown.popupPanelBackground2},
+        {screen->connectionWarning(), shown.modalPanel},
+        {screen->chat()->panel(), shown.popupPanelBackground},
+        {screen->chat()->ptd()->panel(), shown.popupPanelBackground2},
+        {screen->kickPlayer()->panel(), shown.popupPanelBackground2},
+        {screen->rejoin()->panel(), shown.popupPanelBackground2},
+        {screen->matchCaption()->panel(), shown.popupPanelBackground},
+        {screen->popupBox()->popup(), shown.popupPanelBackground2},
+    };
+    for (const auto& [dialog, sprite] : dressed)
+        EXPECT_EQ(dialog->sprite().toStdString(), sprite.toStdString());
     EXPECT_EQ(screen->gameOver()->confirmLeave()->sprite().toStdString(), shown.popupPanelBackground2.toStdString());
     EXPECT_EQ(screen->friendCandidates()->inviteToFriends()->sprite().toStdString(),
         shown.popupPanelBackground.toStdString());
