@@ -24,6 +24,10 @@ CaptionPanel::CaptionPanel(Scene& scene, Images& screen, Services services)
     , m_files(services.files)
     , m_shelf(services.shelf)
 {
+    // The theme restyles these by their tags.
+    m_selectImagePanel.setTag(QStringLiteral("PopupPanel"));
+    m_cameraPanel.setTag(QStringLiteral("PopupPanel"));
+    m_cantReadFiles.setTag(QStringLiteral("PopupPanel2"));
     m_captionPlaceholder.setText(tr("(Caption)"));
     m_captionPlaceholder.setColor(kPlaceholderGrey);
     m_captionField.setCharacterLimit(static_cast<int>(kTextLimits.caption));

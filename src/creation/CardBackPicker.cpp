@@ -109,6 +109,7 @@ CardBackPicker::CardBackPicker(Scene& scene, Session& session, CardArtLibrary& a
     , m_session(session)
     , m_art(art)
 {
+    m_cardBackPanel.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
 }
 
 QString CardBackPicker::backSource(int styleId)

@@ -68,6 +68,10 @@ CustomizeGameScript::CustomizeGameScript(Scene& scene, Session& session, PrevGam
     , m_turnTimes(scene, turnTimeEntries())
 {
     m_stage.camera()->setPosition(kCameraPosition);
+    // The theme restyles these by their tags.
+    m_cardFlipPanel.setTag(QStringLiteral("PopupPanel"));
+    m_cardMatchPanel.setTag(QStringLiteral("PopupPanel"));
+    m_privateGamePopup.setTag(QStringLiteral("PopupPanel2"));
     m_flips.onChange([this](std::size_t i, bool on) { flipToggleChange(i, on); });
     m_matches.onChange([this](std::size_t i, bool on) { matchToggleChange(i, on); });
     m_speeds.onChange([this](std::size_t i, bool on) { gameSpeedClick(i, on); });

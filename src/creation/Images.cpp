@@ -54,6 +54,11 @@ Images::Images(Scene& scene, Services services)
     m_returnToMainText.setVisible(false);
     // The error notice stands above the caption panel, as the caption panel's own notice does.
     m_errorPanel.raise(2);
+    // The theme restyles these by their tags.
+    for (Dialog* notice : {&m_confirmPanel, &m_exitPanel, &m_errorPanel, &m_permissionWarningApple})
+        notice->setTag(QStringLiteral("PopupPanel2"));
+    m_pleaseWaitPanel.setTag(QStringLiteral("ModalPanel"));
+    m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
 }
 
 Images::~Images() = default;

@@ -19,6 +19,7 @@ ContactsList::ContactsList(Scene& scene, Session& session, AddressBook& book, Ur
     , m_opener(opener)
     , m_webSite(invitationBase(webSite)) // with no web site set, the game's own link scheme
 {
+    m_contactsPanel.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
 }
 
 void ContactsList::start()

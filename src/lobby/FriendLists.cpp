@@ -135,6 +135,7 @@ MainScreenFriendList::MainScreenFriendList(Scene& scene, Session& session, Frien
 {
     m_friendInfoNickname.setPlaceholder(tr("Nickname"));
     m_friendInfoNickname.setCharacterLimit(static_cast<int>(kTextLimits.nickname));
+    m_friendInfoPanel.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
 }
 
 void MainScreenFriendList::onStart()
@@ -226,6 +227,7 @@ bool MainScreenFriendList::unfriended(const std::string& data, bool error)
 FriendScrollList::FriendScrollList(Scene& scene, Session& session, FriendCom& friends, UserDataLoader& files)
     : FriendListBase(scene, session, friends, files)
 {
+    m_panel.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
 }
 
 void FriendScrollList::onEnable()

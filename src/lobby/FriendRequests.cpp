@@ -15,6 +15,7 @@ FriendRequestProcessor::FriendRequestProcessor(Scene& scene, Session& session, F
     , m_friends(friends)
     , m_players(players)
 {
+    m_dialog.setTag(QStringLiteral("PopupPanel2")); // the theme restyles it by its tag
 }
 
 void FriendRequestProcessor::startPoll()
@@ -100,6 +101,9 @@ AddFriend::AddFriend(Scene& scene, Session& session, FriendCom& friends)
 {
     m_playerIdSearch.setPlaceholder(tr("Friend code"));
     m_playerIdSearch.setCharacterLimit(static_cast<int>(kTextLimits.friendCode));
+    // The theme restyles these by their tags.
+    m_addFriendPanel.setTag(QStringLiteral("PopupPanel"));
+    m_friendsMessagePanel.setTag(QStringLiteral("PopupPanel2"));
 }
 
 void AddFriend::openAddFriend()

@@ -27,6 +27,7 @@ GameInProgress::GameInProgress(Scene& scene, Services services)
     , m_session(services.session)
     , m_services(services)
 {
+    m_inProgressPanel.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
 }
 
 void GameInProgress::onUpdate()

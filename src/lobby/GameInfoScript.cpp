@@ -21,6 +21,7 @@ GameInfoScript::GameInfoScript(Scene& scene, Services services)
     , m_playerData(services.playerData)
     , m_prevGame(services.prevGame)
 {
+    m_errorPanel.setTag(QStringLiteral("PopupPanel2")); // the theme restyles it by its tag
 }
 
 void GameInfoScript::displayGameInfo(const Game& game)

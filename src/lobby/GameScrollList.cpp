@@ -40,6 +40,7 @@ GameScrollList::GameScrollList(
     m_info->gameListPanel = &m_searchGameModal;
     // The theme restyles these by their tags, as it does the main screen's.
     m_searchGameModal.setTag(QStringLiteral("PopupPanel"));
+    m_gameInfoModal.setTag(QStringLiteral("PopupPanel"));
     m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
 }
 

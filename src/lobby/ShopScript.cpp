@@ -77,6 +77,11 @@ ShopScript::ShopScript(Scene& scene, Services services)
         m_items.push_back(new ShopItem(price.item, price.type, price.cost, button, this));
     }
     m_shopMenuSel.setText(tr("Add-Ons?"));
+    // The theme restyles these by their tags, a previewed theme too.
+    m_shopFilterDropdown.setTag(QStringLiteral("PopupPanel"));
+    m_confirmPanel.setTag(QStringLiteral("PopupPanel"));
+    m_purchaseResultPanel.setTag(QStringLiteral("PopupPanel2"));
+    m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
     m_stage.camera()->setPosition(kCameraPosition);
 
     m_card = makeCard(scene, m_session, m_stage);

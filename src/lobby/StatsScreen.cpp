@@ -31,6 +31,7 @@ StatsScreen::StatsScreen(Scene& scene, Session& session, UserDataLoader& files, 
 {
     m_periodLabel.setText(tr("Since When"));
     m_cardCountLabel.setText(tr("By Card Count"));
+    m_cardCountList.setTag(QStringLiteral("PopupPanel2")); // the theme restyles it by its tag
 }
 
 void StatsScreen::onStart()

@@ -33,6 +33,7 @@ GameOver::GameOver(Scene& scene, Services services)
     for (Widget* hidden : std::initializer_list<Widget*> {&m_quitGameButton, &m_restartGameButton, &m_cardsButton,
              &m_cards2Button, &m_confirmLeave, &m_captionPanel})
         hidden->setVisible(false);
+    m_confirmLeave.setTag(QStringLiteral("PopupPanel2")); // the theme restyles it by its tag
     // The table's banner and buttons show until a revealed card is up close or the player leaves.
     m_turnWidget.show();
     m_buttons.show();

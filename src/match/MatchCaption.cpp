@@ -14,6 +14,7 @@ MatchCaption::MatchCaption(Scene& scene, Session& session, GameCom& games)
     , m_games(games)
 {
     m_panel.setVisible(false);
+    m_panel.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
     m_okButton.setVisible(false);
     m_matchList.setVisible(false);
     m_okButton.onClick([this] { match(); });
@@ -205,6 +206,7 @@ MatchPopupBox::MatchPopupBox(Scene& scene)
     : Component(scene)
 {
     m_popup.setVisible(false);
+    m_popup.setTag(QStringLiteral("PopupPanel2")); // the theme restyles it by its tag
 }
 
 void MatchPopupBox::showVerdict(const QString& caption, const QString& verdict, bool right)

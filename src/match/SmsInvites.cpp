@@ -14,6 +14,7 @@ SmsInvites::SmsInvites(Scene& scene, const Session& session, UrlOpener& opener, 
 {
     while (m_webSite.endsWith(QLatin1Char('/')))
         m_webSite.chop(1);
+    m_sendSMSPanel.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
 }
 
 QString SmsInvites::cardBackLink() const

@@ -71,6 +71,10 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     m_loader.setMatchScreen(this, this, &m_connectionWarning);
     m_loader.lastMessageID = 0;
     m_newMessagesNum.setVisible(false);
+    // The theme restyles these by their tags.
+    m_playerListPanel.setTag(QStringLiteral("PopupPanel"));
+    m_errorModal.setTag(QStringLiteral("PopupPanel2"));
+    m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
 
     m_waitingRoom->setConnectionWarning(&m_connectionWarning);
     m_waitingRoom->setScreen({

@@ -169,6 +169,9 @@ TEST_F(CreationScreensTest, TheNewGameScreensWearTheThemesTogglesSwitchesAndHead
             EXPECT_EQ(drawsSprite(off, theme.toggle.defaultInner), !theme.toggle.defaultInner.isEmpty());
             EXPECT_TRUE(drawsSprite(on, theme.toggle.selectedOuter));
             EXPECT_TRUE(drawsSprite(on, theme.toggle.selectedInner));
+            auto* picker = app->engine().activeScene()->find<CardBackPicker>();
+            ASSERT_TRUE(picker);
+            EXPECT_EQ(picker->cardBackPanel()->sprite().toStdString(), theme.popupPanelBackground.toStdString());
 
             const auto yesNo = [&] {
                 const std::vector<QQuickItem*> texts
@@ -206,6 +209,12 @@ TEST_F(CreationScreensTest, TheNewGameScreensWearTheThemesTogglesSwitchesAndHead
                 names.push_back(texts.front());
             }
             EXPECT_EQ(names[0]->property("text").toString(), "Early Celebration");
+            // The screen's dialogs wear the theme's backgrounds, by their tags.
+            auto* customise = app->engine().activeScene()->find<CustomizeGameScript>();
+            ASSERT_TRUE(customise);
+            EXPECT_EQ(customise->cardFlipPanel()->sprite().toStdString(), theme.popupPanelBackground.toStdString());
+            EXPECT_EQ(customise->cardMatchPanel()->sprite().toStdString(), theme.popupPanelBackground.toStdString());
+            EXPECT_EQ(customise->privateGamePopup()->sprite().toStdString(), theme.popupPanelBackground2.toStdString());
             for (QQuickItem* name : names) {
                 const QFont font = name->property("font").value<QFont>();
                 EXPECT_EQ(font.family(), theme.textFont);

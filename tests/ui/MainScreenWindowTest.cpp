@@ -3,11 +3,19 @@
 #include "app/ScreenItems.h"
 #include "app/Window.h"
 #include "engine/Pending.h"
+#include "lobby/ContactsList.h"
+#include "lobby/FriendLists.h"
+#include "lobby/FriendRequests.h"
+#include "lobby/GameInProgress.h"
+#include "lobby/GameInfoScript.h"
+#include "lobby/GraphScreen.h"
 #include "lobby/Invitations.h"
+#include "lobby/LobbyPanels.h"
 #include "lobby/MainScreen.h"
 #include "lobby/MainSettings.h"
 #include "lobby/NewGameEntry.h"
 #include "lobby/ReviewPrompt.h"
+#include "lobby/StatsScreen.h"
 #include "lobby/WebLinks.h"
 #include "presentation/theme/Backdrops.h"
 #include "presentation/theme/Themes.h"
@@ -333,6 +341,32 @@ TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
     EXPECT_EQ(main().settings()->confirmPanel()->sprite(), cartoon.popupPanelBackground2) << "closed, yet restyled";
     EXPECT_EQ(main().accounts()->settingsPasswordPanel()->sprite(), cartoon.popupPanelBackground);
     EXPECT_TRUE(drawsImage(window->quickWindow()->contentItem(), cartoon.popupPanelBackground));
+    // So do the panels that open from the screen, each a popup or a prompt.
+    const LobbyPanels& panels = *qobject_cast<LobbyPanels*>(main().panels);
+    auto* adder = qobject_cast<AddFriend*>(panels.adder);
+    struct Dressed {
+        const char* panel;
+        Dialog* dialog;
+        QString sprite;
+    };
+    const Dressed dressed[] = {
+        {"friend info", qobject_cast<MainScreenFriendList*>(panels.friends)->friendInfoPanel(),
+            cartoon.popupPanelBackground},
+        {"add friend", adder->addFriendPanel(), cartoon.popupPanelBackground},
+        {"friend message", adder->friendsMessagePanel(), cartoon.popupPanelBackground2},
+        {"friend request", qobject_cast<FriendRequestProcessor*>(panels.requests)->dialog(),
+            cartoon.popupPanelBackground2},
+        {"invitation error", qobject_cast<GameInfoScript*>(panels.invitation)->errorPanel(),
+            cartoon.popupPanelBackground2},
+        {"game in progress", qobject_cast<GameInProgress*>(panels.resume)->inProgressPanel(),
+            cartoon.popupPanelBackground},
+        {"card counts", qobject_cast<StatsScreen*>(panels.stats)->cardCountList(), cartoon.popupPanelBackground2},
+        {"contacts", qobject_cast<ContactsList*>(panels.contacts)->contactsPanel(), cartoon.popupPanelBackground},
+    };
+    for (const Dressed& each : dressed) {
+        ASSERT_TRUE(each.dialog) << each.panel;
+        EXPECT_EQ(each.dialog->sprite().toStdString(), each.sprite.toStdString()) << each.panel;
+    }
     driver.save(QStringLiteral("main-settings-tagged-cartoon.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }

@@ -4,10 +4,13 @@
 #include "app/Application.h"
 #include "app/Window.h"
 #include "com/RequestFrame.h"
+#include "match/GameOver.h"
+#include "match/MatchCaption.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/KickPlayer.h"
 #include "match/PlayerList/Messages.h"
 #include "match/PlayerList/PlayerListLoader.h"
+#include "match/PlayerList/PlayerTeamDropdown.h"
 #include "match/PlayerList/RejoinGame.h"
 #include "match/SmsInvites.h"
 #include "match/VazaRezuScript.h"
@@ -18,6 +21,7 @@
 #include "presentation/cards/CardStage.h"
 #include "presentation/cards/CardStyles.h"
 #include "presentation/cards/OpenCard.h"
+#include "presentation/theme/Themes.h"
 #include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
 #include "support/InProcessServer.h"
@@ -32,6 +36,7 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace vellomar::testing {
@@ -195,6 +200,25 @@ TEST_P(MatchPanelsInBothOrientations, ShowEveryNameAndLineAsWritten)
     WindowDriver driver = open(portrait);
     VazaRezuScript* screen = rosterShown(driver);
     ASSERT_TRUE(screen && screen->chat()) << names(driver);
+    // The screen's dialogs wear the player's theme, by their tags.
+    const Theme shown = themeByNumber(session.settingsUser ? session.settingsUser->theme : 0);
+    const std::pair<Dialog*, QString> dressed[] = {
+        {screen->playerListPanel(), shown.popupPanelBackground},
+        {screen->errorModal(), shown.popupPanelBackground2},
+        {screen->connectionWarning(), shown.modalPanel},
+        {screen->chat()->panel(), shown.popupPanelBackground},
+        {screen->chat()->ptd()->panel(), shown.popupPanelBackground2},
+        {screen->kickPlayer()->panel(), shown.popupPanelBackground2},
+        {screen->rejoin()->panel(), shown.popupPanelBackground2},
+        {screen->matchCaption()->panel(), shown.popupPanelBackground},
+        {screen->popupBox()->popup(), shown.popupPanelBackground2},
+    };
+    for (const auto& [dialog, sprite] : dressed)
+        EXPECT_EQ(dialog->sprite().toStdString(), sprite.toStdString());
+    EXPECT_EQ(screen->gameOver()->confirmLeave()->sprite().toStdString(), shown.popupPanelBackground2.toStdString());
+    EXPECT_EQ(screen->friendCandidates()->inviteToFriends()->sprite().toStdString(),
+        shown.popupPanelBackground.toStdString());
+    EXPECT_EQ(screen->sms()->sendSMSPanel()->sprite().toStdString(), shown.popupPanelBackground.toStdString());
     driver.settle(400);
     driver.save(QStringLiteral("match-waiting-%1.png").arg(suffix));
     EXPECT_TRUE(driver.find(QStringLiteral("<b>Player</b> two"))) << driver.names().join(", ").toStdString();

@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopFilePicker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "presentation/art/CardBackArt.h"
+#include "presentation/theme/Themes.h"
 #include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
 
@@ -303,21 +304,28 @@ TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
         Dialog* dialog;
         const char* wayOut;
         const char* file;
+        QString sprite; ///< the theme's background for it
     };
+    const Theme cartoon = cartoonTheme();
     Images& c = screen();
     c.errorText()->setText(QStringLiteral("The game could not be created. Please try again."));
     const Notice notices[] = {
-        {c.captions()->cantReadFiles(), "Picture not readable OK", "pictures-cant-read.png"},
-        {c.permissionWarningApple(), "Access to your pictures OK", "pictures-permission.png"},
+        {c.captions()->cantReadFiles(), "Picture not readable OK", "pictures-cant-read.png",
+            cartoon.popupPanelBackground2},
+        {c.permissionWarningApple(), "Access to your pictures OK", "pictures-permission.png",
+            cartoon.popupPanelBackground2},
         // This machine has no camera: the panel as it stands while one starts.
-        {c.captions()->cameraPanel(), nullptr, "pictures-camera.png"},
-        {c.confirmPanel(), "Add pictures", "pictures-confirm-zero.png"},
-        {c.errorPanel(), "Something went wrong OK", "pictures-error.png"},
-        {c.exitPanel(), "Stay", "pictures-exit.png"},
-        {c.pleaseWaitPanel(), nullptr, "pictures-please-wait.png"},
-        {c.connectionWarning(), "Hide connection notice", "pictures-connection.png"},
+        {c.captions()->cameraPanel(), nullptr, "pictures-camera.png", cartoon.popupPanelBackground},
+        {c.confirmPanel(), "Add pictures", "pictures-confirm-zero.png", cartoon.popupPanelBackground2},
+        {c.errorPanel(), "Something went wrong OK", "pictures-error.png", cartoon.popupPanelBackground2},
+        {c.exitPanel(), "Stay", "pictures-exit.png", cartoon.popupPanelBackground2},
+        {c.pleaseWaitPanel(), nullptr, "pictures-please-wait.png", cartoon.modalPanel},
+        {c.connectionWarning(), "Hide connection notice", "pictures-connection.png", cartoon.modalPanel},
     };
+    // The screen's dialogs wear the theme's backgrounds, by their tags.
+    EXPECT_EQ(c.captions()->selectImagePanel()->sprite().toStdString(), cartoon.popupPanelBackground.toStdString());
     for (const Notice& notice : notices) {
+        EXPECT_EQ(notice.dialog->sprite().toStdString(), notice.sprite.toStdString()) << notice.file;
         notice.dialog->show();
         driver.settle(400);
         driver.save(QString::fromLatin1(notice.file));

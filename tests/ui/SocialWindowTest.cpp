@@ -17,7 +17,9 @@
 #include "lobby/MainScreen.h"
 #include "lobby/MainSettings.h"
 #include "lobby/NewGameEntry.h"
+#include "lobby/ShopScript.h"
 #include "lobby/Showcase.h"
+#include "presentation/theme/Themes.h"
 #include "server/ServerFixture.h"
 #include "support/AppWindowTest.h"
 #include "support/InProcessServer.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vellomar::testing {
@@ -375,6 +378,44 @@ TEST_F(SocialWindowTest, ALateCheckOfTheStoredUserLeavesTheGameJoinedFromTheSear
 }
 
 // The server's refusal is logged as a warning: no guard here.
+TEST_F(SocialWindowTest, AJoinFromTheSearchThatTheServerRefusesLeadsBackToTheListAndSaysSo)
+{
+    app->files().userData.saveLastLocData(LastLoc {40.5F, -3.7F});
+    Game nearby;
+    nearby.name = "Tapas and pairs";
+    nearby.card_count = 20;
+    nearby.player_count = 2;
+    nearby.y = 40.5;
+    nearby.x = -3.7;
+    const Game game = server->createGame(server->createUser("Ruth"), nearby);
+    WindowDriver driver = open();
+    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Tapas and pairs")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Join this Game?"))) << names(driver);
+    driver.settle(300);
+    // The last seats go while Ann reads the game.
+    fill(game);
+    ASSERT_TRUE(driver.click(QStringLiteral("Join")));
+    ASSERT_TRUE(waitToSee(driver, QStringLiteral("There was an issue joining the game, please try again.")))
+        << names(driver);
+    EXPECT_FALSE(search().gameInfoModal()->isVisible());
+    EXPECT_TRUE(search().searchGameModal()->isVisible()) << "the list is back for another game";
+    driver.settle(400);
+    driver.save(QStringLiteral("search-join-refused.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("OK")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !search().info()->errorPanel()->isVisible(); }));
+    EXPECT_EQ(app->engine().activeScene()->name(), QStringLiteral("SearchGamesPortrait"));
+    EXPECT_FALSE(app->session().pd);
+    // The full game is no longer offered once the list asks again.
+    ASSERT_TRUE(driver.waitUntil([&] { return !shows(driver, "Tapas and pairs"); }, 8000)) << names(driver);
+}
+
+// The server's refusal is logged as a warning: no guard here.
 TEST_F(SocialWindowTest, AJoinThatTheServerRefusesSaysSoAndKeepsTheInvitation)
 {
     const Game game = invitedToRuthsGame(2);
@@ -660,6 +701,83 @@ TEST_F(SocialWindowTest, TheContactsPanelSaysWhenThereIsNoAddressBook)
     EXPECT_TRUE(panel<ContactsList>(&LobbyPanels::contacts).bookMissing());
     driver.save(QStringLiteral("main-contacts-no-book.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The shop, reached from the menu, on the game's own server: a purchase, and every refusal that
+// the server gives for one, each said over the shop. The refusals are logged as warnings: no
+// guard here.
+TEST_F(SocialWindowTest, TheShopSellsForChipsAndSaysWhyItRefuses)
+{
+    WindowDriver driver = open();
+    ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Shop")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Shop")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Buy Free Chips"), 8000)) << names(driver);
+    driver.settle(400);
+    ASSERT_TRUE(driver.click(QStringLiteral("Choose a list")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Themes")));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Themes")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Buy Cartoon Theme")));
+    driver.settle(300);
+    // A previewed theme restyles the shop's own dialogs for its five seconds, and the player's
+    // theme comes back.
+    ShopScript& shop = *app->engine().activeScene()->find<ShopScript>();
+    ASSERT_TRUE(driver.click(QStringLiteral("Preview Cartoon Theme")));
+    driver.settle(300);
+    const Theme cartoon = cartoonTheme();
+    EXPECT_EQ(shop.confirmPanel()->sprite().toStdString(), cartoon.popupPanelBackground.toStdString());
+    EXPECT_EQ(shop.purchaseResultPanel()->sprite().toStdString(), cartoon.popupPanelBackground2.toStdString());
+    EXPECT_EQ(shop.connectionWarning()->sprite().toStdString(), cartoon.modalPanel.toStdString());
+    ASSERT_TRUE(driver.waitUntil([&] { return !shop.previewingTheme; }, 8000));
+    EXPECT_EQ(shop.confirmPanel()->sprite().toStdString(), stoneTheme().popupPanelBackground.toStdString());
+    const auto buy = [&](const char* item) {
+        EXPECT_TRUE(driver.click(QStringLiteral("Buy %1").arg(QLatin1String(item))));
+        EXPECT_TRUE(driver.waitFor(QStringLiteral("Buy this?"))) << names(driver);
+        driver.settle(300);
+        EXPECT_TRUE(driver.click(QStringLiteral("Buy")));
+    };
+    const std::string account = "/user/" + std::to_string(ann.id) + "/";
+
+    buy("Cartoon Theme");
+    ASSERT_TRUE(waitToSee(driver, QStringLiteral("Enjoy your 'Cartoon Theme'!"))) << names(driver);
+    EXPECT_EQ(app->session().user->usershop.chip_count, 200);
+    EXPECT_TRUE(waitToSee(driver, QStringLiteral("\U0001FA99 200 Chips")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !shows(driver, "Enjoy your 'Cartoon Theme'!"); }, 4000))
+        << "the thanks go by themselves";
+
+    struct Refusal {
+        const char* item;
+        std::optional<HttpReply> fault;
+        QString says;
+    };
+    const Refusal refusals[] = {
+        {"Cartoon Theme", std::nullopt, QStringLiteral("You already own this item.")},
+        {"Sci-Fi Theme", std::nullopt,
+            QStringLiteral("Woops! It looks like you don't have enough chips for 'Sci-Fi Theme'.")},
+        {"Sci-Fi Theme", HttpReply {.status = 500, .body = "down"},
+            QStringLiteral("We're sorry! There appears to be a connection issue currently. Please try again later.")},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.says.toStdString());
+        http->fault = [&](const std::string& target) -> std::optional<HttpReply> {
+            return target.find("/micro/") != std::string::npos ? refusal.fault : std::nullopt;
+        };
+        buy(refusal.item);
+        ASSERT_TRUE(waitToSee(driver, refusal.says)) << names(driver);
+        driver.settle(2500);
+        EXPECT_TRUE(shows(driver, refusal.says)) << "a refusal stays until OK";
+        ASSERT_TRUE(driver.click(QStringLiteral("OK")));
+        ASSERT_TRUE(driver.waitUntil([&] { return !shows(driver, refusal.says); }));
+        driver.settle(300);
+    }
+    http->fault = {};
+    EXPECT_EQ(server->getAs<UserData>(account).usershop.chip_count, 200);
+    EXPECT_EQ(app->session().user->usershop.chip_count, 200);
+
+    ASSERT_TRUE(driver.click(QStringLiteral("Back")));
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
 }
 
 } // namespace

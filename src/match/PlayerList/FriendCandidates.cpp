@@ -16,6 +16,7 @@ FriendCandidates::FriendCandidates(Scene& scene, Session& session, FriendCom& fr
     , m_candidates(session)
 {
     m_candidates.showTeams = false;
+    m_inviteToFriends.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
 }
 
 std::vector<PlayerData> FriendCandidates::candidatesOf(

@@ -11,6 +11,7 @@ KickPlayer::KickPlayer(Scene& scene, const Session& session, GameCom& games)
     , m_session(session)
     , m_games(games)
 {
+    m_panel.setTag(QStringLiteral("PopupPanel2")); // the theme restyles it by its tag
 }
 
 void KickPlayer::init(PlayerData player, Dialog* connectionWarning)

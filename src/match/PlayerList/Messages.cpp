@@ -50,6 +50,7 @@ Messages::Messages(Scene& scene, const Session& session, ChatCom& chat)
     , m_ptd(&scene.add<PlayerTeamDropdown>(session))
 {
     m_header.setText(tr("Messages"));
+    m_panel.setTag(QStringLiteral("PopupPanel")); // the theme restyles it by its tag
     m_textToSend.setPlaceholder(tr("Write a message"));
     m_textToSend.setCharacterLimit(static_cast<int>(kTextLimits.chatLine));
     m_sendButton.onClick([this] { sendMessage(); });

@@ -47,6 +47,7 @@ PlayerTeamDropdown::PlayerTeamDropdown(Scene& scene, const Session& session)
     : Component(scene)
     , m_session(session)
 {
+    m_panel.setTag(QStringLiteral("PopupPanel2")); // the theme restyles it by its tag
 }
 
 void PlayerTeamDropdown::getPlayersFromServer()

@@ -20,6 +20,7 @@ RejoinGame::RejoinGame(Scene& scene, Session& session, GameCom& games, PictureCo
     , m_pictures(pictures)
     , m_savePlayer(std::move(savePlayer))
 {
+    m_panel.setTag(QStringLiteral("PopupPanel2")); // the theme restyles it by its tag
 }
 
 bool RejoinGame::isSeatedOrWatching(const Session& session, const std::vector<PlayerData>& roster)
