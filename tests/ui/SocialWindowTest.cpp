@@ -272,7 +272,7 @@ TEST_F(SocialWindowTest, NoGamesNearThePlayerSaysSoWithoutAskingForAnotherName)
     server->createGame(server->createUser("Ruth"), farAway);
     const QString nearNone = QStringLiteral("No open games were found near you. Create one!");
     const QString nameNone = QStringLiteral("No open games were found. Try another name, or create one!");
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
 
     ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
@@ -388,7 +388,7 @@ TEST_F(SocialWindowTest, AJoinFromTheSearchThatTheServerRefusesLeadsBackToTheLis
     nearby.y = 40.5;
     nearby.x = -3.7;
     const Game game = server->createGame(server->createUser("Ruth"), nearby);
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
     driver.settle(300);
@@ -708,7 +708,7 @@ TEST_F(SocialWindowTest, TheContactsPanelSaysWhenThereIsNoAddressBook)
 // guard here.
 TEST_F(SocialWindowTest, TheShopSellsForChipsAndSaysWhyItRefuses)
 {
-    WindowDriver driver = open();
+    WindowDriver driver = showMainScreen();
     ASSERT_TRUE(driver.click(QStringLiteral("Menu")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Shop")));
     driver.settle(300);
