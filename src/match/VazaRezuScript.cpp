@@ -586,6 +586,7 @@ void VazaRezuScript::wireTurns(const Services& services)
                 m_roster.refreshPlayersFromReconcile();
             },
         .fireLeave = [this] { m_playerListPanel.close(); },
+        .tell = [this](const QString& message) { tellPlayer(message); },
         .portrait = [this] { return m_portrait; },
         .saveStats = services.saveStats,
         .clearPlayerData = services.clearPlayerData,
