@@ -289,9 +289,12 @@ Task GameOver::repeat(Game finished)
     } catch (...) { // logged by the request frame
     }
     if (!copy) {
+        // The player may ask again from the standings; nothing is asked again here.
         m_repeating = false;
         if (m_screen.showRoster)
             m_screen.showRoster();
+        if (m_screen.tell)
+            m_screen.tell(tr("The game could not be repeated. Please try again."));
         co_return;
     }
     if (copy->game_speed == 0)

@@ -55,6 +55,7 @@ public:
         std::function<void()> hideRoster;
         std::function<void()> rosterGameOver; ///< the roster shows the final scores
         std::function<void()> fireLeave; ///< the screen's own panels go with the leave
+        std::function<void(const QString&)> tell; ///< a notice in front of the screen's panels
         std::function<bool()> portrait;
         std::function<void(const UserStats&)> saveStats;
         std::function<void()> clearPlayerData;

@@ -154,6 +154,8 @@ void VazaRezuScript::setPeople(People people)
         m_people.chat->setConnectionWarning(&m_connectionWarning);
     if (m_people.rejoin)
         m_people.rejoin->setConnectionWarning(&m_connectionWarning);
+    if (m_people.kickPlayer)
+        m_people.kickPlayer->onRefused = [this](const QString& message) { tellPlayer(message); };
     if (m_people.friendCandidates)
         m_people.friendCandidates->setConnectionWarning(&m_connectionWarning);
     if (m_people.sms)
@@ -368,7 +370,9 @@ void VazaRezuScript::joinTeam(int team)
         *m_session.game, m_session.pd->id, team,
         [this](const std::string& answer, bool error) {
             if (error) {
+                // Teams are fixed once the game has started, and a server fault changes nothing.
                 qCInfo(lcMatch) << "Join team error:" << answer.c_str();
+                tellPlayer(tr("Your team could not be changed."));
                 return false;
             }
             m_roster.refresh();
@@ -380,7 +384,12 @@ void VazaRezuScript::joinTeam(int team)
 
 void VazaRezuScript::teamIsFull()
 {
-    PopupBox::show(scene(), tr("That team is full. Choose another one."));
+    tellPlayer(tr("That team is full. Choose another one."));
+}
+
+void VazaRezuScript::tellPlayer(const QString& message)
+{
+    PopupBox::show(scene(), message).dialog()->raise(++m_frontOrder);
 }
 
 void VazaRezuScript::toggleChatScreen()
@@ -581,6 +590,7 @@ void VazaRezuScript::wireTurns(const Services& services)
                 m_roster.refreshPlayersFromReconcile();
             },
         .fireLeave = [this] { m_playerListPanel.close(); },
+        .tell = [this](const QString& message) { tellPlayer(message); },
         .portrait = [this] { return m_portrait; },
         .saveStats = services.saveStats,
         .clearPlayerData = services.clearPlayerData,

@@ -163,6 +163,9 @@ public:
     void joinTeam(int team);
     /// The server refused the join: the team has its share of the seats.
     void teamIsFull();
+    /// A notice with an OK button in front of every panel of the screen, for a request that the
+    /// server refused; the panel behind stays as it was.
+    void tellPlayer(const QString& message);
 
     Q_INVOKABLE void toggleChatScreen();
     Q_INVOKABLE void showMessagesScreen();

@@ -3,6 +3,7 @@
 // are CaptionsTest.cpp's.
 
 #include "PlayFixture.h"
+#include "UtilsClasses/PopupBox.h"
 #include "match/PairSettlement.h"
 #include "presentation/cards/CloseCard.h"
 
@@ -384,6 +385,11 @@ TEST_F(Turns, AFailedCopyIsAskedForAgainOfTheFinishedGame)
     ASSERT_TRUE(advanceUntil([&] { return http.sentTo("/copy/") == 1 && screen->playerListPanel()->isVisible(); }));
     EXPECT_EQ(screen, old) << "the player stays on the game over";
     EXPECT_EQ(session.game->id, 0) << "the finished game was left";
+    auto* notice = screen->scene().find<PopupBox>();
+    ASSERT_TRUE(notice && notice->dialog()->isVisible()) << "the player is told";
+    EXPECT_EQ(notice->text()->text().toStdString(), "The game could not be repeated. Please try again.");
+    advance(5s);
+    EXPECT_EQ(http.sentTo("/copy/"), 1) << "nothing asks again until the player does";
 
     const int leaves = http.sentTo("/remove/");
     screen->gameOver()->repeatSameGame();

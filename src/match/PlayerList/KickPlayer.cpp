@@ -28,9 +28,12 @@ void KickPlayer::kick()
         return;
     run(m_games.leaveGame(
         m_session.game->id, m_player.id,
-        [](const std::string& answer, bool error) {
-            if (error)
+        [this, name = QString::fromStdString(m_player.name)](const std::string& answer, bool error) {
+            if (error) {
                 qCInfo(lcMatch) << "Kick player error:" << answer.c_str();
+                if (onRefused)
+                    onRefused(tr("%1 could not be removed from the game.").arg(name));
+            }
             return true;
         },
         m_connectionWarning));

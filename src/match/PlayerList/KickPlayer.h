@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace vellomar {
 
 class GameCom;
@@ -29,6 +31,9 @@ public:
     Q_INVOKABLE void kick();
     /// The cancel button.
     Q_INVOKABLE void cancel() { m_panel.close(); }
+
+    /// Tells the creator that the removal failed; the match screen sets it.
+    std::function<void(const QString&)> onRefused;
 
 private:
     const Session& m_session;

@@ -2,6 +2,7 @@
 
 #include "DataStructs/TextLimits.h"
 #include "UtilsClasses/BadWordFilter.h"
+#include "UtilsClasses/PopupBox.h"
 #include "com/ChatCom.h"
 #include "match/Log.h"
 #include "session/Session.h"
@@ -156,8 +157,12 @@ bool Messages::sentMessage(const QString& typed, int recipientOrTeam, bool team,
 {
     if (fromButton)
         m_sendButton.setVisible(true);
-    if (error)
-        return false; // the line stays in the input
+    if (error) {
+        // The line stays in the input to send again once the player chooses to; the notice
+        // stands in front of the panel that the match screen raised.
+        PopupBox::show(scene(), tr("Your message could not be sent.")).dialog()->raise(m_panel.stackOrder() + 1);
+        return false;
+    }
     QString name;
     if (team)
         name = QStringLiteral("Team ") + QString::number(recipientOrTeam);
