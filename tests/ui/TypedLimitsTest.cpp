@@ -130,9 +130,13 @@ TEST_P(TypedLimitsTest, TheNameTheSettingsAndTheNewGameTakeWhatTheServerTakes)
     typeBeyond(driver, QStringLiteral("Game name"), kTextLimits.gameName);
     ASSERT_TRUE(driver.click(QStringLiteral("Next")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Customize"), 10000)) << AppWindowTest::names(driver);
+    // Each screen's Next, once the screen before it, with a Next of its own, has gone.
+    const auto oneNext = [&driver] { return driver.names().count(QStringLiteral("Next")) == 1; };
+    ASSERT_TRUE(driver.waitUntil(oneNext, 10000)) << AppWindowTest::names(driver);
     driver.settle(500);
     ASSERT_TRUE(driver.click(QStringLiteral("Next")));
     typeBeyond(driver, QStringLiteral("Game name"), kTextLimits.gameName, QStringLiteral("G"));
+    ASSERT_TRUE(driver.waitUntil(oneNext, 10000)) << AppWindowTest::names(driver);
     driver.settle(300);
     ASSERT_TRUE(driver.click(QStringLiteral("Next")));
     ASSERT_TRUE(driver.waitUntil([this] { return app->session().game && app->session().game->id > 0; }, 10000))
