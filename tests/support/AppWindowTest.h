@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/Application.h"
+#include "app/ScreenItems.h"
 #include "app/Window.h"
 #include "support/FakeMachine.h"
 #include "support/WindowDriver.h"
 
+#include <QQuickItem>
 #include <QSize>
 #include <QString>
 #include <gtest/gtest.h>
@@ -62,6 +64,18 @@ struct AppWindowTest : ::testing::Test {
         return driver;
     }
 
+    /// Whether a text on screen reads `text`.
+    [[nodiscard]] bool shows(const QString& text) const
+    {
+        bool found = false;
+        screenItems::walk(window->quickWindow()->contentItem(), [&](QQuickItem* item) {
+            if (!found && screenItems::shown(item) && item->inherits("QQuickText")
+                && item->property("text").toString() == text)
+                found = true;
+            return !found;
+        });
+        return found;
+    }
     /// What is on screen, for a failure message.
     static std::string names(const WindowDriver& driver)
     {

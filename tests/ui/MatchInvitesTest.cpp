@@ -129,18 +129,6 @@ struct RefusedInvitesTest : AppWindowTest {
         AppWindowTest::TearDown();
         server.reset();
     }
-    /// Whether a text on screen reads `text`.
-    [[nodiscard]] bool shows(const QString& text) const
-    {
-        bool found = false;
-        screenItems::walk(window->quickWindow()->contentItem(), [&](QQuickItem* item) {
-            if (!found && screenItems::shown(item) && item->inherits("QQuickText")
-                && item->property("text").toString() == text)
-                found = true;
-            return !found;
-        });
-        return found;
-    }
 };
 
 // The refusal is logged as a warning: no guard here.

@@ -65,18 +65,6 @@ struct MatchRefusalsTest : AppWindowTest {
         server.reset();
     }
     VazaRezuScript* screen() { return app->engine().activeScene()->find<VazaRezuScript>(); }
-    /// Whether a text on screen reads `text`.
-    [[nodiscard]] bool shows(const QString& text) const
-    {
-        bool found = false;
-        screenItems::walk(window->quickWindow()->contentItem(), [&](QQuickItem* item) {
-            if (!found && screenItems::shown(item) && item->inherits("QQuickText")
-                && item->property("text").toString() == text)
-                found = true;
-            return !found;
-        });
-        return found;
-    }
     /// Presses the OK of the newest notice: the roster behind the chat has an OK of its own,
     /// which the notice covers.
     bool pressNoticeOk(WindowDriver& driver) const

@@ -112,16 +112,7 @@ struct SocialWindowTest : AppWindowTest {
     /// Whether a control of that name, or a text that reads so, is on screen.
     [[nodiscard]] bool shows(const WindowDriver& driver, const QString& text) const
     {
-        if (driver.find(text))
-            return true;
-        bool found = false;
-        screenItems::walk(window->quickWindow()->contentItem(), [&](QQuickItem* item) {
-            if (!found && screenItems::shown(item) && item->inherits("QQuickText")
-                && item->property("text").toString() == text)
-                found = true;
-            return !found;
-        });
-        return found;
+        return driver.find(text) || AppWindowTest::shows(text);
     }
     [[nodiscard]] bool shows(const WindowDriver& driver, const char* text) const
     {
