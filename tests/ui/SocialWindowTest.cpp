@@ -88,6 +88,17 @@ struct SocialWindowTest : AppWindowTest {
         return game;
     }
     /// The device's last known place, and a game of Ruth's there, "Tapas and pairs".
+    /// Join Game, Games Near Me, then the nearby game of that name: its information shows and
+    /// settles.
+    void openNearbyGame(WindowDriver& driver, const QString& name)
+    {
+        ASSERT_TRUE(driver.pick(QStringLiteral("Join Game"), QStringLiteral("Games Near Me"))) << names(driver);
+        ASSERT_TRUE(driver.waitFor(name)) << names(driver);
+        driver.settle(400);
+        ASSERT_TRUE(driver.click(name));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Join this Game?"))) << names(driver);
+        driver.settle(400);
+    }
     void ruthsGameNearby()
     {
         app->files().userData.saveLastLocData(LastLoc {40.5F, -3.7F});
@@ -265,10 +276,7 @@ TEST_F(SocialWindowTest, NoGamesNearThePlayerSaysSoWithoutAskingForAnotherName)
     const QString nameNone = QStringLiteral("No open games were found. Try another name, or create one!");
     WindowDriver driver = showMainScreen();
 
-    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
+    ASSERT_TRUE(driver.pick(QStringLiteral("Join Game"), QStringLiteral("Games Near Me"))) << names(driver);
     ASSERT_TRUE(waitToSee(driver, nearNone, 8000)) << names(driver);
     EXPECT_FALSE(shows(driver, nameNone));
     EXPECT_FALSE(shows(driver, "Pairs far away"));
@@ -293,12 +301,7 @@ TEST_F(SocialWindowTest, AJoinFromTheSearchSaysTheServerIsSlowAndGoesOn)
     WarningGuard guard;
     ruthsGameNearby();
     WindowDriver driver = showMainScreen();
-    ASSERT_TRUE(driver.pick(QStringLiteral("Join Game"), QStringLiteral("Games Near Me"))) << names(driver);
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
-    driver.settle(400);
-    ASSERT_TRUE(driver.click(QStringLiteral("Tapas and pairs")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Join this Game?"))) << names(driver);
-    driver.settle(400);
+    ASSERT_NO_FATAL_FAILURE(openNearbyGame(driver, QStringLiteral("Tapas and pairs")));
     http->holdIf = [](const std::string& request) { return request.find("/join/") != std::string::npos; };
     ASSERT_TRUE(driver.click(QStringLiteral("Join")));
     ASSERT_TRUE(driver.waitFor(kSlowServer, 13000)) << names(driver);
@@ -344,15 +347,7 @@ TEST_F(SocialWindowTest, ALateCheckOfTheStoredUserLeavesTheGameJoinedFromTheSear
     WindowDriver driver = showMainScreen();
     ASSERT_TRUE(driver.waitUntil([&] { return http->held() == 1; }, 10000)) << "the retry is on its way";
 
-    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
-    driver.settle(400);
-    ASSERT_TRUE(driver.click(QStringLiteral("Tapas and pairs")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Join this Game?"))) << names(driver);
-    driver.settle(400);
+    ASSERT_NO_FATAL_FAILURE(openNearbyGame(driver, QStringLiteral("Tapas and pairs")));
     ASSERT_TRUE(driver.click(QStringLiteral("Join")));
     ASSERT_TRUE(driver.waitUntil([&] { return app->session().pd.has_value(); }, 8000)) << names(driver);
 
@@ -380,15 +375,7 @@ TEST_F(SocialWindowTest, AJoinFromTheSearchThatTheServerRefusesLeadsBackToTheLis
     nearby.x = -3.7;
     const Game game = server->createGame(server->createUser("Ruth"), nearby);
     WindowDriver driver = showMainScreen();
-    ASSERT_TRUE(driver.click(QStringLiteral("Join Game")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Games Near Me")));
-    driver.settle(300);
-    ASSERT_TRUE(driver.click(QStringLiteral("Games Near Me")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Tapas and pairs"))) << names(driver);
-    driver.settle(400);
-    ASSERT_TRUE(driver.click(QStringLiteral("Tapas and pairs")));
-    ASSERT_TRUE(driver.waitFor(QStringLiteral("Join this Game?"))) << names(driver);
-    driver.settle(300);
+    ASSERT_NO_FATAL_FAILURE(openNearbyGame(driver, QStringLiteral("Tapas and pairs")));
     // The last seats go while Ann reads the game.
     fill(game);
     ASSERT_TRUE(driver.click(QStringLiteral("Join")));
