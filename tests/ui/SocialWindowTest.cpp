@@ -25,6 +25,7 @@
 #include "support/InProcessServer.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vellomar::testing {
 namespace {
@@ -217,6 +219,57 @@ TEST_F(SocialWindowTest, TheFriendsPanelIsOneDialogThatEveryWayOutLeadsBackTo)
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"))) << names(driver);
     driver.settle(400);
     EXPECT_FALSE(shows(driver, "Add Friend")) << names(driver);
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The friends' rows are made from the list's template: the kit's own look until the player picks
+// a theme, then that theme's row image behind a name in its header font, and back again when the
+// player goes back to another.
+TEST_F(SocialWindowTest, TheFriendsRowsWearTheRowLookOfTheThemePicked)
+{
+    WarningGuard guard;
+    befriend(ann, server->createUser("Bob"));
+    WindowDriver driver = showMainScreen();
+    const auto friendRow = [&]() -> QQuickItem* {
+        if (!driver.click(QStringLiteral("Friends")) || !driver.waitFor(QStringLiteral("Bob")))
+            return nullptr;
+        driver.settle(300);
+        return driver.find(QStringLiteral("Bob"));
+    };
+    const auto titleFont = [](QQuickItem* row) {
+        QString family;
+        screenItems::walk(row, [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == QLatin1String("Bob"))
+                family = item->property("font").value<QFont>().family();
+            return family.isEmpty();
+        });
+        return family;
+    };
+    const auto closeFriends = [&] {
+        return driver.click(QStringLiteral("Close"))
+            && driver.waitUntil([&] { return !main().friendsPanel()->isVisible(); }) && (driver.settle(500), true);
+    };
+    QQuickItem* row = friendRow();
+    ASSERT_TRUE(row) << names(driver);
+    for (const Theme& theme : {stoneTheme(), cartoonTheme()})
+        EXPECT_FALSE(drawsImage(row, theme.scrollItemBackground)) << "no theme was picked on this screen yet";
+    ASSERT_TRUE(closeFriends());
+
+    for (const auto& [name, theme] : {std::pair {"Cartoon", cartoonTheme()}, std::pair {"Stone", stoneTheme()}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << names(driver);
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Theme %1").arg(QLatin1String(name))));
+        ASSERT_TRUE(driver.click(QStringLiteral("Theme %1").arg(QLatin1String(name))));
+        ASSERT_TRUE(driver.click(QStringLiteral("Save")));
+        ASSERT_TRUE(driver.waitUntil([&] { return !main().settings()->settingsPanel()->isVisible(); }));
+        driver.settle(600); // the settings ease out
+        row = friendRow();
+        ASSERT_TRUE(row) << names(driver);
+        EXPECT_TRUE(drawsImage(row, theme.scrollItemBackground));
+        EXPECT_EQ(titleFont(row).toStdString(), theme.textFont.toStdString());
+        driver.save(QStringLiteral("main-friends-rows-%1.png").arg(theme.name));
+        ASSERT_TRUE(closeFriends());
+    }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
