@@ -362,8 +362,8 @@ TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
     ASSERT_TRUE(driver.click(QStringLiteral("Load set")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Saved sets OK"))) << names(driver);
     driver.settle(400);
-    EXPECT_TRUE(drawsImage(driver.find(QStringLiteral("Saved sets OK"))->window()->contentItem(),
-        cartoon.popupPanelBackground2));
+    EXPECT_TRUE(drawsImage(
+        driver.find(QStringLiteral("Saved sets OK"))->window()->contentItem(), cartoon.popupPanelBackground2));
     driver.save(QStringLiteral("pictures-sets-unreadable.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Saved sets OK")));
     EXPECT_TRUE(driver.waitUntil([&] { return !c.sets()->setsMessage()->isVisible(); }));
