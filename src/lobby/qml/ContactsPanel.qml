@@ -72,7 +72,7 @@ LobbyDialog {
                 Body {
                     anchors.left: parent.left
                     anchors.right: mark.left
-                    anchors.leftMargin: 14
+                    anchors.leftMargin: 14 + (row.look.source.length > 0 ? Theme.corner / 2 : 0) // clear of round ends
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     wrapMode: Text.NoWrap
