@@ -61,7 +61,7 @@ QString view(const char* module, const char* file)
     return QStringLiteral("qrc:/qt/qml/Vellomar/%1/qml/%2").arg(QLatin1String(module), QLatin1String(file));
 }
 /// The panels that open from the main screen, handed to it through its hooks.
-void addPanels(Application& app, Scene& scene, MainScreen& main)
+void addPanels(Application& app, Scene& scene, MainScreen& main, ThemeHandler& theme)
 {
     Session& session = app.session();
     ServerClient& server = app.server();
@@ -121,7 +121,12 @@ void addPanels(Application& app, Scene& scene, MainScreen& main)
     main.leavingForGame = [&invitation, &inProgress] { return invitation.leaving() || inProgress.leaving(); };
     panels.resume = &resume;
 
-    panels.contacts = &scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
+    auto& contacts = scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
+    panels.contacts = &contacts;
+
+    // The lists' rows are made from templates that the theme restyles when the player picks one.
+    theme.templates.mainFriendRow = friends.rowTemplate();
+    theme.templates.contactRow = contacts.rowTemplate();
 
     // The user's own card backs from the designer, for the pickers of a new game.
     scene.add<CustomCardLoader>(session, server.pictures).connectionWarning = main.connectionWarning();
@@ -258,7 +263,7 @@ void registerScenes(Application& app)
             .quit = app.services().quit,
             .appVersion = QCoreApplication::applicationVersion(),
         });
-        addPanels(app, scene, main);
+        addPanels(app, scene, main, theme);
         // The theme names of the settings fit their tiles at one size, measured again in each
         // theme's font.
         scene.add<TextResizer>(main.settings()->themeNames(), app.canvasScale());
@@ -275,7 +280,7 @@ void registerScenes(Application& app)
     engine.registerScene(QString(SceneNames::SearchGames), [&app, &locator, &searchMode](Scene& scene) {
         Session& session = app.session();
         ServerClient& server = app.server();
-        scene.add<ThemeHandler>(session, app.theme());
+        auto& theme = scene.add<ThemeHandler>(session, app.theme());
         auto& sounds = scene.add<UISounds>(session, app.sounds());
         sounds.setButtonThemeSound(session.user);
         auto& info = scene.add<GameInfoScript>(GameInfoScript::Services {
@@ -285,6 +290,7 @@ void registerScenes(Application& app)
             return LocationService::Fix {place.lat, place.lon};
         });
         search.searchByLocation = searchMode.searchByLocation;
+        theme.templates.gameSearchRow = search.rowTemplate();
         search.sounds = &sounds;
         info.panel = search.gameInfoModal();
         info.connectionWarning = search.connectionWarning();
@@ -299,7 +305,7 @@ void registerScenes(Application& app)
         const QString name = QString(SceneNames::Match) + QLatin1String(orientation);
         engine.registerScene(name, [&app, &loader, name](Scene& scene) {
             Session& session = app.session();
-            scene.add<ThemeHandler>(session, app.theme());
+            auto& theme = scene.add<ThemeHandler>(session, app.theme());
             scene.add<Tiltable>(app.orientation());
             auto& ui = scene.add<UISounds>(session, app.sounds());
             ui.setButtonThemeSound(session.user);
@@ -359,6 +365,9 @@ void registerScenes(Application& app)
                 .friendInvites = &friendInvites,
                 .friendInvitePanel = friendInvites.panel(),
                 .view = view("Lobby", "MatchInvitePanels.qml")});
+            theme.playerTurnBox = match.playerTurnBox();
+            theme.templates.friendRow = friendInvites.rowTemplate();
+            theme.templates.contactRow = contacts.rowTemplate();
             match.table().setSounds(&sounds);
             match.stage()->setSounds(&cardSounds); // the table's cards and the demo's
             match.stage()->setScreenScaler(&scene.add<ScreenScaler>());

@@ -76,6 +76,11 @@ PictureSetPanels::PictureSetPanels(Images& screen, PersistentData::ImagesPreset&
     m_presetDescription.setCharacterLimit(static_cast<int>(kTextLimits.setName));
     // A problem with the sets shows above the panel it came from.
     m_setsMessage.raise(3);
+    // The theme restyles the panels by their tags: popups, and prompts and notices on the second.
+    for (Dialog* popup : {&m_savePresetPanel, &m_presetList, &m_presetGrid})
+        popup->setTag(QStringLiteral("PopupPanel"));
+    for (Dialog* prompt : {&m_deletePresetPanel, &m_setsMessage})
+        prompt->setTag(QStringLiteral("PopupPanel2"));
 }
 
 PictureSetPanels::~PictureSetPanels()

@@ -324,6 +324,15 @@ void ImageWidget::setTint(QColor tint)
     emit tintChanged();
 }
 
+ItemTemplate::ItemTemplate()
+{
+    setVisible(false);
+    m_title.setTag(QStringLiteral("TextHeader"));
+    // Members go before the base, each leaving its parent's children as it goes.
+    m_title.setParent(this);
+    m_detail.setParent(this);
+}
+
 void Animator::setTrigger(const QString& name)
 {
     m_state = name;

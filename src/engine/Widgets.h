@@ -346,6 +346,19 @@ private:
     QColor m_tint {Qt::white};
 };
 
+/// A hidden widget from which a list makes its rows: the rows draw its image (tinted by its
+/// tint, whose alpha is the rows' opacity) behind their texts, in the fonts of its texts. An
+/// empty image leaves the rows the kit's own look. The texts are its children, as the theme's
+/// pass over the templates finds them; the title carries the "TextHeader" tag.
+class ItemTemplate : public ImageWidget {
+    Q_OBJECT
+    WIDGET(Label, title)
+    WIDGET(Label, detail)
+
+public:
+    ItemTemplate();
+};
+
 /// Named triggers that QML turns into looks (a panel sliding out on "Leave"). Triggers decide
 /// nothing: the C++ side waits its own time.
 class Animator : public QObject {

@@ -23,6 +23,8 @@ class FriendListBase : public Component {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     WIDGET(Dialog, loadingPanel)
+    /// The rows' template, which the theme restyles.
+    WIDGET(ItemTemplate, rowTemplate)
 
 public:
     static constexpr Seconds kRefreshPeriod {10};

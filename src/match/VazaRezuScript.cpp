@@ -75,6 +75,7 @@ VazaRezuScript::VazaRezuScript(Scene& scene, Services services)
     m_playerListPanel.setTag(QStringLiteral("PopupPanel"));
     m_errorModal.setTag(QStringLiteral("PopupPanel2"));
     m_connectionWarning.setTag(QStringLiteral("ModalPanel"));
+    m_playerTurnBox.setTag(QStringLiteral("PlayerTurn"));
 
     m_waitingRoom->setConnectionWarning(&m_connectionWarning);
     m_waitingRoom->setScreen({

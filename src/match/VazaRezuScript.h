@@ -60,6 +60,8 @@ class VazaRezuScript : public Component, public MatchChat, public CardTable {
     Q_PROPERTY(QObject* buttonSounds READ buttonSounds CONSTANT)
     WIDGET(Label, gameName)
     WIDGET(Label, playerTurn)
+    /// The turn banner's image, which the theme gives its turn box.
+    WIDGET(ImageWidget, playerTurnBox)
     WIDGET(Dialog, playerListPanel)
     WIDGET(Dialog, errorModal)
     WIDGET(Label, errorMessage)

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,6 +233,16 @@ QStringList WarningGuard::warnings() const
 {
     QMutexLocker lock(&warningLock);
     return collected ? *collected : QStringList();
+}
+
+bool drawsImage(QQuickItem* item, const QString& source)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return false;
+    if (item->inherits("QQuickImage") && item->property("source").toUrl().toString().startsWith(source + '/'))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return drawsImage(child, source); });
 }
 
 } // namespace vellomar::testing

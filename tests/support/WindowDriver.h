@@ -55,6 +55,10 @@ private:
     QPointer<QQuickWindow> m_window;
 };
 
+/// Whether `item` or a shown item inside it draws the theme's sprite `source` (at any pixel
+/// density).
+[[nodiscard]] bool drawsImage(QQuickItem* item, const QString& source);
+
 /// Fails the test that holds it when Qt reported any warning while it lived (a QML warning, a
 /// missing image, a binding loop).
 class WarningGuard {

@@ -309,20 +309,10 @@ TEST_F(MainScreenWindowTest, TheBackdropAloneIsDrawnPixelForPixel)
         EXPECT_EQ(shot.pixel(at) & 0xffffffU, painted.pixel(at) & 0xffffffU) << at.x() << "," << at.y();
 }
 
-/// Whether a shown image of the window draws `source` (at any pixel density).
-bool drawsImage(QQuickItem* item, const QString& source)
-{
-    if (!item->isVisible() || item->opacity() == 0)
-        return false;
-    if (item->inherits("QQuickImage") && item->property("source").toUrl().toString().startsWith(source + '/'))
-        return true;
-    const QList<QQuickItem*> children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return drawsImage(child, source); });
-}
-
 // The theme that the player picks restyles the screen's widgets by their tags: the game buttons
 // take the theme's button sprites, and the dialogs their popup backgrounds, the prompts the
-// second one; the open settings dialog draws its panel from the theme's image.
+// second one; the open settings dialog draws its panel from the theme's image. The templates of
+// the lists' rows take the theme's row image and font.
 TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
 {
     WarningGuard guard;
@@ -366,6 +356,16 @@ TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
     for (const Dressed& each : dressed) {
         ASSERT_TRUE(each.dialog) << each.panel;
         EXPECT_EQ(each.dialog->sprite().toStdString(), each.sprite.toStdString()) << each.panel;
+    }
+    // And the templates of the lists' rows: the theme's row image and header font.
+    const std::pair<const char*, ItemTemplate*> templates[] = {
+        {"friend row", qobject_cast<MainScreenFriendList*>(panels.friends)->rowTemplate()},
+        {"contact row", qobject_cast<ContactsList*>(panels.contacts)->rowTemplate()},
+    };
+    for (const auto& [row, look] : templates) {
+        EXPECT_EQ(look->source().toStdString(), cartoon.scrollItemBackground.toStdString()) << row;
+        EXPECT_EQ(look->title()->fontFamily().toStdString(), cartoon.textFont.toStdString()) << row;
+        EXPECT_EQ(look->detail()->fontFamily().toStdString(), cartoon.textFont.toStdString()) << row;
     }
     driver.save(QStringLiteral("main-settings-tagged-cartoon.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();

@@ -2,6 +2,7 @@
 // played by clicks against the game server.
 
 #include "app/Application.h"
+#include "app/ScreenItems.h"
 #include "app/Window.h"
 #include "com/RequestFrame.h"
 #include "match/GameOver.h"
@@ -219,6 +220,17 @@ TEST_P(MatchPanelsInBothOrientations, ShowEveryNameAndLineAsWritten)
     EXPECT_EQ(screen->friendCandidates()->inviteToFriends()->sprite().toStdString(),
         shown.popupPanelBackground.toStdString());
     EXPECT_EQ(screen->sms()->sendSMSPanel()->sprite().toStdString(), shown.popupPanelBackground.toStdString());
+    // The turn banner draws the theme's turn box behind its text.
+    EXPECT_EQ(screen->playerTurnBox()->source().toStdString(), shown.playerTurnBox.toStdString());
+    QQuickItem* banner = nullptr;
+    screenItems::walk(window->quickWindow()->contentItem(), [&](QQuickItem* item) {
+        if (screenItems::shown(item) && item->inherits("QQuickText")
+            && item->property("text").toString() == screen->playerTurn()->text())
+            banner = item->parentItem()->parentItem();
+        return !banner;
+    });
+    ASSERT_TRUE(banner) << "no banner reads " << screen->playerTurn()->text().toStdString();
+    EXPECT_TRUE(drawsImage(banner, shown.playerTurnBox));
     driver.settle(400);
     driver.save(QStringLiteral("match-waiting-%1.png").arg(suffix));
     EXPECT_TRUE(driver.find(QStringLiteral("<b>Player</b> two"))) << driver.names().join(", ").toStdString();

@@ -21,11 +21,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace vellomar::testing {
 namespace {
@@ -322,8 +324,19 @@ TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
         {c.pleaseWaitPanel(), nullptr, "pictures-please-wait.png", cartoon.modalPanel},
         {c.connectionWarning(), "Hide connection notice", "pictures-connection.png", cartoon.modalPanel},
     };
-    // The screen's dialogs wear the theme's backgrounds, by their tags.
+    // The screen's dialogs wear the theme's backgrounds, by their tags; so do the saved sets'
+    // panels, which the screen keeps in a part of its own.
     EXPECT_EQ(c.captions()->selectImagePanel()->sprite().toStdString(), cartoon.popupPanelBackground.toStdString());
+    PictureSetPanels& sets = *c.sets();
+    const std::tuple<const char*, Dialog*, QString> setPanels[] = {
+        {"save", sets.savePresetPanel(), cartoon.popupPanelBackground},
+        {"list", sets.presetList(), cartoon.popupPanelBackground},
+        {"grid", sets.presetGrid(), cartoon.popupPanelBackground},
+        {"delete", sets.deletePresetPanel(), cartoon.popupPanelBackground2},
+        {"message", sets.setsMessage(), cartoon.popupPanelBackground2},
+    };
+    for (const auto& [name, panel, sprite] : setPanels)
+        EXPECT_EQ(panel->sprite().toStdString(), sprite.toStdString()) << name;
     for (const Notice& notice : notices) {
         EXPECT_EQ(notice.dialog->sprite().toStdString(), notice.sprite.toStdString()) << notice.file;
         notice.dialog->show();
@@ -349,6 +362,8 @@ TEST_F(PictureScreenTest, EveryNoticeOfTheScreenShowsWithAWayOut)
     ASSERT_TRUE(driver.click(QStringLiteral("Load set")));
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Saved sets OK"))) << names(driver);
     driver.settle(400);
+    EXPECT_TRUE(drawsImage(
+        driver.find(QStringLiteral("Saved sets OK"))->window()->contentItem(), cartoon.popupPanelBackground2));
     driver.save(QStringLiteral("pictures-sets-unreadable.png"));
     ASSERT_TRUE(driver.click(QStringLiteral("Saved sets OK")));
     EXPECT_TRUE(driver.waitUntil([&] { return !c.sets()->setsMessage()->isVisible(); }));

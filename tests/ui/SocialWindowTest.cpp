@@ -25,6 +25,7 @@
 #include "support/InProcessServer.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vellomar::testing {
 namespace {
@@ -666,6 +668,71 @@ TEST_F(SocialContactsTest, AFriendInvitationGoesToTheChosenContacts)
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
         QStringLiteral("Please join me in Vellomar! https://vellomar.example/?friend=")
             + QString::fromStdString(ann.friend_code));
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The rows of the friends and of the contacts are made from their lists' templates: the kit's own
+// look until the player picks a theme, then that theme's row image behind names in its header
+// font, and back again when the player goes back to another.
+TEST_F(SocialContactsTest, TheRowsOfTheListsWearTheRowLookOfTheThemePicked)
+{
+    WarningGuard guard;
+    befriend(ann, server->createUser("Bob"));
+    WindowDriver driver = showMainScreen();
+    const auto openFriends = [&]() -> QQuickItem* {
+        if (!driver.click(QStringLiteral("Friends")) || !driver.waitFor(QStringLiteral("Bob")))
+            return nullptr;
+        driver.settle(300);
+        return driver.find(QStringLiteral("Bob"));
+    };
+    const auto fontOf = [](QQuickItem* row, const QString& text) {
+        QString family;
+        screenItems::walk(row, [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->property("text").toString() == text)
+                family = item->property("font").value<QFont>().family();
+            return family.isEmpty();
+        });
+        return family;
+    };
+    const auto closeFriends = [&] {
+        return driver.click(QStringLiteral("Close"))
+            && driver.waitUntil([&] { return !main().friendsPanel()->isVisible(); }) && (driver.settle(500), true);
+    };
+    QQuickItem* row = openFriends();
+    ASSERT_TRUE(row) << names(driver);
+    for (const Theme& theme : {stoneTheme(), cartoonTheme()})
+        EXPECT_FALSE(drawsImage(row, theme.scrollItemBackground)) << "no theme was picked on this screen yet";
+    ASSERT_TRUE(closeFriends());
+
+    Dialog& contacts = *panel<ContactsList>(&LobbyPanels::contacts).contactsPanel();
+    for (const auto& [name, theme] : {std::pair {"Cartoon", cartoonTheme()}, std::pair {"Stone", stoneTheme()}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << names(driver);
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Theme %1").arg(QLatin1String(name))));
+        ASSERT_TRUE(driver.click(QStringLiteral("Theme %1").arg(QLatin1String(name))));
+        ASSERT_TRUE(driver.click(QStringLiteral("Save")));
+        ASSERT_TRUE(driver.waitUntil([&] { return !main().settings()->settingsPanel()->isVisible(); }));
+        driver.settle(600); // the settings ease out
+        row = openFriends();
+        ASSERT_TRUE(row) << names(driver);
+        EXPECT_TRUE(drawsImage(row, theme.scrollItemBackground));
+        EXPECT_EQ(fontOf(row, QStringLiteral("Bob")).toStdString(), theme.textFont.toStdString());
+        driver.save(QStringLiteral("main-friends-rows-%1.png").arg(theme.name));
+
+        ASSERT_TRUE(driver.click(QStringLiteral("Invite from Contacts")));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("amy Beta"))) << names(driver);
+        driver.settle(400);
+        row = driver.find(QStringLiteral("amy Beta"));
+        EXPECT_TRUE(drawsImage(row, theme.scrollItemBackground));
+        EXPECT_EQ(fontOf(row, QStringLiteral("amy Beta")).toStdString(), theme.textFont.toStdString());
+        driver.save(QStringLiteral("main-contacts-rows-%1.png").arg(theme.name));
+        driver.key(Qt::Key_Escape);
+        ASSERT_TRUE(driver.waitUntil([&] { return !contacts.isVisible(); }));
+        driver.settle(500);
+        if (main().friendsPanel()->isVisible()) {
+            ASSERT_TRUE(closeFriends());
+        }
+    }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

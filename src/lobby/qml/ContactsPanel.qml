@@ -44,28 +44,40 @@ LobbyDialog {
             emptyText: panel.contacts.bookMissing
                 ? qsTr("No address book is set up on this device.")
                 : qsTr("Your address book has nobody with a phone number.")
+            // A row wears its template's image and font where the theme gave it them.
             delegate: Rectangle {
                 id: row
                 required property int index
                 required property string fullName
                 required property bool selected
+                readonly property var look: panel.contacts.rowTemplate
                 width: ListView.view.width - 10
                 height: Theme.target
                 radius: Theme.corner / 2
                 color: row.selected ? Theme.accent : (hover.hovered ? Theme.panelRaised : "transparent")
                 border.color: Theme.edge
-                border.width: 1
+                border.width: row.look.source.length > 0 ? 0 : 1
+                Image {
+                    anchors.fill: parent
+                    z: -1
+                    visible: row.look.source.length > 0 && !row.selected
+                    opacity: row.look.tint.a
+                    source: visible ? row.look.source + "/" + Theme.spriteScale : ""
+                    sourceSize.width: width * Theme.spriteScale
+                    sourceSize.height: height * Theme.spriteScale
+                }
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: row.fullName
                 Accessible.checked: row.selected
                 Body {
                     anchors.left: parent.left
                     anchors.right: mark.left
-                    anchors.leftMargin: 14
+                    anchors.leftMargin: 14 + (row.look.source.length > 0 ? Theme.corner / 2 : 0) // clear of round ends
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     wrapMode: Text.NoWrap
                     color: row.selected ? Theme.onAccent : Theme.text
+                    font.family: row.look.title.fontFamily.length > 0 ? row.look.title.fontFamily : Theme.bodyFont
                     text: row.fullName
                 }
                 Text {

@@ -85,8 +85,10 @@ std::vector<Widget*> ThemeHandler::shownWidgets() const
     // A screen's widgets are the members its components show to QML, and their children. A
     // dialog stands in its screen whether it is open or closed, as its panel's image does: a
     // closed one takes the theme too, or it would open in the look of the theme before.
+    // A component may keep some of its widgets in a part of its own that is no component (the
+    // picture screen's saved sets): the part's widgets stand in the screen as well.
     std::vector<Widget*> widgets;
-    std::unordered_set<const Widget*> seen;
+    std::unordered_set<const QObject*> seen;
     const std::function<void(Widget*)> visit = [&](Widget* widget) {
         if (!widget || !(widget->isVisible() || qobject_cast<Dialog*>(widget)) || !seen.insert(widget).second)
             return;
@@ -94,17 +96,22 @@ std::vector<Widget*> ThemeHandler::shownWidgets() const
         for (Widget* child : childWidgets(*widget))
             visit(child);
     };
-    for (const auto& component : scene().components()) {
-        if (component->isDestroyed() || !component->isEnabled())
-            continue;
-        const QMetaObject* meta = component->metaObject();
+    const std::function<void(QObject&)> visitMembers = [&](QObject& owner) {
+        const QMetaObject* meta = owner.metaObject();
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             if (!(property.metaType().flags() & QMetaType::PointerToQObject))
                 continue;
-            visit(qobject_cast<Widget*>(property.read(component.get()).value<QObject*>()));
+            QObject* member = property.read(&owner).value<QObject*>();
+            if (auto* widget = qobject_cast<Widget*>(member))
+                visit(widget);
+            else if (member && !qobject_cast<Component*>(member) && seen.insert(member).second)
+                visitMembers(*member);
         }
-    }
+    };
+    for (const auto& component : scene().components())
+        if (!component->isDestroyed() && component->isEnabled())
+            visitMembers(*component);
     return widgets;
 }
 
