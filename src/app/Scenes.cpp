@@ -61,7 +61,7 @@ QString view(const char* module, const char* file)
     return QStringLiteral("qrc:/qt/qml/Vellomar/%1/qml/%2").arg(QLatin1String(module), QLatin1String(file));
 }
 /// The panels that open from the main screen, handed to it through its hooks.
-void addPanels(Application& app, Scene& scene, MainScreen& main, ThemeHandler& theme)
+void addPanels(Application& app, Scene& scene, MainScreen& main)
 {
     Session& session = app.session();
     ServerClient& server = app.server();
@@ -121,12 +121,7 @@ void addPanels(Application& app, Scene& scene, MainScreen& main, ThemeHandler& t
     main.leavingForGame = [&invitation, &inProgress] { return invitation.leaving() || inProgress.leaving(); };
     panels.resume = &resume;
 
-    auto& contacts = scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
-    panels.contacts = &contacts;
-
-    // The lists' rows are made from templates that the theme restyles when the player picks one.
-    theme.templates.mainFriendRow = friends.rowTemplate();
-    theme.templates.contactRow = contacts.rowTemplate();
+    panels.contacts = &scene.add<ContactsList>(session, app.addressBook(), app.urlOpener(), app.settings().webSite);
 
     // The user's own card backs from the designer, for the pickers of a new game.
     scene.add<CustomCardLoader>(session, server.pictures).connectionWarning = main.connectionWarning();
@@ -263,7 +258,7 @@ void registerScenes(Application& app)
             .quit = app.services().quit,
             .appVersion = QCoreApplication::applicationVersion(),
         });
-        addPanels(app, scene, main, theme);
+        addPanels(app, scene, main);
         // The theme names of the settings fit their tiles at one size, measured again in each
         // theme's font.
         scene.add<TextResizer>(main.settings()->themeNames(), app.canvasScale());
@@ -280,7 +275,7 @@ void registerScenes(Application& app)
     engine.registerScene(QString(SceneNames::SearchGames), [&app, &locator, &searchMode](Scene& scene) {
         Session& session = app.session();
         ServerClient& server = app.server();
-        auto& theme = scene.add<ThemeHandler>(session, app.theme());
+        scene.add<ThemeHandler>(session, app.theme());
         auto& sounds = scene.add<UISounds>(session, app.sounds());
         sounds.setButtonThemeSound(session.user);
         auto& info = scene.add<GameInfoScript>(GameInfoScript::Services {
@@ -290,7 +285,6 @@ void registerScenes(Application& app)
             return LocationService::Fix {place.lat, place.lon};
         });
         search.searchByLocation = searchMode.searchByLocation;
-        theme.templates.gameSearchRow = search.rowTemplate();
         search.sounds = &sounds;
         info.panel = search.gameInfoModal();
         info.connectionWarning = search.connectionWarning();
@@ -366,8 +360,6 @@ void registerScenes(Application& app)
                 .friendInvitePanel = friendInvites.panel(),
                 .view = view("Lobby", "MatchInvitePanels.qml")});
             theme.playerTurnBox = match.playerTurnBox();
-            theme.templates.friendRow = friendInvites.rowTemplate();
-            theme.templates.contactRow = contacts.rowTemplate();
             match.table().setSounds(&sounds);
             match.stage()->setSounds(&cardSounds); // the table's cards and the demo's
             match.stage()->setScreenScaler(&scene.add<ScreenScaler>());

@@ -53,8 +53,6 @@ class ContactsList : public Component {
     Q_PROPERTY(bool reading READ reading NOTIFY bookChanged)
     Q_PROPERTY(int count READ count NOTIFY bookChanged)
     WIDGET(Dialog, contactsPanel)
-    /// The rows' template, which the theme restyles.
-    WIDGET(ItemTemplate, rowTemplate)
 
 public:
     /// `webSite` is the product's web site, for the links in the texts.

@@ -23,8 +23,6 @@ class FriendListBase : public Component {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     WIDGET(Dialog, loadingPanel)
-    /// The rows' template, which the theme restyles.
-    WIDGET(ItemTemplate, rowTemplate)
 
 public:
     static constexpr Seconds kRefreshPeriod {10};

@@ -38,8 +38,6 @@ class GameScrollList : public Component, public GameSearchList {
     WIDGET(Label, cardCount)
     WIDGET(Label, playerCount)
     WIDGET(InputField, searchedText)
-    /// The rows' template, which the theme restyles.
-    WIDGET(ItemTemplate, rowTemplate)
 
 public:
     static constexpr Seconds kRefreshPeriod {5};

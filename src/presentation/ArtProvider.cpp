@@ -12,6 +12,37 @@ ArtProvider::ArtProvider()
 {
     addKind(QStringLiteral("backdrop"), &paintBackdrop);
     addKind(QStringLiteral("widget"), &paintWidgetArt);
+    // "tinted/AARRGGBB/<art id>": another piece of art with its colours and alpha multiplied by
+    // the colour, as an item template's tint asks.
+    addKind(QStringLiteral("tinted"), [this](const QString& name, QSize size) {
+        const qsizetype slash = name.indexOf(QLatin1Char('/'));
+        bool valid = false;
+        const QRgb tint = name.left(slash).toUInt(&valid, 16);
+        if (slash < 0 || !valid)
+            return QImage();
+        return tinted(requestImage(name.mid(slash + 1), nullptr, size), tint);
+    });
+}
+
+QImage ArtProvider::tinted(const QImage& art, QRgb tint)
+{
+    QImage image = art.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int red = qRed(tint);
+    const int green = qGreen(tint);
+    const int blue = qBlue(tint);
+    const int alpha = qAlpha(tint);
+    // Premultiplied channels scale by the colour and by the alpha alike.
+    const auto scale
+        = [](int value, int factor, int alphaFactor) { return value * factor * alphaFactor / (255 * 255); };
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            line[x] = qRgba(scale(qRed(pixel), red, alpha), scale(qGreen(pixel), green, alpha),
+                scale(qBlue(pixel), blue, alpha), scale(qAlpha(pixel), 255, alpha));
+        }
+    }
+    return image;
 }
 
 void ArtProvider::addKind(const QString& kind, Painter painter)

@@ -18,9 +18,11 @@
 #include "lobby/StatsScreen.h"
 #include "lobby/WebLinks.h"
 #include "presentation/theme/Backdrops.h"
+#include "presentation/theme/ItemTemplates.h"
 #include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
 
+#include <QColor>
 #include <QFont>
 #include <QQuickItem>
 #include <QRectF>
@@ -357,16 +359,44 @@ TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
         ASSERT_TRUE(each.dialog) << each.panel;
         EXPECT_EQ(each.dialog->sprite().toStdString(), each.sprite.toStdString()) << each.panel;
     }
-    // And the templates of the lists' rows: the theme's row image and header font.
-    const std::pair<const char*, ItemTemplate*> templates[] = {
-        {"friend row", qobject_cast<MainScreenFriendList*>(panels.friends)->rowTemplate()},
-        {"contact row", qobject_cast<ContactsList*>(panels.contacts)->rowTemplate()},
+    // And the run's templates, from which every screen makes its rows afterwards: the rows' image
+    // and font, the small player row's tint, the slots', the card-back choice's and the saved
+    // sets' parts, and the please-wait image.
+    ItemTemplates& run = app->theme().templates();
+    const std::pair<const char*, ItemTemplate*> rows[] = {
+        {"game search", run.gameSearchRow()},
+        {"player", run.playerRow()},
+        {"second player", run.playerRowSecond()},
+        {"small player", run.playerRowSmall()},
+        {"team header", run.teamHeader()},
+        {"friend", run.friendRow()},
+        {"contact", run.contactRow()},
+        {"main friend", run.mainFriendRow()},
+        {"chat", run.chatRow()},
     };
-    for (const auto& [row, look] : templates) {
+    for (const auto& [row, look] : rows) {
         EXPECT_EQ(look->source().toStdString(), cartoon.scrollItemBackground.toStdString()) << row;
         EXPECT_EQ(look->title()->fontFamily().toStdString(), cartoon.textFont.toStdString()) << row;
-        EXPECT_EQ(look->detail()->fontFamily().toStdString(), cartoon.textFont.toStdString()) << row;
+        // The game search's row gives the font to its header only.
+        const bool searchRow = look == run.gameSearchRow();
+        EXPECT_EQ(look->detail()->fontFamily().isEmpty(), searchRow) << row;
     }
+    EXPECT_EQ(run.playerRowSmall()->tint(), QColor(255, 255, 225, 220));
+    EXPECT_EQ(run.playerRow()->tint(), QColor(Qt::white));
+    for (SlotTemplate* slot : {run.picSlotWithCaption(), run.picSlotNoCaption()}) {
+        EXPECT_EQ(slot->pictureBox()->source(), cartoon.imageBox);
+        EXPECT_EQ(slot->border()->source(), cartoon.picBorder);
+    }
+    EXPECT_EQ(run.picSlotWithCaption()->captionBox()->source(), cartoon.imageDescBox);
+    EXPECT_EQ(run.picSlotWithCaption()->captionField()->source(), cartoon.InputPanel);
+    EXPECT_EQ(run.picSlotWithCaption()->caption()->fontFamily(), cartoon.textFont);
+    EXPECT_TRUE(run.picSlotNoCaption()->captionBox()->source().isEmpty())
+        << "a slot without a caption has no box for one";
+    EXPECT_EQ(run.cardBackChoice()->source(), cartoon.toggle.defaultOuter);
+    EXPECT_EQ(run.cardBackChoice()->mark()->tint().alpha(), cartoon.toggle.defaultInner.isEmpty() ? 0 : 255);
+    EXPECT_EQ(run.picSetPanel()->title()->fontFamily(), cartoon.textFont);
+    EXPECT_FALSE(run.picSetPanel()->load()->sprite().isEmpty());
+    EXPECT_EQ(run.pleaseWait()->source(), cartoon.pleaseWaitBack);
     driver.save(QStringLiteral("main-settings-tagged-cartoon.png"));
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }

@@ -50,19 +50,19 @@ LobbyDialog {
                 required property int index
                 required property string fullName
                 required property bool selected
-                readonly property var look: panel.contacts.rowTemplate
+                readonly property var look: Theme.templates ? Theme.templates.contactRow : null
+                readonly property string sprite: look ? look.source : ""
                 width: ListView.view.width - 10
                 height: Theme.target
                 radius: Theme.corner / 2
                 color: row.selected ? Theme.accent : (hover.hovered ? Theme.panelRaised : "transparent")
                 border.color: Theme.edge
-                border.width: row.look.source.length > 0 ? 0 : 1
+                border.width: row.sprite.length > 0 ? 0 : 1
                 Image {
                     anchors.fill: parent
                     z: -1
-                    visible: row.look.source.length > 0 && !row.selected
-                    opacity: row.look.tint.a
-                    source: visible ? row.look.source + "/" + Theme.spriteScale : ""
+                    visible: row.sprite.length > 0 && !row.selected
+                    source: Theme.templateImage(row.look)
                     sourceSize.width: width * Theme.spriteScale
                     sourceSize.height: height * Theme.spriteScale
                 }
@@ -72,12 +72,12 @@ LobbyDialog {
                 Body {
                     anchors.left: parent.left
                     anchors.right: mark.left
-                    anchors.leftMargin: 14 + (row.look.source.length > 0 ? Theme.corner / 2 : 0) // clear of round ends
+                    anchors.leftMargin: 14 + (row.sprite.length > 0 ? Theme.corner / 2 : 0) // clear of round ends
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     wrapMode: Text.NoWrap
                     color: row.selected ? Theme.onAccent : Theme.text
-                    font.family: row.look.title.fontFamily.length > 0 ? row.look.title.fontFamily : Theme.bodyFont
+                    font.family: row.look && row.look.title.fontFamily.length > 0 ? row.look.title.fontFamily : Theme.bodyFont
                     text: row.fullName
                 }
                 Text {

@@ -26,7 +26,7 @@ PanelDialog {
                 required property var modelData
                 required property int index
                 width: ListView.view.width - 10
-                look: panel.invites.rowTemplate
+                look: Theme.templates ? Theme.templates.friendRow : null
                 on: modelData.on
                 title: modelData.name
                 detail: modelData.nickname

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic as T
 import Vellomar.Presentation
 
 // A row of a lobby list: a name over a dimmed detail line, pressed, hovered and focused. Made
-// from the list's item template (`look`), it wears the template's image and fonts where the
-// theme gave it them, and the kit's own look until then.
+// from its item template (`look`, one of Theme.templates), it wears the template's image and
+// fonts where a theme was picked, and the kit's own look until then.
 T.AbstractButton {
     id: row
     property string title: ""
@@ -25,8 +25,7 @@ T.AbstractButton {
         Image {
             anchors.fill: parent
             visible: row.sprite.length > 0
-            opacity: row.look ? row.look.tint.a : 1
-            source: visible ? row.sprite + "/" + Theme.spriteScale : ""
+            source: Theme.templateImage(row.look)
             sourceSize.width: width * Theme.spriteScale
             sourceSize.height: height * Theme.spriteScale
         }

@@ -67,7 +67,7 @@ Item {
                 required property var modelData
                 required property int index
                 width: ListView.view.width - 10
-                look: dialogs.panels.friends.rowTemplate
+                look: Theme.templates ? Theme.templates.mainFriendRow : null
                 title: friendRow.modelData.name
                 detail: friendRow.modelData.nickname.length > 0 ? friendRow.modelData.nickname
                                                                 : qsTr("Code %1").arg(friendRow.modelData.code)

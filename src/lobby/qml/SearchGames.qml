@@ -55,7 +55,7 @@ Item {
                     required property var modelData
                     required property int index
                     width: ListView.view.width - 10
-                    look: root.c.rowTemplate
+                    look: Theme.templates ? Theme.templates.gameSearchRow : null
                     title: gameRow.modelData.name
                     detail: qsTr("%1 · %2 cards · %3 players").arg(gameRow.modelData.creator).arg(gameRow.modelData.cards)
                         .arg(gameRow.modelData.players)

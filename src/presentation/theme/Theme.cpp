@@ -1,6 +1,10 @@
 #include "presentation/theme/Theme.h"
 
+#include "presentation/theme/ItemTemplates.h"
 #include "presentation/theme/Themes.h"
+
+#include <QMetaProperty>
+#include <QQmlEngine>
 
 namespace vellomar {
 
@@ -77,7 +81,24 @@ void dressTheme(Theme& t)
 ThemeLook::ThemeLook(QObject* parent)
     : QObject(parent)
     , m_current(stoneTheme())
+    , m_templates(std::make_unique<ItemTemplates>())
 {
+    // The templates live as long as the look: QML only borrows them, and their parts.
+    QQmlEngine::setObjectOwnership(m_templates.get(), QQmlEngine::CppOwnership);
+    const QMetaObject* meta = m_templates->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        if (auto* part = meta->property(i).read(m_templates.get()).value<QObject*>()) {
+            QQmlEngine::setObjectOwnership(part, QQmlEngine::CppOwnership);
+            for (QObject* child : part->findChildren<QObject*>())
+                QQmlEngine::setObjectOwnership(child, QQmlEngine::CppOwnership);
+        }
+}
+
+ThemeLook::~ThemeLook() = default;
+
+QObject* ThemeLook::templatesObject() const
+{
+    return m_templates.get();
 }
 
 void ThemeLook::setCurrent(const Theme& theme)

@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace vellomar {
+
+class ItemTemplates;
 
 /// The buttons that a `ButtonSetup` restyles: its name is the tag the screens give them.
 enum class ButtonTag {
@@ -129,18 +132,25 @@ void dressTheme(Theme& theme);
 class ThemeLook : public QObject {
     Q_OBJECT
     Q_PROPERTY(vellomar::Theme current READ current NOTIFY changed)
+    Q_PROPERTY(QObject* templates READ templatesObject CONSTANT)
 
 public:
     explicit ThemeLook(QObject* parent = nullptr);
+    ~ThemeLook() override;
 
     [[nodiscard]] const Theme& current() const { return m_current; }
     void setCurrent(const Theme& theme);
+    /// The templates of the screens' rows, which keep the theme last given to them.
+    [[nodiscard]] ItemTemplates& templates() { return *m_templates; }
 
 signals:
     void changed();
 
 private:
+    [[nodiscard]] QObject* templatesObject() const;
+
     Theme m_current;
+    std::unique_ptr<ItemTemplates> m_templates;
 };
 
 } // namespace vellomar

@@ -4,6 +4,7 @@
 #include "UtilsClasses/widgets/Toggles.h"
 #include "engine/Scene.h"
 #include "engine/Widgets.h"
+#include "presentation/theme/ItemTemplates.h"
 #include "presentation/theme/Themes.h"
 #include "session/Session.h"
 
@@ -65,6 +66,27 @@ ThemeHandler::ThemeHandler(Scene& scene, const Session& session, ThemeLook& look
     , m_session(session)
     , m_look(look)
 {
+    // The rows of every screen come from the run's templates: whichever screen the theme is
+    // picked on, the rows made afterwards wear it. No list here is made of button rows.
+    ItemTemplates& run = look.templates();
+    templates = {
+        .gameSearchRow = run.gameSearchRow(),
+        .picSlotWithCaption = run.picSlotWithCaption(),
+        .picSlotNoCaption = run.picSlotNoCaption(),
+        .playerRow = run.playerRow(),
+        .playerRowSecond = run.playerRowSecond(),
+        .playerRowSmall = run.playerRowSmall(),
+        .teamHeader = run.teamHeader(),
+        .cardBackChoice = run.cardBackChoice(),
+        .cardBackChoiceToggle = nullptr,
+        .friendRow = run.friendRow(),
+        .contactRow = run.contactRow(),
+        .buttonRow = nullptr,
+        .picSetPanel = run.picSetPanel(),
+        .mainFriendRow = run.mainFriendRow(),
+        .chatRow = run.chatRow(),
+    };
+    pleaseWait = run.pleaseWait();
 }
 
 void ThemeHandler::onStart()

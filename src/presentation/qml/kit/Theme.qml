@@ -6,6 +6,8 @@ import QtQuick
 QtObject {
     property var look: null
     readonly property var current: look ? look.current : null
+    // The templates from which the screens make their rows: empty until a theme is picked.
+    readonly property var templates: look ? look.templates : null
 
     readonly property color backdropTop: current ? current.backdropTop : "#39424c"
     readonly property color backdropBottom: current ? current.backdropBottom : "#171b21"
@@ -33,6 +35,19 @@ QtObject {
     // The theme's sprite of a control part (button, buttonDown, accent, accentDown, tile,
     // tileOn, track, trackOn).
     function sprite(part) { return "image://art/widget/" + name + "/" + part + "/" + spriteScale }
+    // A template's image at the sprite scale, multiplied by the template's tint where it has
+    // one; empty where the template has no image.
+    function templateImage(look) {
+        if (!look || look.source.length === 0)
+            return ""
+        const source = look.source + "/" + spriteScale
+        const tint = look.tint
+        if (tint.r === 1 && tint.g === 1 && tint.b === 1 && tint.a === 1)
+            return source
+        const hex = (v) => ("0" + Math.round(v * 255).toString(16)).slice(-2)
+        return "image://art/tinted/" + hex(tint.a) + hex(tint.r) + hex(tint.g) + hex(tint.b) + "/"
+            + source.replace("image://art/", "")
+    }
 
     // Layout units of the 540 by 960 design; screens scale them with the window.
     property real canvasScale: 1 // how much the window enlarges the design; the window sets it
