@@ -26,11 +26,21 @@ ListView {
     }
 
     Body {
+        id: empty
+        // A text that wraps shares its words evenly between its lines, so that no word stands
+        // alone on the last one.
+        readonly property real widest: list.width - 2 * Theme.margin
+        readonly property int lines: Math.max(1, Math.ceil(emptyLength.advanceWidth / widest))
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
+        width: lines > 1 ? Math.min(widest, emptyLength.advanceWidth / lines + 3 * Theme.margin) : widest
         horizontalAlignment: Text.AlignHCenter
         visible: list.count === 0
         dim: true
         text: list.emptyText
+        TextMetrics {
+            id: emptyLength
+            font: empty.font
+            text: empty.text
+        }
     }
 }
