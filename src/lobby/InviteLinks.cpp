@@ -104,7 +104,10 @@ Task InviteLinks::showInvitation(int gameID)
     Game invited;
     invited.id = gameID;
     co_await m_games.getGame(
-        invited, [this](const std::string& data, bool error) { return m_host.loadGameInfo(data, error); },
+        invited,
+        [this](const std::string& data, bool error, std::int64_t status) {
+            return m_host.loadGameInfo(data, error, status);
+        },
         m_host.connectionWarning());
 }
 

@@ -25,9 +25,9 @@ public:
     virtual void checkAgain() = 0;
     /// The answer to the friend request that a friend link sent.
     virtual bool doneSendingFriendRequest(std::int64_t status, bool error) = 0;
-    /// The invited game's record (or the error): the invitation panel shows it. The held game
-    /// stays as it is until the invitation is joined.
-    virtual bool loadGameInfo(const std::string& data, bool error) = 0;
+    /// The invited game's record (or the error, with the answer's HTTP status): the invitation
+    /// panel shows it. The held game stays as it is until the invitation is joined.
+    virtual bool loadGameInfo(const std::string& data, bool error, std::int64_t status) = 0;
     virtual Dialog* connectionWarning() = 0;
 };
 

@@ -70,8 +70,11 @@ public:
             m.friendRequestRefused(status);
         return true;
     }
-    bool loadGameInfo(const std::string& data, bool error) override
+    bool loadGameInfo(const std::string& data, bool error, std::int64_t status) override
     {
+        // A link to a game that the server no longer has would otherwise open nothing at all.
+        if (error && (status == 404 || status == 410))
+            m.setErrorPanel(tr("This game is no longer available."), ErrorType::Notice);
         return m.m_invitations->loadLinkedGameInfo(data, error);
     }
 

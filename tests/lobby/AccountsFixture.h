@@ -58,7 +58,7 @@ struct FakeMainScreen final : AccountsHost, InviteLinksHost {
         friendRequestStatuses.push_back(error ? -status : status);
         return !error;
     }
-    bool loadGameInfo(const std::string& data, bool error) override
+    bool loadGameInfo(const std::string& data, bool error, std::int64_t /*status*/) override
     {
         gameInfos.push_back(error ? "error" : data);
         return !error;

@@ -580,6 +580,22 @@ TEST_F(SocialWindowTest, AFriendLinkThatTheServerRefusesSaysWhy)
         << names(driver);
 }
 
+// A game link whose game the server no longer has says so, and the main screen stays whole. The
+// refusal is logged as a warning: no guard here.
+TEST_F(SocialWindowTest, AGameLinkToAGameThatIsGoneSaysSo)
+{
+    WindowDriver driver = showMainScreen();
+    app->links().activate(QStringLiteral("vellomar://invite/?game=987654"));
+    ASSERT_TRUE(waitToSee(driver, QStringLiteral("This game is no longer available."), 8000)) << names(driver);
+    driver.settle(300);
+    driver.save(QStringLiteral("main-game-link-gone.png"));
+    ASSERT_TRUE(driver.click(QStringLiteral("OK")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !shows(driver, "This game is no longer available."); }));
+    driver.settle(3500); // the invitation passes go on
+    EXPECT_TRUE(shows(driver, "Create Game"));
+    EXPECT_FALSE(shows(driver, "This game is no longer available.")) << "said once, not at every pass";
+}
+
 // The refused pass is logged as a warning: no guard here.
 TEST_F(SocialWindowTest, TheFriendRequestPollGoesOnAfterARefusedPass)
 {
