@@ -166,11 +166,12 @@ TEST_F(TurnTest, ALeaversTurnsArePassedOver)
 
 TEST_F(TurnTest, ARemovalByTheCreatorThatArrivesAfterTheStartLeavesThePlayerIn)
 {
-    // Ana created the game; her removal of Ben was sent in the waiting room and came late.
+    // Ana created the game; her removal of Ben was sent in the waiting room and came late. She is
+    // told that it did not happen.
     const std::int32_t first = mover();
     ASSERT_EQ(
         server.post(path("/remove/" + std::to_string(benSeat.id) + "/"), toJson(JoinData {.user_id = ana.id})).status,
-        200);
+        409);
     EXPECT_EQ(roster(benSeat.id).status, 200);
     EXPECT_EQ(turn(), 0);
     EXPECT_EQ(mover(), first);

@@ -440,9 +440,10 @@ Response Routes::leaveGame(RouteContext& context)
     const bool byCreator = g.game.creator != 0 && creatorAsks && seat->data.user != g.game.creator;
     // The creator removes players from the waiting room only. A removal that reaches the server
     // after the start (it crossed the start on the way) leaves the player in the match, who would
-    // otherwise play on with every turn passed over and never be told.
+    // otherwise play on with every turn passed over and never be told; the creator is told that
+    // the removal did not happen.
     if (byCreator && !waiting && g.phase != Phase::Closed)
-        return reply::ok();
+        return reply::conflict("The game has started: players can no longer be removed.");
     const bool kicked = waiting && byCreator;
     const bool creatorLeaves = waiting && seat->data.user == g.game.creator && g.game.creator != 0;
     if (rules::leave(g, presence(context, g.game.id), seatId, kicked, context.now) == rules::Outcome::Done) {
