@@ -144,6 +144,10 @@ TEST_F(Push, AServerUserIsUpdatedOnlyWhenItsDeviceDiffers)
     known.current_session = "cid-session";
     known.email = "";
     session.user = known;
+    // Cid holds a game that Dan created: an update makes nobody else its creator.
+    Game joined;
+    joined.creator = known.id + 1;
+    session.game = joined;
     registration->init(known);
     registration->init(known); // a second hand-over subscribes nothing new
     EXPECT_EQ(push.subscriptions, 1);
@@ -157,6 +161,7 @@ TEST_F(Push, AServerUserIsUpdatedOnlyWhenItsDeviceDiffers)
     ASSERT_EQ(http.sentTo("/user/" + std::to_string(known.id) + "/update/"), 1);
     EXPECT_EQ(session.user->device_id, "new-token");
     EXPECT_EQ(session.user->current_session, "cid-session") << "an answer without a session keeps the held one";
+    EXPECT_EQ(session.game->creator, known.id + 1);
 }
 
 TEST_F(Push, TheCreateBodyCarriesNoAccountSecrets)
