@@ -257,6 +257,9 @@ Task VazaRezuScript::showRosterPanelSoon()
         hidePlayerList();
         co_return;
     }
+    // A notice that came first (a refused watch) stays on top: its OK brings the roster.
+    if (m_errorModal.isVisible())
+        co_return;
     showPlayerList();
 }
 
@@ -641,6 +644,8 @@ void VazaRezuScript::watchAsCreator()
             const auto watcher = error ? std::nullopt : tryFromJson<WatcherData>(answer);
             if (!watcher) {
                 qCWarning(lcMatch) << "Watching was refused:" << answer.c_str();
+                // The creator would otherwise look at a table that never moves.
+                showError(tr("You could not watch this game. Leave it from the player list and try again."));
                 return !error;
             }
             qCInfo(lcMatch) << "Watcher data:" << answer.c_str();

@@ -27,10 +27,12 @@ struct MatchRefusalsTest : AppWindowTest {
     PlayerData annSeat;
     PlayerData carlSeat;
     InProcessServer* network = nullptr;
+    /// Answers in the server's place from the first request on (see InProcessServer::fault).
+    std::function<std::optional<HttpReply>(const std::string& target)> faultFromStart;
 
     /// Seats the three in a game of `players` in `teams` teams and opens the match on the
-    /// device of `who` (Ben is the creator).
-    void open(int players, int teams, const UserData& who)
+    /// device of `who` (Ben is the creator; with `creatorPlays` false he only watches).
+    void open(int players, int teams, const UserData& who, bool creatorPlays = true)
     {
         Game settings;
         settings.name = "Friday night";
@@ -38,14 +40,16 @@ struct MatchRefusalsTest : AppWindowTest {
         settings.player_count = players;
         settings.team = teams > 0;
         settings.team_count = teams;
-        settings.include_creator = true;
+        settings.include_creator = creatorPlays;
         game = server->createGame(ben, settings);
-        benSeat = server->join(game.id, ben);
+        if (creatorPlays)
+            benSeat = server->join(game.id, ben);
         annSeat = server->join(game.id, ann);
         carlSeat = server->join(game.id, carl);
         app = machine.makeApplication([this](Scheduler& scheduler) -> std::unique_ptr<HttpClient> {
             auto made = std::make_unique<InProcessServer>(scheduler, *server);
             network = made.get();
+            made->fault = faultFromStart;
             return made;
         });
         Session& session = app->session();
@@ -197,6 +201,29 @@ TEST_F(MatchRefusalsTest, AKickThatFailsIsSaidOverTheRoster)
     EXPECT_TRUE(driver.waitFor(QStringLiteral("Carl"))) << "the roster is back, Carl still in it";
     driver.settle(300);
     EXPECT_EQ(network->sentTo("/remove/"), 1);
+}
+
+// The creator who only watches is refused as the watcher: he is told, once, and the player list
+// that he can leave from is there after the notice.
+TEST_F(MatchRefusalsTest, ARefusedWatchIsSaidToTheCreator)
+{
+    faultFromStart = [](const std::string& target) -> std::optional<HttpReply> {
+        if (target.find("/watch/") == std::string::npos)
+            return std::nullopt;
+        return HttpReply {.status = 403, .body = "{\"detail\":\"Only the creator watches this game.\"}"};
+    };
+    open(3, 0, ben, false);
+    WindowDriver driver(window->quickWindow());
+    const QString notice
+        = QStringLiteral("You could not watch this game. Leave it from the player list and try again.");
+    ASSERT_TRUE(driver.waitUntil([&] { return shows(notice); }, 12000)) << names(driver);
+    driver.settle(300);
+    driver.save(QStringLiteral("match-watch-refused.png"));
+    ASSERT_TRUE(pressNoticeOk(driver));
+    ASSERT_TRUE(driver.waitUntil([&] { return !shows(notice); })) << names(driver);
+    EXPECT_TRUE(driver.waitUntil([&] { return screen()->playerListPanel()->isVisible(); }));
+    driver.settle(2000);
+    EXPECT_EQ(network->sentTo("/watch/"), 1) << "the refused watch is not sent again";
 }
 
 } // namespace
