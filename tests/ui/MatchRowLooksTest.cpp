@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QQuickItem>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -162,8 +163,17 @@ TEST_P(MatchRowLooksTest, TheRowsOfTheMatchWearTheRowLookOfTheThemePicked)
     driver.save(QStringLiteral("match-recipient-rows-%1.png").arg(suffix));
     {
         SCOPED_TRACE("the chat's recipients");
-        // The small row's image carries its own tint, under the row's colour.
         expectLook(QStringLiteral("Send to"), QStringLiteral("Bob"));
+        // The small row's image carries its own tint, under the row's colour.
+        QString drawn;
+        screenItems::walk(
+            rowOf(window->quickWindow()->contentItem(), QStringLiteral("Send to"), QStringLiteral("Bob")).first,
+            [&](QQuickItem* item) {
+                if (item->inherits("QQuickImage"))
+                    drawn = item->property("source").toUrl().toString();
+                return drawn.isEmpty();
+            });
+        EXPECT_EQ(drawn.contains(QStringLiteral("/tinted/dcffffe1/")), pick.theme.has_value()) << drawn.toStdString();
         expectLook(QStringLiteral("Send to"), QStringLiteral("Team 2"));
     }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();

@@ -49,10 +49,11 @@ ScrollList {
             colour: line.tone
         }
         Rectangle {
-            // Clear of the round ends that some themes give the row's image.
-            x: line.dressed ? Theme.corner / 2 : 0
+            // Inside the edge and clear of the round ends that some themes give the row's image.
+            x: line.dressed ? Theme.corner / 2 + 2 : 0
+            y: line.dressed ? 8 : 0
             width: 5
-            height: parent.height
+            height: parent.height - 2 * y
             radius: 2
             color: line.rowColor
             visible: line.kind !== "team"

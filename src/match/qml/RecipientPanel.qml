@@ -38,8 +38,9 @@ PanelDialog {
             height: Theme.target
             radius: Theme.corner / 2
             color: art.visible ? "transparent" : tone
+            // The theme's image has its own edge: a header then shows as the lighter row.
             border.color: rowColor
-            border.width: kind === "team" ? 2 : 0
+            border.width: kind === "team" && !art.visible ? 2 : 0
             RowImage {
                 id: art
                 look: line.look
