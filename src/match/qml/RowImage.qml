@@ -9,10 +9,7 @@ Image {
     id: art
     property var look: null
     property color colour: "white"
-    anchors.fill: parent
-    z: -1
-    visible: source.toString().length > 0
-    source: {
+    readonly property string dyed: {
         const image = Theme.templateImage(art.look)
         if (image.length === 0)
             return ""
@@ -20,6 +17,10 @@ Image {
         return "image://art/tinted/" + hex(art.colour.a) + hex(art.colour.r) + hex(art.colour.g) + hex(art.colour.b)
             + "/" + image.replace("image://art/", "")
     }
+    anchors.fill: parent
+    z: -1
+    visible: dyed.length > 0
+    source: dyed
     sourceSize.width: width * Theme.spriteScale
     sourceSize.height: height * Theme.spriteScale
 }
