@@ -8,6 +8,7 @@
 #include "app/Window.h"
 #include "lobby/MainScreen.h"
 #include "lobby/MainSettings.h"
+#include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/Messages.h"
 #include "match/PlayerList/PlayerTeamDropdown.h"
 #include "match/VazaRezuScript.h"
@@ -21,6 +22,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -175,6 +177,27 @@ TEST_P(MatchRowLooksTest, TheRowsOfTheMatchWearTheRowLookOfTheThemePicked)
             });
         EXPECT_EQ(drawn.contains(QStringLiteral("/tinted/dcffffe1/")), pick.theme.has_value()) << drawn.toStdString();
         expectLook(QStringLiteral("Send to"), QStringLiteral("Team 2"));
+    }
+    // The friend-request candidates on the way out of a match, Bob chosen: the second player
+    // row, the chosen one in its grey. The list is filled as the end of a match fills it.
+    ASSERT_TRUE(driver.click(QStringLiteral("Cancel")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !recipients.isVisible(); }));
+    driver.settle(300);
+    ASSERT_TRUE(driver.click(QStringLiteral("Close")));
+    ASSERT_TRUE(driver.waitUntil([&] { return !chat.panel()->isVisible(); }));
+    match()->hidePlayerList();
+    FriendCandidates& candidates = *match()->friendCandidates();
+    candidates.candidates()->setPlayers(app->session().pld->players);
+    const auto bob = std::ranges::find(app->session().pld->players, std::string("Bob"), &PlayerData::name);
+    ASSERT_NE(bob, app->session().pld->players.end());
+    candidates.candidates()->tap(static_cast<int>(bob - app->session().pld->players.begin()));
+    candidates.inviteToFriends()->show();
+    driver.settle(500);
+    driver.save(QStringLiteral("match-candidate-rows-%1.png").arg(suffix));
+    {
+        SCOPED_TRACE("the friend candidates");
+        expectLook(QStringLiteral("Players to befriend"), QStringLiteral("Ann"));
+        expectLook(QStringLiteral("Players to befriend"), QStringLiteral("Bob"));
     }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }

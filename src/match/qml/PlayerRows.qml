@@ -33,8 +33,12 @@ ScrollList {
         // will stand; a turned-down invitation says so after the name.
         readonly property bool awaitingPictures: kind === "player" && mark.length > 0
         readonly property var look: kind === "team" ? (Theme.templates ? Theme.templates.teamHeader : null) : rows.look
-        readonly property color tone: Qt.darker(rowColor, kind === "team" ? 1.35 : (selected ? 1.15 : (declined ? 2.6 : 1.75)))
-        readonly property bool dressed: art.visible
+        readonly property bool dressed: !!look && look.source.length > 0
+        // On a theme's image, which may be dark, a chosen row keeps its grey as dark as the
+        // others and its light texts.
+        readonly property bool darkText: selected && !dressed
+        readonly property color tone: Qt.darker(rowColor,
+            kind === "team" ? 1.35 : (darkText ? 1.15 : (declined ? 2.6 : 1.75)))
         readonly property string titleFont: look && look.title.fontFamily.length > 0 ? look.title.fontFamily : Theme.bodyFont
         readonly property string detailFont: look && look.detail.fontFamily.length > 0 ? look.detail.fontFamily : Theme.bodyFont
         width: ListView.view.width
@@ -69,7 +73,7 @@ ScrollList {
             text: line.name + (line.declined && line.mark.length ? "  " + line.mark : "")
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: line.selected ? "#1d1a14" : (line.declined ? "#b9b9b9" : "white")
+            color: line.darkText ? "#1d1a14" : (line.declined ? "#b9b9b9" : "white")
             font.family: line.titleFont
             font.pixelSize: Theme.bodySize
             font.bold: line.kind === "team"
@@ -147,7 +151,7 @@ ScrollList {
             opacity: line.kind === "team" ? line.scoreAlpha : 1
             text: line.selected ? "\u2713" : line.score
             textFormat: Text.PlainText
-            color: line.selected ? "#1d1a14" : "white"
+            color: line.darkText ? "#1d1a14" : "white"
             font.family: line.detailFont
             font.pixelSize: Theme.bodySize
             font.bold: true
