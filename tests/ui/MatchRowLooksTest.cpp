@@ -1,7 +1,7 @@
 // The match's rows in the theme that the player picked on the main screen, in the real window on
 // the game's own server: Ann picks a theme in the settings (or none), joins a team game near her,
-// and the roster's rows and headers, the chat's recipients and the chat's lines wear the theme's
-// row image and font; with no theme picked they keep the kit's own look.
+// and the roster's rows and headers, the chat's lines and recipients and the friend candidates
+// wear the theme's row image and font; with no theme picked they keep the kit's own look.
 
 #include "app/Application.h"
 #include "app/ScreenItems.h"
