@@ -239,8 +239,16 @@ bool drawsImage(QQuickItem* item, const QString& source)
 {
     if (!item->isVisible() || item->opacity() == 0)
         return false;
-    if (item->inherits("QQuickImage") && item->property("source").toUrl().toString().startsWith(source + '/'))
-        return true;
+    if (item->inherits("QQuickImage")) {
+        // A tinted image names the art it tints after its colour, "tinted/AARRGGBB/<art>".
+        const QString art = QStringLiteral("image://art/");
+        const QString tinted = art + QStringLiteral("tinted/");
+        QString drawn = item->property("source").toUrl().toString();
+        while (drawn.startsWith(tinted) && drawn.indexOf('/', tinted.size()) > 0)
+            drawn = art + drawn.mid(drawn.indexOf('/', tinted.size()) + 1);
+        if (drawn.startsWith(source + '/'))
+            return true;
+    }
     const QList<QQuickItem*> children = item->childItems();
     return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return drawsImage(child, source); });
 }

@@ -56,7 +56,7 @@ private:
 };
 
 /// Whether `item` or a shown item inside it draws the theme's sprite `source` (at any pixel
-/// density).
+/// density, tinted or not).
 [[nodiscard]] bool drawsImage(QQuickItem* item, const QString& source);
 
 /// Fails the test that holds it when Qt reported any warning while it lived (a QML warning, a

@@ -43,34 +43,55 @@ PanelDialog {
         emptyText: qsTr("No messages yet. Say hello!")
         model: panel.chat.log
         spacing: 10
-        delegate: Column {
+        // A line is made from the chat row: where a theme gave it an image, the line stands on
+        // it, dyed dark so that the names and lines keep their colours, in the template's font.
+        delegate: Item {
             id: entry
             required property bool outgoing
             required property string name
             required property string text
+            readonly property var look: Theme.templates ? Theme.templates.chatRow : null
+            readonly property bool dressed: art.visible
+            readonly property string titleFont: look && look.title.fontFamily.length > 0 ? look.title.fontFamily : Theme.bodyFont
+            readonly property string detailFont: look && look.detail.fontFamily.length > 0 ? look.detail.fontFamily : Theme.bodyFont
             width: ListView.view.width - 10
-            spacing: 2
+            height: lines.height
             Accessible.role: Accessible.StaticText
             Accessible.name: entry.text
-            Text {
-                width: parent.width
-                text: (entry.outgoing ? qsTr("To: %1") : qsTr("From: %1")).arg(entry.name)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: "#c89a66"
-                font.family: Theme.bodyFont
-                font.pixelSize: Theme.smallSize
-                font.bold: true
+            RowImage {
+                id: art
+                look: entry.look
+                colour: "#3d3a36"
             }
-            Text {
+            Column {
+                id: lines
                 width: parent.width
-                leftPadding: 10
-                text: entry.text
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: entry.outgoing ? "#4fd08a" : "#5cc0f0"
-                font.family: Theme.bodyFont
-                font.pixelSize: Theme.bodySize
+                // Clear of the round ends that some themes give the row's image.
+                leftPadding: entry.dressed ? 8 + Theme.corner / 2 : 0
+                rightPadding: leftPadding
+                topPadding: entry.dressed ? 8 : 0
+                bottomPadding: topPadding
+                spacing: 2
+                Text {
+                    width: parent.width - lines.leftPadding - lines.rightPadding
+                    text: (entry.outgoing ? qsTr("To: %1") : qsTr("From: %1")).arg(entry.name)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "#c89a66"
+                    font.family: entry.titleFont
+                    font.pixelSize: Theme.smallSize
+                    font.bold: true
+                }
+                Text {
+                    width: parent.width - lines.leftPadding - lines.rightPadding
+                    leftPadding: 10
+                    text: entry.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: entry.outgoing ? "#4fd08a" : "#5cc0f0"
+                    font.family: entry.detailFont
+                    font.pixelSize: Theme.bodySize
+                }
             }
         }
         Connections {

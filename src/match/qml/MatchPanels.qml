@@ -132,6 +132,7 @@ Item {
             height: Math.min(contentHeight, panels.listHeight - 60)
             name: qsTr("Players to befriend")
             model: panels.controller.friendCandidates.candidates
+            look: Theme.templates ? Theme.templates.playerRowSecond : null
         }
         RowLayout {
             width: parent.width

@@ -29,22 +29,34 @@ PanelDialog {
             required property string kind
             required property string name
             required property color rowColor
+            // Made from the small player row or the team header: where a theme gave the template
+            // an image, it is drawn in the row's colour and the name takes the template's font.
+            readonly property var look: Theme.templates
+                ? (kind === "team" ? Theme.templates.teamHeader : Theme.templates.playerRowSmall) : null
+            readonly property color tone: Qt.darker(rowColor, kind === "team" ? 1.9 : 2.6)
             width: ListView.view.width
             height: Theme.target
             radius: Theme.corner / 2
-            color: Qt.darker(rowColor, kind === "team" ? 1.9 : 2.6)
+            color: art.visible ? "transparent" : tone
+            // The theme's image has its own edge: a header then shows as the lighter row.
             border.color: rowColor
-            border.width: kind === "team" ? 2 : 0
+            border.width: kind === "team" && !art.visible ? 2 : 0
+            RowImage {
+                id: art
+                look: line.look
+                colour: line.tone
+            }
             Text {
                 anchors.fill: parent
-                anchors.leftMargin: line.kind === "team" ? 14 : 28
-                anchors.rightMargin: 14
+                // Clear of the round ends that some themes give the row's image.
+                anchors.leftMargin: (line.kind === "team" ? 14 : 28) + (art.visible ? Theme.corner / 2 : 0)
+                anchors.rightMargin: 14 + (art.visible ? Theme.corner / 2 : 0)
                 verticalAlignment: Text.AlignVCenter
                 text: line.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "white"
-                font.family: Theme.bodyFont
+                font.family: line.look && line.look.title.fontFamily.length > 0 ? line.look.title.fontFamily : Theme.bodyFont
                 font.pixelSize: Theme.bodySize
                 font.bold: line.kind === "team"
             }
