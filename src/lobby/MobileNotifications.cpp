@@ -132,12 +132,11 @@ bool MobileNotifications::userCreated(const std::string& res, bool error)
     } catch (const StoreError& failure) {
         qCWarning(lcLobby) << "The account was not kept on this device:" << failure.what();
     }
-    // The held game that was this user's (the first run's, made before the user had an id) is
-    // the new id's; a game that another player created keeps its creator.
-    const std::int32_t previousId = m_session.user->id;
     m_session.user = registered;
     user = registered;
-    if (m_session.game && m_session.game->creator == previousId)
+    // A new account's held game (the first run's, made before the user had an id) is the new
+    // id's. An update keeps the id, and a game that another player created keeps its creator.
+    if (m_session.game && request.create)
         m_session.game->creator = registered.id;
     finished(false);
     return true;

@@ -9,14 +9,7 @@ Image {
     id: art
     property var look: null
     property color colour: "white"
-    readonly property string dyed: {
-        const image = Theme.templateImage(art.look)
-        if (image.length === 0)
-            return ""
-        const hex = (v) => ("0" + Math.round(v * 255).toString(16)).slice(-2)
-        return "image://art/tinted/" + hex(art.colour.a) + hex(art.colour.r) + hex(art.colour.g) + hex(art.colour.b)
-            + "/" + image.replace("image://art/", "")
-    }
+    readonly property string dyed: Theme.tinted(Theme.templateImage(art.look), art.colour)
     anchors.fill: parent
     z: -1
     visible: dyed.length > 0

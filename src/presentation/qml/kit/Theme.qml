@@ -40,12 +40,14 @@ QtObject {
     function templateImage(look) {
         if (!look || look.source.length === 0)
             return ""
-        const source = look.source + "/" + spriteScale
-        const tint = look.tint
-        if (tint.r === 1 && tint.g === 1 && tint.b === 1 && tint.a === 1)
+        return tinted(look.source + "/" + spriteScale, look.tint)
+    }
+    // The art `source` with its colours and alpha multiplied by `colour`.
+    function tinted(source, colour) {
+        if (source.length === 0 || (colour.r === 1 && colour.g === 1 && colour.b === 1 && colour.a === 1))
             return source
         const hex = (v) => ("0" + Math.round(v * 255).toString(16)).slice(-2)
-        return "image://art/tinted/" + hex(tint.a) + hex(tint.r) + hex(tint.g) + hex(tint.b) + "/"
+        return "image://art/tinted/" + hex(colour.a) + hex(colour.r) + hex(colour.g) + hex(colour.b) + "/"
             + source.replace("image://art/", "")
     }
 
