@@ -1,5 +1,6 @@
 #include "UtilsClasses/PopupBox.h"
 
+#include "UtilsClasses/AndroidBackHit.h"
 #include "UtilsClasses/Log.h"
 #include "engine/Scene.h"
 
@@ -18,6 +19,7 @@ PopupBox& PopupBox::show(Scene& scene, const QString& text, Callback runWhenDone
     PopupBox& popup = scene.add<PopupBox>();
     popup.m_text.setText(text);
     popup.m_runWhenDone = std::move(runWhenDone);
+    popup.m_backKey = &scene.add<AndroidBackHit>(&popup.m_dialog, popup.m_ok);
     popup.m_dialog.show();
     return popup;
 }
@@ -26,6 +28,8 @@ void PopupBox::okClick()
 {
     m_dialog.close();
     destroy();
+    if (m_backKey)
+        m_backKey->destroy(); // it holds the popup's widgets
     if (auto callback = std::exchange(m_runWhenDone, {}))
         callback();
 }

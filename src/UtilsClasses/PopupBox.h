@@ -3,12 +3,16 @@
 #include "engine/Component.h"
 #include "engine/Widgets.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace vellomar {
 
-/// A message popup with an OK button, made on demand. The window draws every popup of the
-/// active scene.
+class AndroidBackHit;
+
+/// A message popup with an OK button, made on demand; the back key presses OK. The window draws
+/// every popup of the active scene.
 class PopupBox : public Component {
     Q_OBJECT
     WIDGET(Dialog, dialog)
@@ -31,6 +35,7 @@ public:
 private:
     Task closeLater();
     Callback m_runWhenDone;
+    QPointer<AndroidBackHit> m_backKey;
 };
 
 } // namespace vellomar

@@ -7,6 +7,7 @@
 #include "UtilsClasses/Tiltable.h"
 #include "UtilsClasses/widgets/ScreenScaler.h"
 #include "UtilsClasses/widgets/TextResizer.h"
+#include "UtilsClasses/widgets/Toggles.h"
 #include "app/Application.h"
 #include "creation/CardBackPicker.h"
 #include "creation/CustomizeGameScript.h"
@@ -87,6 +88,8 @@ void addPanels(Application& app, Scene& scene, MainScreen& main)
     friends.connectionWarning = warning;
     main.removeFriend = [&friends] { friends.removeFriendClick(); };
     auto& adder = scene.add<AddFriend>(session, server.friends);
+    // Friend codes are upper-case letters and digits, which the server compares exactly.
+    scene.add<UpperCaseEdit>(*adder.playerIdSearch());
     adder.friendsPanel = main.friendsPanel();
     adder.connectionWarning = warning;
     main.friendRequestRefused = [&adder](std::int64_t status) { adder.showRefusal(status, false); };

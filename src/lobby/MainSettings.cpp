@@ -3,7 +3,9 @@
 #include "DataStructs/TextLimits.h"
 #include "PersistentData/StoreError.h"
 #include "PersistentData/UserDataLoader.h"
+#include "UtilsClasses/widgets/Toggles.h"
 #include "com/AccountCom.h"
+#include "engine/Scene.h"
 #include "lobby/Log.h"
 #include "presentation/audio/UISounds.h"
 #include "session/Session.h"
@@ -24,6 +26,8 @@ MainSettings::MainSettings(Scene& scene, Session& session, UserDataLoader& userD
         Toggle& theme = m_themes.at(i);
         theme.setText(tr(kThemeNames.at(i)));
         theme.setGroup(&m_themeGroup);
+        theme.setTag(QStringLiteral("Toggle")); // the theme gives its tile the toggle sprites
+        m_themeCounts.at(i) = &scene.add<CountToggle>(&theme, int(i), true);
         auto* name = new Label(&m_settingsPanel);
         name->setText(theme.text());
         name->setTag(QStringLiteral("TextHeader"));
@@ -74,6 +78,11 @@ QList<QObject*> MainSettings::settingsThemeToggles()
     return toggles;
 }
 
+QList<QObject*> MainSettings::settingsThemeCounts() const
+{
+    return {m_themeCounts.begin(), m_themeCounts.end()};
+}
+
 std::vector<Label*> MainSettings::themeNames() const
 {
     return {m_themeNames.begin(), m_themeNames.end()};
@@ -110,6 +119,8 @@ void MainSettings::updateSettingsScreen()
         theme.setIsOnWithoutNotify(false);
     if (settings.theme >= 0 && std::size_t(settings.theme) < m_themes.size())
         m_themes.at(std::size_t(settings.theme)).setIsOnWithoutNotify(true);
+    for (CountToggle* count : m_themeCounts)
+        count->updateSprites(); // set without notice, so their tiles are told
     m_mirroring = false;
 }
 

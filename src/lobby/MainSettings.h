@@ -11,6 +11,7 @@
 
 namespace vellomar {
 
+class CountToggle;
 class PlayerCom;
 class UISounds;
 class UserDataLoader;
@@ -30,6 +31,7 @@ class MainSettings : public Component {
     WIDGET(Label, confirmText)
     Q_PROPERTY(QList<QObject*> settingsThemeToggles READ settingsThemeToggles CONSTANT)
     Q_PROPERTY(QList<QObject*> settingsThemeNames READ settingsThemeNames CONSTANT)
+    Q_PROPERTY(QList<QObject*> settingsThemeCounts READ settingsThemeCounts CONSTANT)
 
 public:
     /// The shortest user name, as the name entry asks for it.
@@ -80,6 +82,9 @@ public:
     /// scene brings to one size.
     [[nodiscard]] std::vector<Label*> themeNames() const;
     [[nodiscard]] QList<QObject*> settingsThemeNames() const;
+    /// The count toggles of the theme choices, in theme order: the theme gives their tiles its
+    /// toggle sprites.
+    [[nodiscard]] QList<QObject*> settingsThemeCounts() const;
 
 private:
     [[nodiscard]] QString filtered(const QString& text) const;
@@ -94,6 +99,7 @@ private:
     std::array<Toggle, 4> m_themes;
     /// Parts of the settings panel, so that the theme gives them its header font.
     std::array<Label*, 4> m_themeNames {};
+    std::array<CountToggle*, 4> m_themeCounts {};
     bool m_mirroring = false; ///< the panel is being filled in: its changes are not edits
 };
 

@@ -217,9 +217,14 @@ void VazaRezuScript::onUpdate()
 
 void VazaRezuScript::onBackKey()
 {
-    // The back key closes the chat's dialog in front, the way its own button does.
+    // The back key closes the chat's dialog in front, the way its own button does. A notice in
+    // front of it takes the key itself (its OK), this frame too when it has just gone.
     if (!m_people.chat)
         return;
+    for (const auto& component : scene().components())
+        if (auto* popup = qobject_cast<PopupBox*>(component.get());
+            popup && (popup->isDestroyed() || popup->dialog()->isVisible()))
+            return;
     if (m_people.chat->ptd()->panel()->isVisible())
         closePlayerListDropdown();
     else if (m_people.chat->panel()->isVisible())

@@ -1,4 +1,5 @@
 #include "UtilsClasses/widgets/TextResizer.h"
+#include "UtilsClasses/widgets/Toggles.h"
 #include "app/Application.h"
 #include "app/ScreenItems.h"
 #include "app/Window.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -322,6 +324,18 @@ TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Create Game"), 8000)) << names(driver);
     ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << names(driver);
     ASSERT_TRUE(driver.waitFor(QStringLiteral("Theme Cartoon")));
+    // The theme choices are the theme's toggles: the picked one its selected tile and mark, the
+    // others the plain tile, which in the cartoon theme carries no mark; in stone it does.
+    const auto tile = [&](const char* name) {
+        QQuickItem* item = driver.find(QStringLiteral("Theme %1").arg(QLatin1String(name)));
+        return item ? qobject_cast<CountToggle*>(item->property("count").value<QObject*>()) : nullptr;
+    };
+    const std::array<const char*, 4> themeNames {"Stone", "Cartoon", "Wood", "Sci-fi"};
+    const int own = app->session().settingsUser->theme;
+    ASSERT_TRUE(own >= 0 && own < 4);
+    ASSERT_TRUE(tile(themeNames.at(own)));
+    EXPECT_EQ(tile(themeNames.at(own))->outer()->source(), themeByNumber(own).toggle.selectedOuter)
+        << "the settings open on the player's own theme, picked";
     ASSERT_TRUE(driver.click(QStringLiteral("Theme Cartoon")));
     driver.settle(500);
 
@@ -398,6 +412,32 @@ TEST_F(MainScreenWindowTest, APickedThemeRestylesTheScreensTaggedWidgets)
     EXPECT_FALSE(run.picSetPanel()->load()->sprite().isEmpty());
     EXPECT_EQ(run.pleaseWait()->source(), cartoon.pleaseWaitBack);
     driver.save(QStringLiteral("main-settings-tagged-cartoon.png"));
+    struct Tile {
+        const char* name;
+        QString outer;
+        QString inner;
+    };
+    const Theme stone = stoneTheme();
+    ASSERT_FALSE(stone.toggle.defaultInner.isEmpty()) << "stone marks a plain tile, so the two themes differ";
+    const std::pair<const char*, std::vector<Tile>> picks[] = {
+        {"Cartoon",
+            {{"Cartoon", cartoon.toggle.selectedOuter, cartoon.toggle.selectedInner},
+                {"Stone", cartoon.toggle.defaultOuter, QString()}}},
+        {"Stone",
+            {{"Stone", stone.toggle.selectedOuter, stone.toggle.selectedInner},
+                {"Cartoon", stone.toggle.defaultOuter, stone.toggle.defaultInner}}},
+    };
+    for (const auto& [picked, tiles] : picks) {
+        SCOPED_TRACE(picked);
+        ASSERT_TRUE(driver.click(QStringLiteral("Theme %1").arg(QLatin1String(picked))));
+        driver.settle(300);
+        for (const Tile& each : tiles) {
+            CountToggle* count = tile(each.name);
+            ASSERT_TRUE(count) << each.name;
+            EXPECT_EQ(count->outer()->source().toStdString(), each.outer.toStdString()) << each.name;
+            EXPECT_EQ(count->inner()->source().toStdString(), each.inner.toStdString()) << each.name;
+        }
+    }
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

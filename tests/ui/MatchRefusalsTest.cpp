@@ -122,7 +122,8 @@ TEST_F(MatchRefusalsTest, AChatLineThatTheServerRefusesIsSaidOnTheChatWhichKeeps
     EXPECT_EQ(network->sentTo("/chat/"), 1) << "the refused line is not sent again";
     EXPECT_EQ(chat.textToSend()->text(), QStringLiteral("See you at eight")) << "the line stays to send again";
     EXPECT_TRUE(chat.log()->lines().empty()) << "the log shows no line that was not sent";
-    ASSERT_TRUE(pressNoticeOk(driver));
+    // The back key takes the notice's way out, and only the notice's.
+    driver.key(Qt::Key_Escape);
     ASSERT_TRUE(driver.waitUntil([&] { return !shows(notice); })) << names(driver);
     EXPECT_TRUE(chat.panel()->isVisible());
     EXPECT_TRUE(driver.find(QStringLiteral("Send"))) << "the Send button is back";

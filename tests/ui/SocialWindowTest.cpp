@@ -500,6 +500,23 @@ TEST_F(SocialWindowTest, TheFriendsListAndTheAddFriendDialogSayTheServerIsSlow)
     EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(SocialWindowTest, AFriendCodeTypedInLowerCaseReachesTheFriend)
+{
+    WarningGuard guard;
+    const UserData cy = server->createUser("Cy");
+    WindowDriver driver = showMainScreen();
+    ASSERT_TRUE(driver.pick(QStringLiteral("Friends"), QStringLiteral("Add Friend"))) << names(driver);
+    ASSERT_TRUE(driver.waitFor(QStringLiteral("Friend code")));
+    const QString code = QString::fromStdString(cy.friend_code);
+    ASSERT_TRUE(driver.type(QStringLiteral("Friend code"), code.toLower()));
+    // The field shows the code as the server gave it out, while the player types.
+    EXPECT_EQ(driver.find(QStringLiteral("Friend code"))->property("text").toString().toStdString(), cy.friend_code);
+    ASSERT_TRUE(driver.click(QStringLiteral("Send Request")));
+    ASSERT_TRUE(driver.waitUntil([&] { return main().friendsPanel()->isVisible(); })) << names(driver);
+    EXPECT_EQ(server->listOf<FriendRequest>("/friend/user/" + std::to_string(cy.id) + "/request/").size(), 1U);
+    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 // The refusal is logged as a warning: no guard here.
 TEST_F(SocialWindowTest, ARefusedFriendCodeSaysWhyAndOkGoesBackToTheCode)
 {

@@ -40,6 +40,7 @@ LobbyDialog {
                 required property int index
                 width: (parent.width - Theme.gap) / 2
                 widget: modelData
+                count: panel.s.settingsThemeCounts[index]
                 label: modelData.text
                 labelWidget: panel.s.settingsThemeNames[index]
                 name: qsTr("Theme %1").arg(modelData.text)
