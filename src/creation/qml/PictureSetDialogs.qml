@@ -63,9 +63,13 @@ Item {
             name: qsTr("Saved sets")
             model: dialogs.sets.rows
             emptyText: qsTr("No saved sets.")
+            // A set's panel is made from its template: where a theme was picked, the set's name
+            // in the template's header font and its buttons in the template's button sprites (Load
+            // the ready one, Delete the secondary one); until then the kit's own look.
             delegate: Rectangle {
                 id: setRow
                 required property var modelData
+                readonly property var look: Theme.templates ? Theme.templates.picSetPanel : null
                 width: rows.width
                 height: 124
                 radius: Theme.corner
@@ -91,6 +95,8 @@ Item {
                     y: 10
                     maximumLineCount: 2
                     elide: Text.ElideRight
+                    font.family: setRow.look && setRow.look.title.fontFamily.length > 0 ? setRow.look.title.fontFamily
+                                                                                        : Theme.bodyFont
                     text: setRow.modelData.description.text.length > 0 ? setRow.modelData.description.text
                                                                        : qsTr("Unnamed set")
                 }
@@ -103,12 +109,17 @@ Item {
                     ActionButton {
                         implicitWidth: 84
                         danger: true
+                        look: setRow.look ? setRow.look.remove : null
                         text: qsTr("Delete")
                         name: qsTr("Delete set %1").arg(setRow.modelData.description.text)
                         onClicked: setRow.modelData.deleteSet()
                     }
                     ActionButton {
+                        id: load
                         implicitWidth: 84
+                        look: setRow.look ? setRow.look.load : null
+                        // On the ready button's sprite it reads as the row's main action.
+                        accent: !!load.look && load.look.sprite.length > 0
                         text: qsTr("Load")
                         name: qsTr("Load set %1").arg(setRow.modelData.description.text)
                         onClicked: setRow.modelData.load()
