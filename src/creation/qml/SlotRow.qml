@@ -94,7 +94,8 @@ Item {
         contentItem: Item {
             Image {
                 anchors.fill: parent
-                anchors.margins: row.dressedPicture ? 8 : 3
+                // Inside the template's box, clear of its round corners.
+                anchors.margins: row.dressedPicture ? 8 + Math.round(Theme.corner * 0.3) : 3
                 visible: row.slot.thumb.visible
                 source: row.slot.thumb.source
                 fillMode: Image.PreserveAspectCrop
