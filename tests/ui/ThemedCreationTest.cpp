@@ -1,7 +1,8 @@
 // The picked theme on the new-game screens, reached as a player reaches them: a theme saved in
 // the main screen's settings, then Create Game, the card backs of the options, the picture
-// slots with captions and without, a saved set and the wait while the pictures go. Whatever is
-// made from the run's templates wears that theme; before any pick it keeps the kit's own look.
+// slots with captions and without, a saved set and its pictures' grid, and the wait while the
+// pictures go. Whatever is made from the run's templates wears that theme; before any pick it
+// keeps the kit's own look.
 
 #include "DataStructs/Records.h"
 #include "Images/PictureFile.h"
@@ -75,7 +76,7 @@ void PrintTo(const Pick& pick, std::ostream* out)
 
 /// What each thing made from a template draws after `pick`.
 struct Looks {
-    Sprites picture, caption, captionOff, picked, unpicked, load, remove, wait;
+    Sprites picture, caption, picked, unpicked, load, remove, tile, wait;
     std::string captionFont, setNameFont;
 };
 
@@ -85,11 +86,11 @@ Looks looksAfter(const Pick& pick)
     if (!pick.name)
         return {.picture = {},
             .caption = {},
-            .captionOff = {},
             .picked = {kit("tileOn")},
             .unpicked = {kit("tile")},
             .load = {kit("button")},
             .remove = {kit("button")},
+            .tile = {},
             .wait = {},
             .captionFont = body,
             .setNameFont = body};
@@ -100,11 +101,11 @@ Looks looksAfter(const Pick& pick)
         unpicked.insert(s(t.toggle.defaultInner));
     return {.picture = {s(t.picBorder), s(t.imageBox)},
         .caption = {s(t.imageDescBox), s(t.InputPanel)},
-        .captionOff = {},
         .picked = {s(t.toggle.defaultOuter)},
         .unpicked = unpicked,
         .load = {s(t.buttons[int(ButtonTag::ReadyButton)].def)},
         .remove = {s(t.buttons[int(ButtonTag::SecondaryButton)].def)},
+        .tile = {s(t.picBorder), s(t.imageBox)},
         .wait = {s(t.pleaseWaitBack)},
         .captionFont = s(t.textFont),
         .setNameFont = s(t.textFont)};
@@ -122,12 +123,12 @@ struct ThemedCreationTest : AppWindowTest, ::testing::WithParamInterface<Pick> {
         signIn(UserData {.id = 12, .login_name = "Ruth", .friend_code = "KX4-2PQ"});
         // A set saved in an earlier game.
         std::vector<Picture> pictures;
-        for (int i = 0; i < 2; ++i) {
+        for (const char* caption : {"The old mill", "Ducks", "Hay bales"}) {
             QImage picture(523, 841, QImage::Format_RGB32);
-            picture.fill(QColor::fromHsv(40 + i * 90, 140, 230));
-            pictures.push_back({"", i == 0 ? "The old mill" : "Ducks", encodeUploadJpeg(picture)});
+            picture.fill(QColor::fromHsv(40 + int(pictures.size()) * 90, 140, 230));
+            pictures.push_back({"", caption, encodeUploadJpeg(picture)});
         }
-        QImage strip(124, 100, QImage::Format_RGB32);
+        QImage strip(186, 100, QImage::Format_RGB32);
         strip.fill(QColor(120, 170, 210));
         app->files().imagesPresets.save(pictures, strip, "Valley walk");
     }
@@ -173,8 +174,10 @@ TEST_P(ThemedCreationTest, WhatTheNewGameScreensMakeFromTemplatesWearsThePickedT
     ASSERT_TRUE(driver.click(QStringLiteral("Choose")));
     EXPECT_EQ(app->session().game->card_style, -50);
     driver.settle(500);
+    ASSERT_TRUE(driver.click(QStringLiteral("Players 3"))); // two slots, fewer than the set's pictures
 
-    // The slots, in a game with captions and then in one without, which keeps the pictures.
+    // The slots, in a game with captions and then in one without (the same slots, their captions
+    // switched off), which keeps the pictures.
     ASSERT_TRUE(app->session().game->descriptions);
     for (const bool captions : {true, false}) {
         SCOPED_TRACE(captions ? "captions" : "no captions");
@@ -191,11 +194,11 @@ TEST_P(ThemedCreationTest, WhatTheNewGameScreensMakeFromTemplatesWearsThePickedT
         driver.settle(2800); // the slots come in
         for (const char* slot : {"Picture 1", "Picture 2"})
             EXPECT_EQ(spritesDrawn(driver.find(QString::fromLatin1(slot))), want.picture) << slot;
-        EXPECT_EQ(spritesDrawn(driver.find(QStringLiteral("Caption 1"))), captions ? want.caption : want.captionOff);
+        EXPECT_EQ(spritesDrawn(driver.find(QStringLiteral("Caption 1"))), want.caption);
         if (!captions)
             break;
 
-        // A saved set, loaded into the slots.
+        // A saved set, its pictures chosen in the grid for the two slots.
         ASSERT_TRUE(driver.click(QStringLiteral("Load set")));
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Load set Valley walk"))) << names(driver);
         driver.settle(400);
@@ -204,6 +207,15 @@ TEST_P(ThemedCreationTest, WhatTheNewGameScreensMakeFromTemplatesWearsThePickedT
         EXPECT_EQ(fontOf(window->quickWindow()->contentItem(), QStringLiteral("Valley walk")), want.setNameFont);
         driver.save(shot("pictures-set-list", pick));
         ASSERT_TRUE(driver.click(QStringLiteral("Load set Valley walk")));
+        ASSERT_TRUE(driver.waitFor(QStringLiteral("Set picture 3"))) << names(driver);
+        driver.settle(400);
+        ASSERT_TRUE(driver.click(QStringLiteral("Set picture 1")));
+        ASSERT_TRUE(driver.click(QStringLiteral("Set picture 2")));
+        for (const char* tile : {"Set picture 1", "Set picture 3"})
+            EXPECT_EQ(spritesDrawn(driver.find(QString::fromLatin1(tile))), want.tile) << tile;
+        driver.save(shot("pictures-set-grid", pick));
+        ASSERT_TRUE(driver.click(QStringLiteral("Use chosen")));
+        ASSERT_TRUE(driver.click(QStringLiteral("Close pictures of the set")));
         ASSERT_TRUE(driver.waitFor(QStringLiteral("Next"))) << names(driver);
         driver.settle(500);
         EXPECT_EQ(fontOf(driver.find(QStringLiteral("Caption 2")), QStringLiteral("Ducks")), want.captionFont);

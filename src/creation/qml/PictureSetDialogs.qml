@@ -173,10 +173,15 @@ Item {
                 policy: grid.contentHeight > grid.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
                 contentItem: Rectangle { implicitWidth: 6; radius: 3; color: Theme.edge }
             }
+            // A tile is made from the slot template without a caption: where a theme was picked,
+            // the picture stands in the template's picture box and border; until then it fills
+            // the tile.
             delegate: T.AbstractButton {
                 id: tile
                 required property var modelData
                 required property int index
+                readonly property var look: Theme.templates ? Theme.templates.picSlotNoCaption : null
+                readonly property bool dressed: !!tile.look && tile.look.pictureBox.source.length > 0
                 width: grid.cellWidth
                 height: grid.cellHeight
                 padding: 5
@@ -191,6 +196,25 @@ Item {
                 contentItem: Item {
                     Image {
                         anchors.fill: parent
+                        visible: tile.dressed
+                        source: tile.dressed ? Theme.templateImage(tile.look.border) : ""
+                        sourceSize.width: width * Theme.spriteScale
+                        sourceSize.height: height * Theme.spriteScale
+                        smooth: true
+                    }
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        visible: tile.dressed
+                        source: tile.dressed ? Theme.templateImage(tile.look.pictureBox) : ""
+                        sourceSize.width: width * Theme.spriteScale
+                        sourceSize.height: height * Theme.spriteScale
+                        smooth: true
+                    }
+                    Image {
+                        anchors.fill: parent
+                        // Inside the template's box, clear of its round corners.
+                        anchors.margins: tile.dressed ? 7 + Math.round(Theme.corner * 0.3) : 0
                         source: tile.modelData.thumb.source
                         fillMode: Image.PreserveAspectCrop
                         cache: false
@@ -198,7 +222,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         color: "transparent"
-                        radius: 6
+                        radius: tile.dressed ? Theme.corner : 6 // round as the template's border
                         border.width: tile.modelData.checkPanel.visible ? 4 : tile.visualFocus ? 2 : 0
                         border.color: tile.modelData.checkPanel.visible ? Theme.accent : Theme.text
                     }

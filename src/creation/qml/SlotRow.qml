@@ -3,17 +3,17 @@ import QtQuick.Controls.Basic as T
 import Vellomar.Presentation
 
 // One picture slot: the picture in the shape of a card face (or a place to add one) and its
-// caption. `slot` is the C++ ThumbPanel. Made from the slot template of its kind (with a caption
-// or without, as the game takes captions), it wears the template's border, picture box, caption
-// box and field and the caption's font where a theme was picked, and the kit's own look until then.
+// caption. `slot` is the C++ ThumbPanel. Made from the slot template with a caption (a game
+// without captions switches the caption off, as the screen does), it wears the template's border,
+// picture box, caption box and field and the caption's font where a theme was picked, and the
+// kit's own look until then.
 Item {
     id: row
     required property var slot
     property bool captions: true
     property var sounds: null
     readonly property int number: slot.index + 1
-    readonly property var look: Theme.templates
-        ? (row.captions ? Theme.templates.picSlotWithCaption : Theme.templates.picSlotNoCaption) : null
+    readonly property var look: Theme.templates ? Theme.templates.picSlotWithCaption : null
     readonly property bool dressedPicture: !!row.look && row.look.pictureBox.source.length > 0
     readonly property bool dressedCaption: !!row.look && row.look.captionBox.source.length > 0
     implicitHeight: 150
