@@ -35,10 +35,12 @@ PanelDialog {
             required property var modelData
             width: grid.cellWidth
             height: grid.cellHeight
+            // Made from the card-back choice's template: the kit's tile until a theme is picked.
             CountToggle {
                 anchors.fill: parent
                 anchors.margins: 6
                 widget: cell.modelData.toggle
+                look: Theme.templates ? Theme.templates.cardBackChoice : null
                 image: cell.modelData.none ? "" : cell.modelData.cardBack.source
                 label: cell.modelData.none ? cell.modelData.textHeader.text : ""
                 name: cell.modelData.none ? cell.modelData.textHeader.text

@@ -245,12 +245,29 @@ Item {
         }
     }
 
+    // While the pictures go: the spinner on the please-wait image, where a theme gave it one.
     PanelDialog {
         widget: root.c.pleaseWaitPanel
         title: qsTr("Setting up the game")
-        Spinner {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Sending your pictures…")
+        Item {
+            id: wait
+            readonly property var look: Theme.templates ? Theme.templates.pleaseWait : null
+            readonly property bool dressed: !!wait.look && wait.look.source.length > 0
+            width: parent.width
+            height: sending.implicitHeight + (wait.dressed ? 2 * Theme.margin : 0)
+            Image {
+                anchors.fill: parent
+                visible: wait.dressed
+                source: wait.dressed ? Theme.templateImage(wait.look) : ""
+                sourceSize.width: width * Theme.spriteScale
+                sourceSize.height: height * Theme.spriteScale
+                smooth: true
+            }
+            Spinner {
+                id: sending
+                anchors.centerIn: parent
+                text: qsTr("Sending your pictures…")
+            }
         }
     }
 

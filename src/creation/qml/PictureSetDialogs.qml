@@ -63,9 +63,13 @@ Item {
             name: qsTr("Saved sets")
             model: dialogs.sets.rows
             emptyText: qsTr("No saved sets.")
+            // A set's panel is made from its template: where a theme was picked, the set's name
+            // in the template's header font and its buttons in the template's button sprites (Load
+            // the ready one, Delete the secondary one); until then the kit's own look.
             delegate: Rectangle {
                 id: setRow
                 required property var modelData
+                readonly property var look: Theme.templates ? Theme.templates.picSetPanel : null
                 width: rows.width
                 height: 124
                 radius: Theme.corner
@@ -91,6 +95,8 @@ Item {
                     y: 10
                     maximumLineCount: 2
                     elide: Text.ElideRight
+                    font.family: setRow.look && setRow.look.title.fontFamily.length > 0 ? setRow.look.title.fontFamily
+                                                                                        : Theme.bodyFont
                     text: setRow.modelData.description.text.length > 0 ? setRow.modelData.description.text
                                                                        : qsTr("Unnamed set")
                 }
@@ -103,12 +109,17 @@ Item {
                     ActionButton {
                         implicitWidth: 84
                         danger: true
+                        look: setRow.look ? setRow.look.remove : null
                         text: qsTr("Delete")
                         name: qsTr("Delete set %1").arg(setRow.modelData.description.text)
                         onClicked: setRow.modelData.deleteSet()
                     }
                     ActionButton {
+                        id: load
                         implicitWidth: 84
+                        look: setRow.look ? setRow.look.load : null
+                        // On the ready button's sprite it reads as the row's main action.
+                        accent: !!load.look && load.look.sprite.length > 0
                         text: qsTr("Load")
                         name: qsTr("Load set %1").arg(setRow.modelData.description.text)
                         onClicked: setRow.modelData.load()
@@ -162,10 +173,15 @@ Item {
                 policy: grid.contentHeight > grid.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
                 contentItem: Rectangle { implicitWidth: 6; radius: 3; color: Theme.edge }
             }
+            // A tile is made from the slot template without a caption: where a theme was picked,
+            // the picture stands in the template's picture box and border; until then it fills
+            // the tile.
             delegate: T.AbstractButton {
                 id: tile
                 required property var modelData
                 required property int index
+                readonly property var look: Theme.templates ? Theme.templates.picSlotNoCaption : null
+                readonly property bool dressed: !!tile.look && tile.look.pictureBox.source.length > 0
                 width: grid.cellWidth
                 height: grid.cellHeight
                 padding: 5
@@ -180,6 +196,25 @@ Item {
                 contentItem: Item {
                     Image {
                         anchors.fill: parent
+                        visible: tile.dressed
+                        source: tile.dressed ? Theme.templateImage(tile.look.border) : ""
+                        sourceSize.width: width * Theme.spriteScale
+                        sourceSize.height: height * Theme.spriteScale
+                        smooth: true
+                    }
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        visible: tile.dressed
+                        source: tile.dressed ? Theme.templateImage(tile.look.pictureBox) : ""
+                        sourceSize.width: width * Theme.spriteScale
+                        sourceSize.height: height * Theme.spriteScale
+                        smooth: true
+                    }
+                    Image {
+                        anchors.fill: parent
+                        // Inside the template's box, clear of its round corners.
+                        anchors.margins: tile.dressed ? 7 + Math.round(Theme.corner * 0.3) : 0
                         source: tile.modelData.thumb.source
                         fillMode: Image.PreserveAspectCrop
                         cache: false
@@ -187,7 +222,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         color: "transparent"
-                        radius: 6
+                        radius: tile.dressed ? Theme.corner : 6 // round as the template's border
                         border.width: tile.modelData.checkPanel.visible ? 4 : tile.visualFocus ? 2 : 0
                         border.color: tile.modelData.checkPanel.visible ? Theme.accent : Theme.text
                     }

@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Controls.Basic as T
 
 // A button of the kit. `widget`, when set, is a C++ Button whose text, visibility and state it
-// shows and whose handlers a press fires. `accent` marks the one main action of a screen.
+// shows and whose handlers a press fires. `look`, when set, is a template's C++ Button whose
+// sprites it wears in place of the widget's. `accent` marks the one main action of a screen.
 T.Button {
     id: control
     property var widget: null
+    property var look: null
+    readonly property var dress: look ? look : widget
     property bool accent: false
     property bool danger: false
     property string name: text
@@ -47,9 +50,9 @@ T.Button {
         Image {
             anchors.fill: parent
             // A tagged button draws the sprites its theme gave it: the pressed one, or a tint.
-            readonly property bool themed: !!(control.widget && control.widget.sprite)
-            source: themed ? (control.down && control.widget.spriteSwap ? control.widget.pressedSprite
-                                                                        : control.widget.sprite) + "/" + Theme.spriteScale
+            readonly property bool themed: !!(control.dress && control.dress.sprite)
+            source: themed ? (control.down && control.dress.spriteSwap ? control.dress.pressedSprite
+                                                                       : control.dress.sprite) + "/" + Theme.spriteScale
                            : Theme.sprite((control.accent ? "accent" : "button") + (control.down ? "Down" : ""))
             sourceSize.width: width * Theme.spriteScale
             sourceSize.height: height * Theme.spriteScale
@@ -61,7 +64,7 @@ T.Button {
             anchors.margins: 2
             radius: Theme.corner
             color: control.down ? "#000000" : "#ffffff"
-            opacity: control.down && control.widget && control.widget.sprite && !control.widget.spriteSwap ? 0.15
+            opacity: control.down && control.dress && control.dress.sprite && !control.dress.spriteSwap ? 0.15
                    : control.hovered && !control.down && control.enabled ? 0.1 : 0
             Behavior on opacity { NumberAnimation { duration: 90 } }
         }

@@ -5,11 +5,16 @@ import QtQuick.Controls.Basic as T
 // `widget` is a C++ Toggle. `count`, when set, is its C++ CountToggle, whose outer image the tile
 // draws and whose inner image marks it, as the theme gave them; a theme without an inner image
 // for an off tile leaves it bare. `labelWidget`, when set, is a C++ Label that names the tile in its
-// place: it fits the tile, or takes the size its group gave it.
+// place: it fits the tile, or takes the size its group gave it. `look`, when set, is the template
+// the tile is made from (a card-back choice's): once a theme dressed it, the template's image is
+// the tile, picked or not, its mark shows on a tile not picked where the theme has one, and the
+// picked tile is ringed.
 T.AbstractButton {
     id: control
     property var widget: null
     property var count: null
+    property var look: null
+    readonly property bool dressed: !!look && look.source.length > 0
     property string label: ""
     property var labelWidget: null
     property string name: label
@@ -32,7 +37,8 @@ T.AbstractButton {
     background: Item {
         Image {
             anchors.fill: parent
-            source: control.count && control.count.outer.source ? control.count.outer.source + "/" + Theme.spriteScale
+            source: control.dressed ? Theme.templateImage(control.look)
+                  : control.count && control.count.outer.source ? control.count.outer.source + "/" + Theme.spriteScale
                   : Theme.sprite(control.checked ? "tileOn" : "tile")
             sourceSize.width: width * Theme.spriteScale
             sourceSize.height: height * Theme.spriteScale
@@ -46,8 +52,10 @@ T.AbstractButton {
             anchors.margins: 5
             width: 12
             height: 12
-            visible: !!(control.count && control.count.inner.source)
-            source: visible ? control.count.inner.source + "/" + Theme.spriteScale : ""
+            readonly property bool marked: control.dressed && !control.checked && control.look.mark.tint.a > 0
+            visible: !!(control.count && control.count.inner.source) || marked
+            // A template's mark is the theme's mark of a tile that is off.
+            source: !visible ? "" : marked ? Theme.sprite("knob") : control.count.inner.source + "/" + Theme.spriteScale
             sourceSize.width: width * Theme.spriteScale
             sourceSize.height: height * Theme.spriteScale
             opacity: control.enabled ? 1 : 0.5
@@ -60,6 +68,16 @@ T.AbstractButton {
             color: control.down ? "#000000" : "#ffffff"
             opacity: control.down ? 0.12 : control.hovered && control.enabled ? 0.1 : 0
             Behavior on opacity { NumberAnimation { duration: 90 } }
+        }
+        Rectangle {
+            // The picked tile of a template, which wears the same image as the others.
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: Theme.corner
+            color: "transparent"
+            visible: control.dressed && control.checked
+            border.color: Theme.accent
+            border.width: 4
         }
         Rectangle {
             anchors.fill: parent
@@ -90,7 +108,7 @@ T.AbstractButton {
             visible: !!control.labelWidget
             widget: control.labelWidget
             horizontalAlignment: Text.AlignHCenter
-            color: control.checked ? Theme.onAccent : Theme.text
+            color: control.checked && !control.dressed ? Theme.onAccent : Theme.text
             font.weight: Font.DemiBold
             Accessible.ignored: true // the tile says its name
         }
@@ -98,7 +116,7 @@ T.AbstractButton {
             anchors.centerIn: parent
             visible: control.label.length > 0 && !control.labelWidget
             text: control.label
-            color: control.checked ? Theme.onAccent : Theme.text
+            color: control.checked && !control.dressed ? Theme.onAccent : Theme.text
             font.family: Theme.bodyFont
             font.pixelSize: Theme.bodySize
             font.weight: Font.DemiBold
