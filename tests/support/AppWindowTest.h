@@ -64,6 +64,21 @@ struct AppWindowTest : ::testing::Test {
         return driver;
     }
 
+    /// Picks theme `name` ("Cartoon") in Menu → Settings and saves it, as a player does, and
+    /// waits until the settings have gone; false when a step fails.
+    bool pickTheme(WindowDriver& driver, const char* name)
+    {
+        const QString tile = QStringLiteral("Theme %1").arg(QLatin1String(name));
+        if (!driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings")) || !driver.waitFor(tile)
+            || !driver.click(tile) || !driver.click(QStringLiteral("Save")))
+            return false;
+        // The settings ease out.
+        if (!driver.waitUntil([&] { return !driver.find(tile); }))
+            return false;
+        driver.settle(300);
+        return true;
+    }
+
     /// Whether a text on screen reads `text`.
     [[nodiscard]] bool shows(const QString& text) const
     {

@@ -6,8 +6,6 @@
 #include "app/Application.h"
 #include "app/ScreenItems.h"
 #include "app/Window.h"
-#include "lobby/MainScreen.h"
-#include "lobby/MainSettings.h"
 #include "match/PlayerList/FriendCandidates.h"
 #include "match/PlayerList/Messages.h"
 #include "match/PlayerList/PlayerTeamDropdown.h"
@@ -98,14 +96,7 @@ TEST_P(MatchRowLooksTest, TheRowsOfTheMatchWearTheRowLookOfTheThemePicked)
     const Pick pick = GetParam();
     WindowDriver driver = showMainScreen();
     if (pick.theme) {
-        ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << names(driver);
-        const QString toggle = QStringLiteral("Theme %1").arg(QLatin1String(pick.name));
-        ASSERT_TRUE(driver.waitFor(toggle));
-        ASSERT_TRUE(driver.click(toggle));
-        ASSERT_TRUE(driver.click(QStringLiteral("Save")));
-        MainScreen& main = *app->engine().activeScene()->find<MainScreen>();
-        ASSERT_TRUE(driver.waitUntil([&] { return !main.settings()->settingsPanel()->isVisible(); }));
-        driver.settle(600); // the settings ease out
+        ASSERT_TRUE(pickTheme(driver, pick.name)) << names(driver);
     }
 
     ASSERT_TRUE(driver.pick(QStringLiteral("Join Game"), QStringLiteral("Games Near Me"))) << names(driver);

@@ -740,12 +740,7 @@ TEST_F(SocialContactsTest, TheRowsOfTheListsWearTheRowLookOfTheThemePicked)
     Dialog& contacts = *panel<ContactsList>(&LobbyPanels::contacts).contactsPanel();
     for (const auto& [name, theme] : {std::pair {"Cartoon", cartoonTheme()}, std::pair {"Stone", stoneTheme()}}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << names(driver);
-        ASSERT_TRUE(driver.waitFor(QStringLiteral("Theme %1").arg(QLatin1String(name))));
-        ASSERT_TRUE(driver.click(QStringLiteral("Theme %1").arg(QLatin1String(name))));
-        ASSERT_TRUE(driver.click(QStringLiteral("Save")));
-        ASSERT_TRUE(driver.waitUntil([&] { return !main().settings()->settingsPanel()->isVisible(); }));
-        driver.settle(600); // the settings ease out
+        ASSERT_TRUE(pickTheme(driver, name)) << names(driver);
         row = openFriends();
         ASSERT_TRUE(row) << names(driver);
         EXPECT_TRUE(drawsImage(row, theme.scrollItemBackground));

@@ -8,8 +8,6 @@
 #include "Images/PictureFile.h"
 #include "app/Application.h"
 #include "app/ScreenItems.h"
-#include "lobby/MainScreen.h"
-#include "lobby/MainSettings.h"
 #include "presentation/theme/Themes.h"
 #include "support/AppWindowTest.h"
 
@@ -148,14 +146,7 @@ TEST_P(ThemedCreationTest, WhatTheNewGameScreensMakeFromTemplatesWearsThePickedT
     const Looks want = looksAfter(pick);
     WindowDriver driver = showMainScreen();
     if (pick.name) {
-        const QString tile = QStringLiteral("Theme %1").arg(QLatin1String(pick.name));
-        ASSERT_TRUE(driver.pick(QStringLiteral("Menu"), QStringLiteral("Settings"))) << names(driver);
-        ASSERT_TRUE(driver.waitFor(tile));
-        ASSERT_TRUE(driver.click(tile));
-        ASSERT_TRUE(driver.click(QStringLiteral("Save")));
-        MainScreen& main = *app->engine().activeScene()->find<MainScreen>();
-        ASSERT_TRUE(driver.waitUntil([&] { return !main.settings()->settingsPanel()->isVisible(); }));
-        driver.settle(600); // the settings ease out
+        ASSERT_TRUE(pickTheme(driver, pick.name)) << names(driver);
     }
 
     // The options: the card backs, the newest picked.
